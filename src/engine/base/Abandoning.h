@@ -1,0 +1,23 @@
+#pragma once
+
+#include <utility>
+
+namespace Ruridid {
+
+/// Marks the stretch in which a terminated flow's frame, or a destroyed object, is being freed. A guard whose
+/// destructor has a visible effect (sending an event, lifting a lock) asks IsActive() and stays silent then.
+class Abandoning {
+public:
+    Abandoning() : _wasActive(std::exchange(_active, true)) {}
+    Abandoning(const Abandoning&) = delete;
+    Abandoning& operator=(const Abandoning&) = delete;
+    ~Abandoning() { _active = _wasActive; }
+
+    static bool IsActive() { return _active; }
+
+private:
+    static inline bool _active = false;
+    bool _wasActive;
+};
+
+} // namespace Ruridid

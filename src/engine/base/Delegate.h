@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <array>
+#include <cstring>
+#include <functional>
+
+namespace Ruridid {
+
+/// What makes two callbacks the same function: the same method, or the same lambda text, on the same target.
+struct FunctionId {
+    const void* target = nullptr;
+    std::array<uintptr_t, 2> code{};
+
+    template <class T, class Function>
+    static FunctionId Of(const T* target, const Function& function) {
+        FunctionId id;
+        if constexpr (std::is_polymorphic_v<T>)
+            id.target = dynamic_cast<const void*>(target);
+        else
+            id.target = target;
+        if constexpr (std::is_member_function_pointer_v<Function> || std::is_pointer_v<Function>)
+            std::memcpy(id.code.data(), &function, sizeof function);
+        else
+            id.code[0] = reinterpret_cast<uintptr_t>(&typeid(Function));
+        return id;
+    }
+
+    /// An identity shared with no other callback.
+    static FunctionId Unique() {
+        static uintptr_t count = 0;
+        return {nullptr, {0, ++count}};
+    }
+
+    auto operator<=>(const FunctionId&) const = default;
+};
+
+/// A method or lambda tied to its target; see Bind.
+template <class T, class Function>
+struct BoundFunction {
+    T* target;
+    Function function;
+
+    FunctionId Id() const { return FunctionId::Of(target, function); }
+
+    template <class... Args>
+    decltype(auto) operator()(Args&&... arguments) {
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            if constexpr (std::is_invocable_v<Function&, T*, Args...>)
+                return (target->*function)(std::forward<Args>(arguments)...);
+            else
+                return (target->*function)();
+        } else if constexpr (std::is_invocable_v<Function&, Args...>) {
+            return function(std::forward<Args>(arguments)...);
+        } else {
+            return function();
+        }
+    }
+};
+
+/// Ties a method, or a lambda that uses `target`, to the target's lifetime and gives it an identity:
+/// `button.click += Bind(this, &Menu::Close)`. A function without parameters fits any signature.
+template <class T, class Function>
+BoundFunction<T, Function> Bind(T* target, Function function) {
+    return {target, std::move(function)};
+}
+
+template <class Signature>
+class Delegate;
+
+/// A callback that can be compared and that knows when its target has died. A bare lambda has no target, and equals
+/// only copies of the delegate made from it.
+template <class Result, class... Args>
+class Delegate<Result(Args...)> {
+public:
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+
+    template <class T, class Function>
+    Delegate(BoundFunction<T, Function> bound)
+        : _id(bound.Id()), _lifetime(LifetimeOf(bound.target)), _function(std::move(bound)) {}
+
+    template <class Function>
+        requires(!std::same_as<Function, Delegate> && std::is_invocable_r_v<Result, Function&, Args...>)
+    Delegate(Function function) : _id(IdOf(function)), _function(std::move(function)) {}
+
+    /// False when empty or when the target has been destroyed.
+    explicit operator bool() const { return _function && _lifetime.IsAlive(); }
+    const FunctionId& Id() const { return _id; }
+    bool operator==(const Delegate& other) const { return _id == other._id && _lifetime == other._lifetime; }
+
+    /// An empty or dead delegate does nothing and gives the default value.
+    Result operator()(Args... arguments) const {
+        if constexpr (std::is_void_v<Result> || std::is_default_constructible_v<Result>) {
+            if (!*this)
+                return Result();
+        }
+        return _function(std::forward<Args>(arguments)...);
+    }
+
+private:
+    template <class Function>
+    static FunctionId IdOf(const Function& function) {
+        if constexpr (std::is_pointer_v<Function>)
+            return FunctionId::Of<void>(nullptr, function);
+        else
+            return FunctionId::Unique();
+    }
+
+    FunctionId _id;
+    Lifetime _lifetime;
+    std::function<Result(Args...)> _function;
+};
+
+using Action = Delegate<void()>;
+
+} // namespace Ruridid
