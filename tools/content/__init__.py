@@ -1,0 +1,1 @@
+"""The content build. See docs/content.md."""
