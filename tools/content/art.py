@@ -105,7 +105,9 @@ class Library:
             return
         group = name.parent if name.parent.name else name
         found = [(node.attributes.get("id", "_"), node) for node in sheet.root.elements if node.tag == "symbol"]
-        if name.parent.name and any(node.tag not in _NOT_DRAWN for node in sheet.root.elements):
+        draws = any(node.tag not in _NOT_DRAWN and not node.attributes.get("id", "").startswith("_")
+                    for node in sheet.root.elements)
+        if name.parent.name and draws and ("viewBox" in sheet.root.attributes or not found):
             found.append((name.name, sheet.root))
         for symbol, node in found:
             address = f"{group}/{symbol}"
