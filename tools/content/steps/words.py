@@ -1,0 +1,223 @@
+"""The reading material: gives every letter, syllable and word of content/tables its voice and picture, and grades the
+words into difficulty tables. See docs/words.md."""
+
+import csv
+import re
+from collections import Counter, namedtuple
+
+from .. import art, speech
+from ..build import ContentError, shown
+
+IMAGES = "ContentDBImages"
+LETTER_VOICES, SYLLABLE_VOICES, WORD_VOICES = (f"ContentDBAudio{kind}" for kind in ("Letters", "Syllables", "Words"))
+IMAGE, AUDIO = 2, 4
+
+SHOP_CATEGORIES = "fruit vegetables toys groceries clothes sweets stationery household music tools".split()
+VOWEL_PAIRS = dict(zip("аяоёэеую", "яаёоеэюу"))
+RIGHT_ANSWERS, WRONG_ANSWERS, LESSON_WORDS, LEVELS = 5, 8, 9, 3
+
+Word = namedtuple("Word", "value syllables stress picture category origin")
+
+
+def read(build, name, *columns):
+    """Gives the cells of `columns` and the origin for each row of a table."""
+    path = build.source / "tables" / name
+    with open(path, encoding="utf-8-sig", newline="") as file:
+        reader = csv.DictReader(file, restval="")
+        if missing := set(columns) - set(reader.fieldnames or ()):
+            raise ContentError(f"{shown(path)}:1: no column {', '.join(sorted(missing))}")
+        return [(*(row[column].strip() for column in columns), f"{shown(path)}:{reader.line_num}") for row in reader]
+
+
+def values(cell):
+    return re.findall(r"[^\s.,;]+", cell)
+
+
+def parse_word(value, split, picture, category, origin):
+    joined = split.replace("-", "")
+    capitals = [index for index, letter in enumerate(joined) if letter.isupper()]
+    syllables = split.lower().split("-")
+    if not re.fullmatch("[а-яё]+", value):
+        raise ContentError(f'"{value}" should be one word in small Russian letters')
+    if joined.lower() != value:
+        raise ContentError(f'the syllables "{split}" do not spell "{value}"')
+    if len(capitals) != 1 or value[capitals[0]] not in speech.VOWELS:
+        raise ContentError(f'write the stressed vowel of "{split}", and only that, as a capital')
+    if any(sum(letter in speech.VOWELS for letter in syllable) != 1 for syllable in syllables):
+        raise ContentError(f'each syllable of "{split}" should have one vowel')
+    return Word(value, syllables, capitals[0], picture, category, origin)
+
+
+def halves(syllable):
+    """The two parts that a child joins to read a syllable: м + а, ма + к, о + ль."""
+    parts = re.fullmatch("(.+?)(.[ьъ]?)", syllable) if not re.fullmatch(".[ьъ]?", syllable) else None
+    return list(parts.groups()) if parts else []
+
+
+class Grading:
+    """Sorts pictured words by the order in which letters are taught."""
+
+    def __init__(self, order, words):
+        self.order = order
+        self.words = sorted((word for word in words if word.picture),
+                            key=lambda word: (order.index(self.last_taught(word)), len(word.value)))
+
+    def last_taught(self, word):
+        return max(word.value, key=self.order.index)
+
+    def reading_rows(self):
+        """For each letter, the words that it makes readable, by length. A letter that has few borrows the nearest
+        words that contain it, and failing those the latest readable ones."""
+        for position, letter in enumerate(self.order):
+            own = [word for word in self.words if self.last_taught(word) == letter]
+            later = [word for word in self.words if letter in word.value and word not in own]
+            borrowed = later[:max(0, LESSON_WORDS - len(own))]
+            if len(own) >= 2 * LESSON_WORDS:
+                levels = [[word for word in own if min(2, max(0, len(word.value) - 3) // 2) == level]
+                          for level in range(LEVELS)]
+            else:
+                levels = split_evenly(sorted(own + borrowed, key=lambda word: len(word.value)), 3)
+            earlier = [word for word in self.words if self.order.index(self.last_taught(word)) < position
+                       and letter not in word.value and len(word.value) <= 5]
+            levels[-1] += earlier[::-1][:max(0, LESSON_WORDS - len(own + borrowed))]
+            for level, words in enumerate(levels):
+                if words:
+                    yield letter, level, [word.value for word in words]
+
+    def listening_rows(self):
+        """For each letter, words in which it is heard: first at the start, then in short words, then in long ones."""
+        for letter in self.order:
+            spelt = [word for word in self.words if letter in word.value]
+            if len(spelt) < RIGHT_ANSWERS:
+                raise ContentError(f'only {len(spelt)} pictured words have the letter "{letter}"')
+            heard = [word for word in spelt if clear_places(word, letter)]
+            heard = heard if len(heard) >= RIGHT_ANSWERS else spelt
+            tiers = [[], [], []]
+            for word in heard:
+                tiers[0 if 0 in clear_places(word, letter) else 1 if len(word.value) <= 5 else 2].append(word.value)
+            for level, words in enumerate(at_least(tiers, RIGHT_ANSWERS)):
+                yield letter, level, words
+
+    def shared_syllable_words(self):
+        """The most words of which every syllable of two to four letters is also in another one."""
+        words = [word for word in self.words if len(word.syllables) > 1]
+        while True:
+            uses = Counter(syllable for word in words for syllable in set(word.syllables))
+            kept = [word for word in words if all(uses[each] > 1 for each in word.syllables if 2 <= len(each) <= 4)]
+            if len(kept) == len(words):
+                return [word.value for word in words]
+            words = kept
+
+
+def clear_places(word, letter):
+    """Where in the word the letter has its own sound: not a reduced vowel, nor a consonant that loses its voice."""
+    def is_clear(index):
+        if letter in "оея":
+            return index == word.stress or (index == 0 and letter != "о")
+        return letter not in "бвгджз" or not re.match("ь?($|[пфктшсхцчщ])", word.value[index + 1:])
+    return [index for index, each in enumerate(word.value) if each == letter and is_clear(index)]
+
+
+def split_evenly(items, least):
+    """Up to LEVELS runs of `items`, each of `least` items or more."""
+    count = max(1, min(LEVELS, len(items) // least))
+    return [items[len(items) * run // count:len(items) * (run + 1) // count] for run in range(count)]
+
+
+def at_least(tiers, least):
+    """The same items in the same order, with the borders between tiers moved so that none is short."""
+    rest, result = [item for tier in tiers for item in tier], []
+    for border in (sum(map(len, tiers[:count])) for count in range(1, len(tiers))):
+        size = max(least, border - sum(map(len, result)))
+        if len(rest) - size >= least:
+            result.append(rest[:size])
+            rest = rest[size:]
+    return [*result, rest]
+
+
+def with_spare_row(rows, order):
+    """Adds a row of no letter and no level, so that the first letters, too, have wrong answers to draw from."""
+    everything = list(dict.fromkeys(value for _, level, row in rows if level == 0 for value in row))
+    spare = []
+    for position, letter in enumerate(order):
+        def is_wrong(value):
+            return letter not in value and VOWEL_PAIRS.get(letter, letter) not in value
+        known = {value for each, level, row in rows if level == 0 and order.index(each) <= position for value in row}
+        known |= set(spare)
+        missing = max(0, WRONG_ANSWERS - sum(map(is_wrong, known)))
+        # An unstressed о sounds like а, which would make such a word a poor wrong answer.
+        spare += [value for value in everything if is_wrong(value) and value not in known
+                  and not (letter == "а" and "о" in value and len(value) > 3)][:missing]
+    return [*rows, ("", -1, spare)]
+
+
+def write_table(out, header, rows):
+    with open(out, "w", encoding="utf-8", newline="") as file:
+        csv.writer(file, lineterminator="\n").writerows(
+            [header, *([" ".join(cell) if isinstance(cell, list) else cell for cell in row] for row in rows)])
+
+
+def plan_letters(build, letters):
+    for letter, sounds, origin in letters:
+        for sound in values(sounds):
+            speech.letter_sound(build, f"{LETTER_VOICES}/звук-{sound}.wav", letter, origin, soft=len(sound) > 1)
+            yield "LetterSound", sound, f"звук-{sound}", letter, AUDIO
+        speech.letter_name(build, f"{LETTER_VOICES}/{letter}.wav", letter, origin)
+        yield "Letter", letter, letter, values(sounds), AUDIO
+
+
+def plan_syllables(build, taught, words):
+    """Every syllable of the table, its parts, and every syllable of a word."""
+    origins, parts = {}, {}
+    for _, _, cell, origin in taught:
+        for syllable in values(cell):
+            parts[syllable] = halves(syllable)
+            for each in (syllable, *parts[syllable]):
+                origins.setdefault(each, origin)
+    for word in words:
+        for syllable in word.syllables:
+            origins.setdefault(syllable, word.origin)
+    for syllable, origin in origins.items():
+        address = f"{SYLLABLE_VOICES}/{syllable}.wav"
+        if re.search(f"[{speech.VOWELS}]", syllable):
+            speech.word(build, address, re.sub(f"([{speech.VOWELS}])", r"+\1", syllable.removesuffix("ъ")), origin)
+        else:
+            speech.letter_sound(build, address, syllable[0], origin, soft=syllable.endswith("ь"))
+        yield "Syllable", syllable, syllable, parts.get(syllable, []), AUDIO
+
+
+def plan_words(build, words):
+    for word in words:
+        with build.reporting():
+            stressed = f"{word.value[:word.stress]}+{word.value[word.stress:]}"
+            speech.word(build, f"{WORD_VOICES}/{word.value}.wav", stressed, word.origin)
+            if word.picture:
+                art.picture(build, f"{IMAGES}/{word.value}.png", word.picture, word.origin)
+            yield "Word", word.value, word.value, word.syllables, AUDIO | (IMAGE if word.picture else 0)
+
+
+def plan(build):
+    if not (build.source / "tables/words.csv").exists():
+        return
+    letters = read(build, "letters.csv", "Letter", "Sounds")
+    syllables = read(build, "syllables.csv", "Letter", "Difficulty", "Syllables")
+    words = []
+    for row in read(build, "words.csv", "Word", "Syllables", "Picture", "Category"):
+        with build.reporting(row[-1]):
+            words.append(parse_word(*row))
+
+    def table(name, header, rows):
+        build.add(f"tables/generated/{name}.csv", "content/tables/words.csv", write_table, header.split(), list(rows))
+
+    table("units", "Type Value File Parts Requirements",
+          [*plan_letters(build, letters), *plan_syllables(build, syllables, words), *plan_words(build, words)])
+    order = [letter for letter, _, _ in letters]
+    grading = Grading(order, words)
+    syllable_rows = [(letter, int(level or 0), values(cell)) for letter, level, cell, _ in syllables]
+    table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(syllable_rows, order))
+    table("words", "Letter Difficulty Words", grading.reading_rows())
+    table("syllable-words", "Words", [[grading.shared_syllable_words()]])
+    table("shopping", "Category Words", [(category, [word.value for word in grading.words if word.category == category])
+                                         for category in SHOP_CATEGORIES])
+    with build.reporting("content/tables/words.csv"):
+        table("letter-words", "Letter Difficulty Words", with_spare_row(list(grading.listening_rows()), order))
