@@ -95,19 +95,23 @@ def _midi(tracks, step, end):
     return b"MThd" + struct.pack(">IHHH", 6, 0, 1, 1000) + b"MTrk" + struct.pack(">I", len(data)) + data
 
 
-def play(tracks, step):
-    """Stereo samples of `tracks` (program, velocity, notes) at `step` seconds a step, with their dying tail."""
-    end = max((start + length for *_, played in tracks for start, length, _ in played), default=0) * step + 3
+def play(tracks, step, tail):
+    """Stereo samples of `tracks` (program, velocity, notes) at `step` seconds a step, dying out over `tail`."""
+    end = max((start + length for *_, played in tracks for start, length, _ in played), default=0) * step + tail
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "in.mid").write_bytes(_midi(tracks, step, end))
-        call("fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-C0", "-g", 0.4, "-r", RATE, "-T", "raw",
-             "-O", "float", "-F", "out.raw", SOUNDFONT, "in.mid", cwd=folder)
-        return numpy.fromfile(Path(folder, "out.raw"), numpy.float32).reshape(-1, 2)
+        # Loaded without a reset, which would unpack the font's large piano for every sound.
+        Path(folder, "setup").write_text(f"load {SOUNDFONT} 0\n")
+        call("fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.default-soundfont=",
+             "-o", "player.reset-synth=0", "-f", "setup", "-C0", "-g", 0.4, "-r", RATE, "-T", "raw", "-O", "float",
+             "-F", "out.raw", "in.mid", cwd=folder)
+        samples = numpy.fromfile(Path(folder, "out.raw"), numpy.float32).reshape(-1, 2)
+    return audio.fade(samples[:round(end * RATE)], RATE, 0, tail)
 
 
 def music(out, tracks, step, steps, loop):
     """A loop has its tail laid over its start, so that the end runs into the beginning."""
-    samples = play(tracks, step)
+    samples = play(tracks, step, 3 if loop else 1.5)
     if loop:
         length = round(steps * step * RATE)
         padded = numpy.pad(samples, ((0, -len(samples) % length), (0, 0)))
@@ -121,7 +125,7 @@ def effect(out, layers, gain):
     """Mixes layers of (delay, dB, sox effects or None, track, step), each first brought to full scale."""
     mix = numpy.zeros(0, numpy.float32)
     for delay, layer_gain, effects, track, step in layers:
-        samples = audio.read("-n", RATE, *effects) if effects else play([track], step).mean(axis=1)
+        samples = audio.read("-n", RATE, *effects) if effects else play([track], step, 0.8).mean(axis=1)
         samples = numpy.pad(audio.level(samples, 0, 0) * 10 ** (layer_gain / 20), (int(delay * RATE), 0))
         mix = numpy.pad(mix, (0, max(0, len(samples) - len(mix))))
         mix[:len(samples)] += samples
