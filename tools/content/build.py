@@ -140,7 +140,11 @@ class Build:
         changes in tools/<name> or among `sources`, which are files or folders of the repository."""
         roots = [ROOT / each for each in (f"tools/{name}", *sources)]
         files = [path for root in roots for path in [root, *sorted(root.rglob("*"))] if path.is_file()]
-        return Keyed(self.programs / name, digest("".join(map(file_digest, files))))
+        program = self.programs / name
+        newest = max((path.stat().st_mtime for path in files if path.suffix == ".cpp"), default=0)
+        if not program.is_file() or program.stat().st_mtime < newest:
+            raise ContentError(f"{shown(program)} is out of date: build the CMake target `content`")
+        return Keyed(program, digest("".join(map(file_digest, files))))
 
     @contextlib.contextmanager
     def reporting(self, origin=None):
@@ -288,8 +292,8 @@ def publish(build, out):
     (out / "index.new").replace(out / INDEX)
 
 
-def update(source, out, cache, programs=None):
-    """Brings `out` up to date and gives the errors. What is sound is published even when there are some."""
+def update(source, out, cache, programs=None, steps=None):
+    """Brings `out` up to date by `steps` (by default all) and gives the errors. What is sound is published anyway."""
     if out.is_dir() and any(out.iterdir()) and not (out / INDEX).exists() and not out.with_suffix(".lock").exists():
         return [f"{out}: not a content folder, and not empty"]
     stamp = out.with_suffix(".stamp")
@@ -301,9 +305,9 @@ def update(source, out, cache, programs=None):
         from . import supplied
         file_digest.cache_clear()
         build = Build(source, cache, programs)
-        for path in sorted(Path(__file__).with_name("steps").glob("[a-z]*.py")):
+        for step in steps or sorted(path.stem for path in Path(__file__).with_name("steps").glob("[a-z]*.py")):
             with build.reporting():
-                importlib.import_module(f".steps.{path.stem}", __package__).plan(build)
+                importlib.import_module(f".steps.{step}", __package__).plan(build)
         build.run()
         supplied.apply(build)
         publish(build, out)

@@ -35,10 +35,12 @@ def plan(build):
         if not (chords and all(re.fullmatch(r"[1-9]\d*", settings[name]) for name in ("tempo", "bar"))):
             build.errors.append(f"{shown(path)}: a score needs chords, and whole numbers for tempo and bar")
             continue
-        steps = int(settings["bar"])
+        steps, known_errors = int(settings["bar"]), len(build.errors)
         for row in lines:
             if row.name not in settings:
                 with build.reporting(row.origin):
                     tracks.append(_track(row, steps, chords))
+        if len(build.errors) > known_errors:
+            continue
         build.add(str(path.relative_to(build.source).with_suffix(".ogg")), shown(path), score.music, tracks,
                   30 / int(settings["tempo"]), steps * len(chords), settings["loop"] != "no")

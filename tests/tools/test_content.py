@@ -1,0 +1,176 @@
+import tempfile
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import numpy
+from PIL import Image
+
+from content import audio, build, festival, icons, speech
+
+STEPS = ["files", "music", "pictures", "sounds", "voice"]
+DOT = '<svg><symbol id="dot"><circle r="10" fill="red"/></symbol></svg>'
+
+
+class ContentTest(unittest.TestCase):
+    """Builds a small content folder with a cache of its own."""
+
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        self.root = Path(scratch.name)
+        self.source, self.out, self.cache = self.root / "source", self.root / "out", self.root / "cache"
+        self.cache.mkdir()
+        (self.cache / "icons").symlink_to(icons.folder(build.default_cache()).parent)
+
+    def path(self, name):
+        (self.source / name).parent.mkdir(parents=True, exist_ok=True)
+        return self.source / name
+
+    def update(self, files, out=None):
+        for name, text in files.items():
+            self.path(name).write_text(text, encoding="utf-8")
+        return build.update(self.source, out or self.out, self.cache, steps=STEPS)
+
+    def make(self, files):
+        """Gives the facts of every address."""
+        self.assertEqual(self.update(files), [])
+        rows = [line.split("\t") for line in (self.out / "assets.tsv").read_text().splitlines()]
+        return {row[0]: dict(fact.split("=") for fact in row[1:]) for row in rows}
+
+    def picture(self, address):
+        return numpy.asarray(Image.open(self.out / address).convert("RGBA"))
+
+
+class BuildTest(ContentTest):
+    def test_a_change_remakes_only_what_uses_it_and_stale_files_go(self):
+        shared = '<svg><circle id="c" r="10" fill="{}"/></svg>'
+        self.make({"art/_shared.svg": shared.format("red"), "art/a.svg": DOT, "scenes/old.yaml": "",
+                   "art/b.svg": '<svg><symbol id="user"><use href="#c"/></symbol></svg>'})
+        untouched = (self.out / "a/dot.png").stat().st_ino
+        self.path("scenes/old.yaml").unlink()
+        facts = self.make({"art/_shared.svg": shared.format("#00F")})
+        self.assertEqual(list(self.picture("b/user.png")[24, 24]), [0, 0, 255, 255])
+        self.assertEqual((self.out / "a/dot.png").stat().st_ino, untouched)
+        self.assertNotIn("scenes/old.yaml", facts)
+        self.assertFalse((self.out / "scenes").exists())
+
+    def test_builds_that_race_share_one_cache_entry(self):
+        self.path("art/a.svg").write_text(DOT)
+        outs = [self.root / f"out{index}" for index in range(4)]
+        with ThreadPoolExecutor(4) as pool:
+            self.assertEqual(list(pool.map(lambda out: self.update({}, out), outs)), [[]] * 4)
+        self.assertEqual(len({(out / "a/dot.png").stat().st_ino for out in outs}), 1)
+
+    def test_a_folder_of_other_files_is_not_emptied(self):
+        self.out.mkdir()
+        (self.out / "letter.txt").write_text("mine")
+        self.assertTrue(self.update({"art/a.svg": DOT}))
+        self.assertTrue((self.out / "letter.txt").exists())
+
+    def test_supplied_files_replace_generated_ones(self):
+        Image.new("RGB", (300, 300), "#00FF00").save(self.path("supplied/a/dot.jpg"))
+        audio.write(self.path("supplied/voice/a/hello.wav"), numpy.full(8000, 0.1), 4000)
+        facts = self.make({"art/a.svg": DOT, "voice/a.txt": "hello: Прив+ет!"})
+        self.assertEqual(self.picture("a/dot.png").shape, (300, 300, 4))
+        self.assertEqual(facts["a/dot.png"]["size"], "24,24")
+        self.assertEqual(facts["voice/a/hello.ogg"]["seconds"], "2.000")
+        self.assertNotIn("voice/a/hello.wav", facts)
+
+    def test_every_fault_names_its_line_and_fails_again_while_the_rest_is_built(self):
+        faults = {
+            "art/broken.svg": "<svg>\n<g></svg>",
+            "art/dangling.svg": '<svg><symbol id="a">\n<use href="#nothing"/></symbol></svg>',
+            "art/loop.svg": '<svg>\n<symbol id="a"><use href="#a"/></symbol></svg>',
+            "art/spill.svg": '<svg>\n<symbol id="a" viewBox="0 0 9 9"><circle r="900"/></symbol></svg>',
+            "scenes/icon.yaml": "\nimage: noto/no-such-icon",
+            "voice/latin.txt": "\na: hello",
+            "voice/twice.txt": "a: Д+а\na: Нет",
+            "voice/outside.txt": "@address: ../*.wav\na: Д+а",
+            "sounds/a.txt": "\na: marimba 0.1 h5",
+            "music/short.txt": "chords: C\nharp 60: c4:7",
+        }
+        errors = self.update(faults | {"art/a.svg": DOT})
+        self.assertCountEqual([error.split(": ")[0] for error in errors], [f"{self.source}/{name}:2" for name in faults])
+        self.assertTrue((self.out / "a/dot.png").exists())
+        self.assertCountEqual(self.update({}), errors)
+
+
+class PictureTest(ContentTest):
+    def test_frames(self):
+        square = '<rect width="40" height="40"/>'
+        cases = [  # attributes, drawing, size, pivot, whether ink reaches the edge
+            ("", '<rect x="-10" y="-36" width="20" height="36"/>', "24,40", "0.5,0.05", False),
+            ('viewBox="-10 -10 60 60"', square, "60,60", "0.5,0.5", False),
+            ('viewBox="0 0 40 30" data-pivot="0.5,0"', square, "44,54", "0.5,0.2222", False),
+            ('viewBox="0 0 40 40" data-origin="10,10" data-clip="yes"', square, "40,40", "0.25,0.75", True),
+            ('viewBox="0 0 40 40" data-border="8"', square, "40,40", "0.5,0.5", True),
+            ('viewBox="0 0 1600 960"', '<circle r="3000"/>', "1600,960", "0.5,0.5", True),
+        ]
+        symbols = "".join(f'<symbol id="p{index}" {case[0]}>{case[1]}</symbol>' for index, case in enumerate(cases))
+        facts = self.make({"art/a.svg": f"<svg>{symbols}</svg>"})
+        for index, (attributes, _, *expected) in enumerate(cases):
+            with self.subTest(attributes):
+                alpha, fact = self.picture(f"a/p{index}.png")[..., 3], facts[f"a/p{index}.png"]
+                self.assertEqual([fact["size"], fact["pivot"], alpha.sum() > alpha[2:-2, 2:-2].sum()], expected)
+        self.assertEqual(facts["a/p4.png"]["border"], "8,8,8,8")
+        self.assertEqual([self.picture(f"a/p{index}.png").shape[1] for index in (1, 5)], [120, 1920])
+
+    def test_sheets_keep_their_own_ids_when_they_use_each_other_and_icons(self):
+        facts = self.make({
+            "art/a.svg": '<svg><symbol id="_x"><rect width="10" height="10" fill="gold"/></symbol>'
+                         '<symbol id="tile"><use href="#_x"/></symbol></svg>',
+            "art/b/sheet.svg": '<svg><symbol id="_x"><rect width="10" height="10"/></symbol>'
+                               '<symbol id="$" data-each="ink sky" viewBox="0 0 30 10" data-clip="yes">'
+                               '<use href="#_x" fill="$"/><use href="a/tile" x="10"/>'
+                               '<use href="noto:green-square" x="20" width="10"/></symbol></svg>',
+            "tables/a.csv": "кот,noto/cat"})
+        self.assertEqual([name for name in facts if name.endswith(".png")],
+                         ["a/tile.png", "b/ink.png", "b/sky.png", "noto/cat.png"])
+        own, other, icon = (self.picture("b/ink.png")[10, x] for x in (10, 30, 50))
+        self.assertEqual([bytes(own).hex(), bytes(other).hex()], ["3b2a5aff", "ffd763ff"])
+        self.assertGreater(icon[1], max(icon[0], icon[2]))
+
+
+class SoundTest(ContentTest):
+    def test_respelling(self):
+        for text, expected in [
+            ("Слон и ж+ираф на лыжа\u0301х", "сл+он и ж+ыраф на лыж+ах"),
+            ("«+Ёжик» — вот {м}…", "ёжык, в+от +эм."),
+            ("кт+о-то", "кт+о-то"),
+        ]:
+            self.assertEqual(speech.spoken(text), expected)
+        self.assertEqual(speech.spoken("по", taught=True), "п+о")
+        for text in ("машина", "+кот", "к+от\\"):
+            self.assertRaises(build.ContentError, speech.spoken, text)
+
+    def test_a_taught_word_without_a_stressed_vowel_fails_alone(self):
+        job = build.Build(self.source, self.cache)
+        speech.word(job, "good.wav", "по", "here:1")
+        speech.word(job, "bad.wav", "пст", "here:2")
+        job.run()
+        self.assertEqual([error.split(": ")[0] for error in job.errors], ["here:2"])
+        self.assertIsNotNone(job.assets["good.wav"].path)
+
+    def test_letter_sounds_are_cut_from_syllables(self):
+        job = build.Build(self.source, self.cache)
+        for letter in "пмш":
+            speech.letter_sound(job, letter + ".wav", letter, "here:1")
+        job.run()
+        clips = {letter: audio.read(job.assets[letter + ".wav"].path, festival.RATE) for letter in "пмш"}
+        self.assertLess(len(clips["п"]) / festival.RATE, 0.36)
+        for letter in "мш":
+            self.assertAlmostEqual(len(clips[letter]) / festival.RATE, 0.47, delta=0.05)
+        spectrum = numpy.abs(numpy.fft.rfft(clips["ш"])) ** 2
+        below = spectrum[:len(spectrum) * 1200 * 2 // festival.RATE].sum()
+        self.assertLess(below / spectrum.sum(), 0.2, "the vowel should be gone")
+
+    def test_a_loop_is_as_long_as_its_bars_and_rings_on_into_its_start(self):
+        facts = self.make({"music/a.txt": "tempo: 120\nchords: C G\nharp 90 on c4: r:7 1"})
+        self.assertEqual(facts["music/a.ogg"]["seconds"], "4.000")
+        samples = audio.read(self.out / "music/a.ogg", 44100)
+        self.assertAlmostEqual(samples[:2000].std() / samples[-2000:].std(), 1, delta=0.4)
+
+    def test_stacked_layers_do_not_clip(self):
+        self.make({"sounds/a.txt": "loud +30dB: synth 0.2 sine 440 & synth 0.2 sine 440 & marimba 0.1 a4"})
+        self.assertTrue(0.3 < numpy.abs(audio.read(self.out / "sfx/loud.wav", 44100)).max() < 0.9)
