@@ -1,0 +1,124 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/scene/App.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace Ruridid {
+namespace {
+
+std::filesystem::path InstalledContentFolder() {
+    std::error_code error;
+    const std::filesystem::path prefix =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+    const std::filesystem::path installed = prefix / "share" / "ruridid";
+    return std::filesystem::exists(installed, error) ? installed : prefix / "content";
+}
+
+bool IsSafe(std::string_view address) {
+    return !address.empty() && !address.starts_with('/') && address.find("..") == std::string_view::npos &&
+           address.find('\0') == std::string_view::npos;
+}
+
+} // namespace
+
+std::string AssetFile::Read() const {
+    if (bytes)
+        return *bytes;
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        throw ContentError(Format("Cannot read '{0}'", address));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+std::vector<float> AssetFile::Numbers(std::string_view fact) const {
+    std::vector<float> numbers;
+    for (const auto& [name, value] : facts)
+        if (name == fact)
+            for (const std::string& piece : Split(value, ','))
+                std::from_chars(piece.data(), piece.data() + piece.size(), numbers.emplace_back());
+    return numbers;
+}
+
+Assets::Assets() : _folder(App::Current().Options().contentFolder) {
+    if (_folder.empty())
+        _folder = InstalledContentFolder();
+    std::ifstream index(_folder / "assets.tsv");
+    for (std::string line; std::getline(index, line);) {
+        const std::vector<std::string> columns = Split(line, '\t');
+        if (!IsSafe(columns[0]))
+            continue;
+        AssetFile& file = _files[columns[0]] = {columns[0]};
+        for (const std::string& fact : std::span(columns).subspan(1))
+            if (const size_t equals = fact.find('='); equals != std::string::npos)
+                file.facts.emplace_back(fact.substr(0, equals), fact.substr(equals + 1));
+    }
+}
+
+Assets& Assets::Current() {
+    return App::Current().Get<Assets>();
+}
+
+const AssetFile* Assets::Find(std::string_view address, std::string_view extensions) {
+    if (!IsSafe(address))
+        return nullptr;
+    auto found = _files.find(address);
+    if (found == _files.end()) {
+        const size_t dot = address.rfind('.');
+        const bool hasExtension = dot != std::string_view::npos && address.find('/', dot) == std::string_view::npos;
+        const std::string stem(hasExtension ? address.substr(0, dot) : address);
+        for (const std::string& extension : Split(extensions, ' '))
+            if (found = _files.find(stem + extension); found != _files.end())
+                break;
+    }
+    if (found == _files.end())
+        return nullptr;
+    AssetFile& file = found->second;
+    if (file.path.empty() && !file.bytes)
+        file.path = _folder / file.address;
+    return &file;
+}
+
+const AssetFile& Assets::Get(std::string_view address, std::string_view extensions) {
+    const AssetFile* file = Find(address, extensions);
+    if (!file)
+        throw ContentError(Format("There is no content at '{0}' in {1}", address, _folder.string()));
+    return *file;
+}
+
+std::vector<std::string> Assets::List(std::string_view prefix) const {
+    std::vector<std::string> addresses;
+    for (auto file = _files.lower_bound(prefix); file != _files.end() && file->first.starts_with(prefix); ++file)
+        addresses.push_back(file->first);
+    return addresses;
+}
+
+Data Assets::LoadData(std::string_view address) {
+    const AssetFile& file = Get(address, ".yaml");
+    if (const auto parsed = _data.find(&file); parsed != _data.end())
+        return parsed->second;
+    return _data[&file] = Data::Parse(file.Read(), file.address);
+}
+
+void Assets::Provide(const std::string& address, std::string bytes, NamedList<std::string> facts) {
+    const AssetFile* file =
+        &(_files[address] = {address, {}, std::move(facts), std::make_shared<std::string>(std::move(bytes))});
+    _data.erase(file);
+    std::erase_if(_loaded, [&](const auto& loaded) { return loaded.first.first == file; });
+}
+
+std::shared_ptr<Asset> Assets::Load(const std::type_info& type, const AssetFile& file, Factory make) {
+    std::weak_ptr<Asset>& loaded = _loaded[{&file, type}];
+    std::shared_ptr<Asset> asset = loaded.lock();
+    if (!asset)
+        loaded = asset = make(file);
+    return asset;
+}
+
+} // namespace Ruridid

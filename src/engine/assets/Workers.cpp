@@ -1,0 +1,96 @@
+#include "engine/assets/Workers.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/App.h"
+
+#include <condition_variable>
+#include <thread>
+
+namespace Ruridid {
+
+struct Workers::Pool {
+    struct Job {
+        std::function<void()> work;
+        Action done;
+        std::exception_ptr failure;
+        bool ended = false;
+    };
+
+    void Serve(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [&] { return started < jobs.size(); }) && !stop.stop_requested()) {
+            Job& job = jobs[started++];
+            lock.unlock();
+            try {
+                job.work();
+            } catch (...) {
+                job.failure = std::current_exception();
+            }
+            lock.lock();
+            job.ended = true;
+            changed.notify_all();
+        }
+    }
+
+    static constexpr size_t kThreads = 3;
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    /// In the order given; they report in that order too.
+    std::deque<Job> jobs;
+    size_t started = 0;
+    std::vector<std::jthread> threads;
+};
+
+Workers::Workers() : _pool(std::make_unique<Pool>()) {
+    App& app = App::Current();
+    app.On(FramePhase::Loading) += Bind(this, app.Options().realTime ? &Workers::Report : &Workers::Finish);
+}
+
+Workers::~Workers() = default;
+
+Workers& Workers::Current() {
+    return App::Current().Get<Workers>();
+}
+
+void Workers::Run(std::function<void()> work, Action done) {
+    const std::scoped_lock lock(_pool->mutex);
+    _pool->jobs.push_back({std::move(work), std::move(done)});
+    if (_pool->threads.size() < std::min(Pool::kThreads, _pool->jobs.size()))
+        _pool->threads.emplace_back([pool = _pool.get()](const std::stop_token& stop) { pool->Serve(stop); });
+    _pool->changed.notify_all();
+}
+
+bool Workers::IsIdle() const {
+    return _pool->jobs.empty();
+}
+
+void Workers::Finish() {
+    while (!IsIdle()) {
+        std::unique_lock lock(_pool->mutex);
+        _pool->changed.wait(lock, [&] { return _pool->jobs.front().ended; });
+        lock.unlock();
+        Report();
+    }
+}
+
+void Workers::Report() {
+    while (!IsIdle()) {
+        std::unique_lock lock(_pool->mutex);
+        if (!_pool->jobs.front().ended)
+            return;
+        const Pool::Job job = std::move(_pool->jobs.front());
+        _pool->jobs.pop_front();
+        --_pool->started;
+        lock.unlock();
+        if (job.failure)
+            Log::Exception({}, job.failure);
+        try {
+            job.done();
+        } catch (...) {
+            Log::Exception();
+        }
+    }
+}
+
+} // namespace Ruridid

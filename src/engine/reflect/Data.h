@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ruridid {
+
+/// One value of a YAML file (nothing, a scalar, a list or an ordered map) that remembers its file and line.
+/// Values never change, so copies are cheap. An accessor given the wrong kind throws ContentError with that place.
+class Data {
+public:
+    using Entry = std::pair<std::string, Data>;
+
+    Data() = default;
+
+    static Data Parse(std::string_view yaml, std::string_view fileName);
+
+    bool IsNull() const;
+    bool IsScalar() const;
+    bool IsList() const;
+    bool IsMap() const;
+    /// True for a scalar that reads as a number.
+    bool IsNumber() const;
+
+    const std::string& Text() const;
+    bool AsBool() const;
+    long long AsInteger() const;
+    double AsDouble() const;
+    float AsFloat() const { return float(AsDouble()); }
+
+    /// The items of a list; none for a null value.
+    const std::vector<Data>& Items() const;
+    /// The entries of a map; none for a null value.
+    const std::vector<Entry>& Entries() const;
+    /// The value under a key of a map; a null pointer when there is none or this is no map.
+    const Data* Find(std::string_view key) const;
+    const Data& Get(std::string_view key) const;
+
+    // New values that report this one's place.
+    Data WithText(std::string text) const;
+    Data WithItems(std::vector<Data> items) const;
+    Data WithEntries(std::vector<Entry> entries) const;
+
+    /// "file:line".
+    std::string Place() const;
+    [[noreturn]] void Fail(std::string_view message) const;
+
+private:
+    struct Node;
+    friend class DataBuilder;
+
+    std::shared_ptr<Node> Derive() const;
+
+    std::shared_ptr<const Node> _node;
+};
+
+} // namespace Ruridid

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+
+#include <array>
+#include <filesystem>
+#include <mutex>
+
+namespace Ruridid {
+
+class Registry;
+
+struct AppOptions {
+    /// Empty: the content that was built or installed beside the executable.
+    std::filesystem::path contentFolder;
+    /// Empty: nothing outlives the run.
+    std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
+    uint64_t seed = 1;
+    Vec2i screenSize{1280, 720};
+    /// False for tests and the scripted player, whose clock is the sum of their frames.
+    bool realTime = false;
+};
+
+/// The moments of a frame, in order. The components' callback of the same name runs just before a phase's handlers.
+enum class FramePhase {
+    Input,
+    Loading,
+    PhysicsStep, ///< once for every 0.02 s of scaled time
+    Update,
+    Tweens,
+    Animators,
+    LateUpdate,
+    Layout,
+    Effects,
+    Audio,
+    BeforeRender,
+    FrameEnd ///< after deferred destruction, before anything is freed
+};
+
+/// One run of the program: its frame loop, clock, random numbers and services. There is one at a time, and a test
+/// makes its own, so nothing is shared between runs.
+class App {
+public:
+    /// The registry must outlive the app.
+    explicit App(const Registry& registry, AppOptions options = {});
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    static App& Current();
+    static bool Exists();
+
+    const AppOptions& Options() const { return _options; }
+    const Registry& Classes() const { return _registry; }
+
+    /// The run's one instance of a default-constructible service, made on first use. Services outlive every scene
+    /// object and are destroyed in the reverse order of their making.
+    template <class Service>
+    Service& Get() {
+        Service* service = Find<Service>();
+        return service ? *service : *static_cast<Service*>(AddService(IndexOf<Service>(), std::make_shared<Service>()));
+    }
+
+    /// The service if it has been made and not yet destroyed.
+    template <class Service>
+    Service* Find() const {
+        const size_t index = IndexOf<Service>();
+        return index < _services.size() ? static_cast<Service*>(_services[index].get()) : nullptr;
+    }
+
+    /// Runs one frame that stands for `seconds` of real time. An exception in any callback is logged, never thrown.
+    void Step(float seconds);
+    Event<>& On(FramePhase phase) { return _phases[size_t(phase)]; }
+    /// Queues work for the main thread's next drain, once a frame after the update. May be called from any thread.
+    void Post(std::function<void()> work);
+
+    /// In pixels.
+    Vec2i ScreenSize() const { return _screenSize; }
+    void SetScreenSize(Vec2i size);
+    bool HasFocus() const { return _hasFocus; }
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool paused);
+
+    /// Asks the main loop to end after this frame.
+    void Quit(int exitCode = 0) { _exitCode = exitCode; }
+    std::optional<int> ExitCode() const { return _exitCode; }
+
+    /// Settings that the window follows.
+    int targetFrameRate = 60;
+    bool keepScreenAwake = false;
+
+    Event<> screenSizeChanged;
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    /// Raised as the app is destroyed, while every object is still alive.
+    Event<> quitting;
+
+private:
+    friend struct Time;
+    friend class Random;
+
+    struct Clock {
+        float scale = 1, delta = 0, unscaledDelta = 0;
+        double now = 0, unscaledNow = 0, physicsDebt = 0;
+        uint64_t frame = 0;
+    };
+
+    static size_t NextServiceIndex();
+    template <class Service>
+    static size_t IndexOf() {
+        static const size_t index = NextServiceIndex();
+        return index;
+    }
+
+    void* AddService(size_t index, std::shared_ptr<void> service);
+    void StepPhysics();
+    void DrainPosted();
+    void Raise(FramePhase phase);
+
+    const Registry& _registry;
+    AppOptions _options;
+    Clock _clock;
+    Random _sharedRandom, _shufflingRandom;
+    Vec2i _screenSize;
+    bool _hasFocus = true, _paused = false;
+    std::optional<int> _exitCode;
+    std::array<Event<>, size_t(FramePhase::FrameEnd) + 1> _phases;
+    std::mutex _postedMutex;
+    std::vector<std::function<void()>> _posted;
+    std::vector<std::shared_ptr<void>> _services;
+    std::vector<size_t> _serviceOrder;
+};
+
+/// The running app's clock, in seconds. During a physics step the deltas are the step's.
+struct Time {
+    static constexpr float kPhysicsStep = 0.02f;
+
+    static float Delta();
+    static float UnscaledDelta();
+    static double Now();
+    static double UnscaledNow();
+    static uint64_t Frame();
+    static float Scale();
+    /// Takes effect from the next frame.
+    static void SetScale(float scale);
+};
+
+} // namespace Ruridid

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/reflect/DataReader.h"
+#include "engine/scene/Component.h"
+
+namespace Ruridid {
+
+class Config;
+
+/// Turns a scene or template file into objects: builds them, links their references, then validates them. The objects
+/// are in no scene yet, so none of their callbacks has run. Any fault is a ContentError with the file and line.
+class ObjectLoader : DataReader {
+public:
+    static std::unique_ptr<SceneObject> Load(std::string_view address, std::string name);
+    /// From data that has been through Expand.
+    static std::unique_ptr<SceneObject> Build(const Data& data, std::string name);
+
+private:
+    friend class Configs;
+
+    ObjectLoader(SceneObject* place, std::vector<std::shared_ptr<void>>& kept) : _place(place), _kept(kept) {}
+
+    static void BuildObject(SceneObject& object, const Data& data, std::vector<Component*>& components);
+    /// Of the class that the data's `type` names, or else of `declared`.
+    static std::unique_ptr<Config> MakeConfig(const Data& data, const std::type_info* declared);
+    static void ReadConfig(Config& config, const Data& data);
+
+    void ReadReference(const TypeInfo& type, RefBase& reference, const Data& data) override;
+    bool ReadReferenceList(const TypeInfo& type, void* list, const Data& data) override;
+    Tracked& Resolve(const TypeInfo& type, const Data& data);
+    SceneObject& FindObject(std::string_view path, const Data& where);
+
+    /// The object that names are looked up from; null in a configuration file.
+    SceneObject* _place;
+    std::vector<std::shared_ptr<void>>& _kept;
+};
+
+/// An object file that stands ready to be copied with SceneObject::Instantiate. A `Ref` field reaches one by its
+/// address ("templates/star").
+class Template : public Asset {
+public:
+    static constexpr std::string_view kExtensions = ".yaml";
+
+    explicit Template(const AssetFile& file);
+
+    SceneObject& Root() const { return *_root; }
+
+private:
+    std::unique_ptr<SceneObject> _root;
+};
+
+} // namespace Ruridid

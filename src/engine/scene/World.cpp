@@ -1,0 +1,190 @@
+#include "engine/scene/World.h"
+
+#include "engine/assets/Workers.h"
+#include "engine/base/Abandoning.h"
+#include "engine/base/Log.h"
+#include "engine/scene/App.h"
+#include "engine/scene/Config.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/ObjectLoader.h"
+
+namespace Ruridid {
+
+World::World() : _persistentRoot(std::make_unique<SceneObject>("persistent")) {
+    _persistentRoot->_container = std::make_unique<Container>(nullptr);
+    _persistentRoot->_isLiveRoot = _persistentRoot->_activeInHierarchy = true;
+    SetScene(std::make_unique<SceneObject>(""));
+    _sceneRoot->_isLiveRoot = _sceneRoot->_activeInHierarchy = true;
+    App::Current().On(FramePhase::Loading) += Bind(this, &World::AdvanceLoads);
+}
+
+World& World::Current() {
+    return App::Current().Get<World>();
+}
+
+SceneObject& World::LoadProject(const std::string& name) {
+    SceneObject& project = _persistentRoot->Attach(ObjectLoader::Load("scenes/" + name, name));
+    Container::Install(project);
+    project.RefreshActive();
+    return project;
+}
+
+SceneObject& World::LoadScene(const std::string& name) {
+    return Enter(ObjectLoader::Load("scenes/" + name, name));
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    const auto load = std::make_shared<SceneLoad>();
+    load->_name = name;
+    _loads.push_back(load);
+    return load;
+}
+
+void World::AdvanceLoads() {
+    if (_loads.empty())
+        return;
+    const std::shared_ptr<SceneLoad> load = _loads.front();
+    try {
+        if (!load->_root) {
+            load->_root = ObjectLoader::Load("scenes/" + load->_name, load->_name);
+            return;
+        }
+        if (!App::Current().Options().realTime)
+            Workers::Current().Finish();
+        if (!Workers::Current().IsIdle())
+            return;
+        Enter(std::move(load->_root));
+    } catch (...) {
+        load->_failure = std::current_exception();
+    }
+    std::erase(_loads, load);
+    load->_done = true;
+    load->completed();
+}
+
+SceneObject& World::Enter(std::unique_ptr<SceneObject> root) {
+    SetScene(std::move(root));
+    std::exception_ptr failure;
+    try {
+        Container::Install(*_sceneRoot);
+    } catch (...) {
+        failure = std::current_exception();
+        SetScene(std::make_unique<SceneObject>(""));
+    }
+    _sceneRoot->_isLiveRoot = true;
+    _sceneRoot->RefreshActive();
+    if (failure)
+        std::rethrow_exception(failure);
+    sceneLoaded();
+    return *_sceneRoot;
+}
+
+void World::SetScene(std::unique_ptr<SceneObject> root) {
+    if (_sceneRoot) {
+        Unload(*_sceneRoot);
+        _destroyed.push_back(std::move(_sceneRoot));
+    }
+    _sceneRoot = std::move(root);
+    _sceneRoot->_container = std::make_unique<Container>(_persistentRoot->_container.get());
+}
+
+void World::Unload(SceneObject& root) {
+    try {
+        unloading(root);
+    } catch (...) {
+        Log::Exception();
+    }
+    TearDown(root);
+}
+
+void World::TearDown(SceneObject& object) {
+    std::vector<SceneObject*> objects;
+    object.CollectSubtree(objects);
+    for (SceneObject* dying : objects)
+        dying->_dying = true;
+    object.RefreshActive();
+
+    std::vector<Component*> components;
+    for (SceneObject* dying : objects)
+        components.insert(components.end(), dying->_components.begin(), dying->_components.end());
+    for (Component* component : components)
+        if (!std::exchange(component->_dying, true) && component->_created)
+            component->Guarded(&Component::OnDestroy);
+
+    // The callbacks may have added objects and components.
+    objects.clear();
+    object.CollectSubtree(objects);
+    for (SceneObject* dying : objects) {
+        for (Component* component : dying->_components)
+            component->EndLifetime();
+        dying->EndLifetime();
+    }
+}
+
+void World::Shutdown(const Action& endFrame) {
+    _loads.clear();
+    SetScene(std::make_unique<SceneObject>(""));
+    Unload(*_persistentRoot);
+    endFrame();
+    _destroyed.push_back(std::exchange(_persistentRoot, std::make_unique<SceneObject>("")));
+    FreeDestroyed();
+    if (Configs* configs = App::Current().Find<Configs>())
+        configs->Clear();
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> objects;
+    _sceneRoot->CollectSubtree(objects);
+    _persistentRoot->CollectSubtree(objects);
+    for (SceneObject* object : objects)
+        if (object->IsActiveInHierarchy() && object->Tag() == tag)
+            return object;
+    return nullptr;
+}
+
+void World::Enlist(Component& component) {
+    if (!component._started)
+        _unstarted.emplace_back(component);
+    for (size_t callback = 0; callback < Component::CallbackCount; ++callback)
+        if (!component._unused[callback] && !std::exchange(component._listed[callback], true))
+            _listeners[callback].emplace_back(component);
+}
+
+void World::StartPending() {
+    while (!_unstarted.empty())
+        for (const Ref<Component>& component : std::exchange(_unstarted, {}))
+            if (component && component->_live && !std::exchange(component->_started, true))
+                component->Guarded(&Component::OnStart);
+}
+
+void World::Call(Component::Callback callback) {
+    static constexpr void (Component::*kMethods[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
+                                                        &Component::OnLateUpdate, &Component::OnBeforeRender};
+    StartPending();
+    std::vector<Ref<Component>>& listeners = _listeners[callback];
+    for (size_t i = 0, count = listeners.size(); i < count; ++i)
+        if (Component* component = listeners[i].Get(); component && component->_live && component->_started)
+            component->Guarded(kMethods[callback]);
+    std::erase_if(listeners, [&](const Ref<Component>& component) {
+        return !component || !(component->_listed[callback] = component->_live && !component->_unused[callback]);
+    });
+}
+
+void World::DestroyPending() {
+    while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
+        for (const Ref<Component>& component : std::exchange(_pendingComponents, {}))
+            if (component)
+                component->DestroyImmediately();
+        for (const Ref<SceneObject>& object : std::exchange(_pendingObjects, {}))
+            if (object && object->Parent())
+                object->DestroyImmediately();
+    }
+}
+
+void World::FreeDestroyed() {
+    const Abandoning abandoning;
+    for (std::unique_ptr<Tracked>& destroyed : std::exchange(_destroyed, {}))
+        destroyed.reset();
+}
+
+} // namespace Ruridid

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <exception>
+
+namespace Ruridid {
+
+/// A scene on its way in; see World::LoadSceneAsync.
+class SceneLoad {
+public:
+    float Progress() const { return _done ? 1 : _root ? 0.5f : 0; }
+    bool IsDone() const { return _done; }
+    /// Why the load failed; null when it did not.
+    const std::exception_ptr& Failure() const { return _failure; }
+
+    Event<> completed;
+
+private:
+    friend class World;
+
+    std::string _name;
+    std::unique_ptr<SceneObject> _root;
+    std::exception_ptr _failure;
+    bool _done = false;
+};
+
+/// All the live objects: those of the one current scene, and the persistent ones that outlive scenes.
+class World : public Tracked {
+public:
+    World();
+
+    static World& Current();
+
+    SceneObject& SceneRoot() const { return *_sceneRoot; }
+    SceneObject& PersistentRoot() const { return *_persistentRoot; }
+    const std::string& SceneName() const { return _sceneRoot->Name(); }
+
+    /// Adds "scenes/NAME" to the persistent objects. Its installers bind into the project's scope.
+    SceneObject& LoadProject(const std::string& name);
+    /// Replaces the current scene with "scenes/NAME". Throws ContentError: for a fault in the file, with the old
+    /// scene still in place; for a fault in installing or injecting, with an empty one.
+    SceneObject& LoadScene(const std::string& name);
+    /// The same over the next frames, once the scene's pictures are decoded. Loads take turns in the order asked.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+
+    // Active objects only, the scene's before the persistent ones.
+    template <class T>
+    T* Find() const {
+        T* found = _sceneRoot->FindInChildren<T>();
+        return found ? found : _persistentRoot->FindInChildren<T>();
+    }
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> found = _sceneRoot->FindAllInChildren<T>();
+        for (T* persistent : _persistentRoot->FindAllInChildren<T>())
+            found.push_back(persistent);
+        return found;
+    }
+    SceneObject* FindWithTag(std::string_view tag) const;
+
+    /// Differs from its earlier value whenever an object or component was added, removed, moved in the hierarchy,
+    /// or switched on or off.
+    uint64_t StructureVersion() const { return _structureVersion; }
+
+    /// The first step of tearing down a scene (or, at the very end, the persistent objects): all is still alive.
+    Event<SceneObject&> unloading;
+    /// Raised after the new scene's objects are created and enabled.
+    Event<> sceneLoaded;
+
+private:
+    friend class App;
+    friend class Component;
+    friend class SceneObject;
+
+    SceneObject& Enter(std::unique_ptr<SceneObject> root);
+    void SetScene(std::unique_ptr<SceneObject> root);
+    void AdvanceLoads();
+    void Unload(SceneObject& root);
+    void TearDown(SceneObject& object);
+    void Shutdown(const Action& endFrame);
+
+    void Enlist(Component& component);
+    void StartPending();
+    void Call(Component::Callback callback);
+    void DestroyPending();
+    void FreeDestroyed();
+
+    std::unique_ptr<SceneObject> _persistentRoot, _sceneRoot;
+    std::vector<std::shared_ptr<SceneLoad>> _loads;
+    std::vector<Ref<Component>> _unstarted, _pendingComponents;
+    std::array<std::vector<Ref<Component>>, Component::CallbackCount> _listeners;
+    std::vector<Ref<SceneObject>> _pendingObjects;
+    std::vector<std::unique_ptr<Tracked>> _destroyed;
+    uint64_t _structureVersion = 1;
+};
+
+} // namespace Ruridid

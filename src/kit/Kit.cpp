@@ -1,0 +1,11 @@
+#include "kit/Kit.h"
+
+#include "data/DataLayer.h"
+
+namespace Ruridid {
+
+void RegisterKit(Registry& registry) {
+    RegisterDataLayer(registry);
+}
+
+} // namespace Ruridid

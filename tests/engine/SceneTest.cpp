@@ -1,0 +1,255 @@
+#include "engine/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/scene/Config.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/ObjectLoader.h"
+#include "support/TestApp.h"
+
+#include <gmock/gmock.h>
+
+namespace Ruridid {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Calls {
+    std::vector<std::string> list;
+};
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(App::Current().Get<Calls>().list, {});
+}
+
+class Recorder : public Component {
+public:
+    bool throws = false;
+
+private:
+    void Note(std::string_view call) { App::Current().Get<Calls>().list.push_back(Object().Name() + ":" + call.data()); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override {
+        if (throws)
+            throw InvalidOperationError("broken");
+        Note("update");
+    }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    BOOST_DESCRIBE_CLASS(Recorder, (Component), (throws), (), ())
+};
+
+enum class Mood { Calm, VeryGlad };
+BOOST_DESCRIBE_ENUM(Mood, Calm, VeryGlad)
+
+struct Tuning : Config {
+    float speed = 1;
+    Mood mood = Mood::Calm;
+
+    BOOST_DESCRIBE_CLASS(Tuning, (Config), (speed, mood), (), ())
+};
+
+struct Card : Component {
+    void SetLabel(const std::string& text) { label = text; }
+
+    std::string label;
+    Color color;
+    Ref<SceneObject> anchor;
+    Ref<Card> other;
+    std::vector<Ref<Card>> cards;
+    Ref<Tuning> tuning;
+
+    BOOST_DESCRIBE_CLASS(Card, (Component), (label, color, anchor, other, cards, tuning, SetLabel), (), ())
+};
+
+struct Purse {
+    int coins = 0;
+};
+
+struct PurseInstaller : Installer {
+    void InstallBindings(Container& container) override { container.BindInstance(container.Make<Purse>(coins), id); }
+
+    int coins = 0;
+    std::string id;
+
+    BOOST_DESCRIBE_CLASS(PurseInstaller, (Installer), (coins, id), (), ())
+};
+
+struct Shopper : Component {
+    Inject<Purse> purse;
+    Inject<Purse> savings{"savings", Need::Optional};
+    Inject<Card> card;
+
+    BOOST_DESCRIBE_CLASS(Shopper, (Component), (purse, savings, card), (), ())
+};
+
+class SceneTest : public testing::Test {
+protected:
+    TestApp app{[](Registry& registry) {
+        RegisterEngine(registry);
+        registry.Add<Recorder, Tuning, Card, PurseInstaller, Shopper>();
+    }};
+};
+
+TEST_F(SceneTest, CallbacksComeInOrder) {
+    app.Load("children: {A: {Recorder: {}, children: {B: {Recorder: {}}}}, C: {active: false, Recorder: {}}}");
+    EXPECT_THAT(TakeCalls(), ElementsAre("A:create", "B:create", "A:enable", "B:enable"));
+    app.Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A:start", "B:start", "A:update", "B:update", "A:late", "B:late"));
+
+    const Ref b = &app.Get<Recorder>("B");
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    app.Object("A").Destroy();
+    EXPECT_TRUE(b);
+    app.Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("B:disable", "B:enable", "A:update", "B:update", "A:late", "B:late",
+                                         "A:disable", "B:disable", "A:destroy", "B:destroy"));
+    EXPECT_THROW(b->IsEnabled(), EmptyReferenceError);
+
+    app.Load("{}");
+    EXPECT_THAT(TakeCalls(), ElementsAre()) << "C was never created";
+}
+
+TEST_F(SceneTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    app.Load("children: {A: {Recorder: {throws: true}}, B: {Recorder: {}}}");
+    app.Step();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("Recorder on test/A: broken"));
+    EXPECT_THAT(TakeCalls(), testing::Contains("B:update"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
+    app.Load(R"(children:
+  From: {at: [1, 2], rotation: 90, scale: 2, children: {Piece: {at: [1, 0]}}}
+  To: {at: [-3, 0], scale: [-0.5, 0.5]}
+  Flat: {scale: 0})");
+    SceneObject& piece = app.Object("Piece");
+    piece.SetParent(&app.Object("To"));
+    EXPECT_LT(glm::distance(piece.Position(), Vec3(1, 4, 0)), 1e-5f);
+    EXPECT_NEAR(piece.LocalAngle(), 90, 1e-3f);
+    EXPECT_EQ(piece.WorldScale(), Vec3(2));
+
+    piece.SetParent(&app.Object("Flat"));
+    EXPECT_FALSE(glm::any(glm::isnan(piece.LocalPosition() + piece.LocalScale())));
+    EXPECT_THROW(app.Object("Flat").SetParent(&piece), InvalidOperationError);
+}
+
+TEST_F(SceneTest, TemplatesTakeParametersOverridesAndRepeats) {
+    Assets::Current().Provide("templates/slot.yaml", R"(
+params: {word: none}
+Card: {label: "say ${word}", color: gold, anchor: Pin}
+children: {Frame: {children: {Pin: {at: [0, 1]}}}, Spare: {}})");
+    app.Load(R"(
+Card: {cards: Row/*}
+children:
+  One: {use: templates/slot, word: hi, Card: {color: "#00f"}, children: {Frame/Pin: {at: [5, 5]}, Spare: ~}}
+  Two: {use: templates/slot, Card: short}
+  Row: {repeat: {count: 3, step: [2, 0], center: true, use: templates/slot, word: $number}})");
+
+    const Card& one = app.Get<Card>("One");
+    EXPECT_EQ(one.label, "say hi");
+    EXPECT_EQ(one.color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(one.anchor->Position(), Vec3(5, 5, 0));
+    EXPECT_EQ(one.Object().Children().size(), 1u);
+    EXPECT_EQ(app.Get<Card>("Two").label, "short");
+    EXPECT_EQ(app.Get<Card>("Two").color, Color::Parse("gold"));
+
+    const auto& cards = app.Get<Card>().cards;
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[2]->label, "say 3");
+    EXPECT_EQ(cards[0]->anchor->Position(), Vec3(-2, 1, 0));
+}
+
+TEST_F(SceneTest, CopiesFollowInnerReferencesAndKeepOuterOnes) {
+    Assets::Current().Provide("templates/card.yaml", "Card: {label: made}\nRecorder: {}");
+    app.Load(R"(children:
+  Outside: {Card: {other: templates/card}}
+  Original: {Card: {anchor: Pin, other: Outside, tuning: 4}, children: {Pin: {}}})");
+    const Card& copy = app.Object("Original").Instantiate(app.Object(".")).Get<Card>();
+    app.Object("Original").DestroyImmediately();
+    app.Step();
+    EXPECT_EQ(copy.anchor->Parent(), &copy.Object());
+    EXPECT_EQ(copy.other, &app.Get<Card>("Outside"));
+    EXPECT_EQ(copy.tuning->speed, 4);
+
+    EXPECT_THAT(TakeCalls(), ElementsAre()) << "a template's own objects never run";
+    Card& made = copy.other->other->Object().Instantiate(app.Object(".")).Get<Card>();
+    EXPECT_THAT(TakeCalls(), ElementsAre("card:create", "card:enable"));
+    EXPECT_TRUE(made.Invoke("SetLabel", Data::Parse("called", "test")));
+    EXPECT_EQ(made.label, "called");
+}
+
+TEST_F(SceneTest, AConfigFileIsOneInstanceForTheRun) {
+    Assets::Current().Provide("config/tuning.yaml", "type: Tuning\nmood: very-glad");
+    const Ref<Tuning> first = app.Load("Card: {tuning: config/tuning}").Get<Card>().tuning;
+    EXPECT_EQ(app.Load("Card: {tuning: config/tuning}").Get<Card>().tuning, first);
+    EXPECT_EQ(first->mood, Mood::VeryGlad);
+}
+
+TEST_F(SceneTest, InjectionLooksInTheNearestScopeFirst) {
+    Assets::Current().Provide("scenes/base.yaml", "PurseInstaller: [1]\nPurseInstaller#2: [2, savings]");
+    World::Current().LoadProject("base");
+    app.Load(R"(children:
+  Far: {Card: far, Shopper: {}}
+  Inner: {Scope: {}, PurseInstaller: 3, children: {Near: {Shopper: {}}, Wallet: {Card: near}}})");
+    EXPECT_EQ(app.Get<Shopper>("Far").purse->coins, 1);
+    EXPECT_EQ(app.Get<Shopper>("Near").purse->coins, 3);
+    EXPECT_EQ(app.Get<Shopper>("Near").savings->coins, 2);
+    EXPECT_EQ(app.Get<Shopper>("Near").card->label, "near");
+}
+
+TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
+    Assets::Current().Provide("templates/loop.yaml", "\nuse: templates/loop");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nWagon: {}", "test.yaml:2: no class is registered as 'Wagon'"},
+        {"Card:\n  size: 1", "test.yaml:2: Card has no field 'size'"},
+        {"Card:\n  anchor: Nowhere", "test.yaml:2: there is no object or template 'Nowhere'"},
+        {"Card: {other: A}\nchildren: {A: {}}", "test.yaml:1: 'test/A' has no Card"},
+        {"Card: {anchor: X}\nchildren: {A: {children: {X: {}}}, B: {children: {X: {}}}}", "could be test/A/X or"},
+        {"Card: {tuning: {mood: sad}}", "'sad' is no Mood"},
+        {"\n\nShopper: {}", "test.yaml:3: Shopper on test: nothing provides a Purse"},
+        {"use: templates/loop", "loop.yaml:2: 'templates/loop' ends up using itself"},
+        {"use: ../scenes/test", "there is no file"},
+        {"at: [1,", "test.yaml:"},
+    };
+    for (const auto& [yaml, message] : cases)
+        EXPECT_THAT([&] { app.Load(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+}
+
+TEST_F(SceneTest, AnAsynchronousLoadSparesPersistentObjects) {
+    app.Load("children: {Stays: {}, Goes: {}}");
+    const Ref stays = &app.Object("Stays"), goes = &app.Object("Goes");
+    stays->KeepAcrossScenes();
+    Assets::Current().Provide("scenes/next.yaml", "{}");
+    const auto broken = World::Current().LoadSceneAsync("absent"), next = World::Current().LoadSceneAsync("next");
+    EXPECT_TRUE(goes);
+    ASSERT_TRUE(app.RunUntil([&] { return next->IsDone(); }));
+    EXPECT_TRUE(broken->Failure());
+    EXPECT_EQ(World::Current().SceneName(), "next");
+    EXPECT_TRUE(stays);
+    EXPECT_FALSE(goes);
+}
+
+TEST_F(SceneTest, EventsCallASnapshotAndSkipTheDead) {
+    app.Load("children: {A: {Card: {}}, B: {Card: {}}, C: {Card: {}}}");
+    Card &a = app.Get<Card>("A"), &b = app.Get<Card>("B"), &c = app.Get<Card>("C");
+    Event<const std::string&> said;
+    said += [&](const std::string&) {
+        said -= Bind(&a, &Card::SetLabel);
+        b.DestroyImmediately();
+    };
+    for (Card* card : {&a, &b, &c})
+        said += Bind(card, &Card::SetLabel);
+    said("first");
+    said("second");
+    EXPECT_EQ(a.label, "first");
+    EXPECT_EQ(b.label, "");
+    EXPECT_EQ(c.label, "second");
+}
+
+} // namespace
+} // namespace Ruridid
