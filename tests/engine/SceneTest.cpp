@@ -27,7 +27,9 @@ public:
     bool throws = false;
 
 private:
-    void Note(std::string_view call) { App::Current().Get<Calls>().list.push_back(Object().Name() + ":" + call.data()); }
+    void Note(std::string_view call) {
+        App::Current().Get<Calls>().list.push_back(Object().Name() + ":" + call.data());
+    }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }

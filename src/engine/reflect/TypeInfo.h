@@ -137,7 +137,7 @@ template <class T>
 std::shared_ptr<T> ReadAsset(const Data& data); // see Assets.h
 
 template <class T, class Member>
-void AddMember(TypeInfo& info, const char* name, Member T::*pointer) {
+void AddMember(TypeInfo& info, const char* name, Member T::* pointer) {
     info.fields.push_back({name, &TypeOf<Member>, std::bit_cast<ptrdiff_t>(pointer)});
 }
 
@@ -225,7 +225,9 @@ TypeInfo Describe() {
     info.size = sizeof(T);
     if constexpr (!std::derived_from<T, Tracked> && std::is_copy_assignable_v<T>)
         info.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
-    if constexpr (requires(const Data& data) { { T::FromData(data) } -> std::same_as<T>; })
+    if constexpr (requires(const Data& data) {
+                      { T::FromData(data) } -> std::same_as<T>;
+                  })
         info.read = [](void* to, const Data& data) { *static_cast<T*>(to) = T::FromData(data); };
 
     if constexpr (std::is_same_v<T, bool>) {
@@ -266,8 +268,9 @@ TypeInfo Describe() {
                           describe::describe_members<T, describe::mod_any_access>(),
                           describe::describe_members<T, describe::mod_any_access | describe::mod_function>());
     } else {
-        static_assert(requires(const Data& data) { T::FromData(data); },
-                      "This type needs a field list (BOOST_DESCRIBE_CLASS or _STRUCT) or a static FromData");
+        static_assert(
+            requires(const Data& data) { T::FromData(data); },
+            "This type needs a field list (BOOST_DESCRIBE_CLASS or _STRUCT) or a static FromData");
     }
     return info;
 }

@@ -28,7 +28,10 @@ void RaiseGuarded(const Event<Args...>& event, Args... arguments) {
 } // namespace
 
 App::App(const Registry& registry, AppOptions options)
-    : _registry(registry), _options(std::move(options)), _sharedRandom(_options.seed), _shufflingRandom(~_options.seed),
+    : _registry(registry),
+      _options(std::move(options)),
+      _sharedRandom(_options.seed),
+      _shufflingRandom(~_options.seed),
       _screenSize(_options.screenSize) {
     if (current)
         throw InvalidOperationError("Only one App can run at a time");

@@ -158,8 +158,8 @@ void World::StartPending() {
 }
 
 void World::Call(Component::Callback callback) {
-    static constexpr void (Component::*kMethods[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
-                                                        &Component::OnLateUpdate, &Component::OnBeforeRender};
+    static constexpr void (Component::* kMethods[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
+                                                         &Component::OnLateUpdate, &Component::OnBeforeRender};
     StartPending();
     std::vector<Ref<Component>>& listeners = _listeners[callback];
     for (size_t i = 0, count = listeners.size(); i < count; ++i)
