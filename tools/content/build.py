@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
 from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
@@ -87,6 +88,15 @@ def _key_of(argument):
     raise TypeError(f"{type(argument).__name__} cannot be part of a cache key")
 
 
+@functools.cache
+def _recipe(name):
+    """Stands for a maker's code: its module, and those modules of ours that it imports whole."""
+    module = sys.modules[name]
+    imported = [each for each in vars(module).values()
+                if isinstance(each, types.ModuleType) and each.__name__.startswith(__package__ + ".")]
+    return "".join(file_digest(each.__file__) for each in [module, *imported])
+
+
 class Asset:
     """One output file. `path` is where its bytes are, once they exist."""
 
@@ -118,13 +128,12 @@ class Build:
         """Plans `make(out, *arguments)`, which writes the file `out` and gives its facts (a dict, or nothing).
 
         With a list of addresses, `out` is a list of files and the result a list of facts. The result is cached by
-        the text of make's module and by the arguments: plain data, a Path (by its bytes) or a Keyed.
+        make's code and by the arguments: plain data, a Path (by its bytes) or a Keyed.
         """
         several = not isinstance(address, str)
         addresses = list(address) if several else [address]
         names = [f"{index}{os.path.splitext(each)[1]}" for index, each in enumerate(addresses)]
-        recipe = file_digest(sys.modules[make.__module__].__file__)
-        key = digest(json.dumps([recipe, make.__name__, names, arguments], default=_key_of))
+        key = digest(json.dumps([_recipe(make.__module__), make.__name__, names, arguments], default=_key_of))
         assets = [self._claim(each, Asset(origin)) for each in addresses]
         folder = f"{self.cache}/content/{key[:2]}/{key}"
         self._jobs.setdefault(key, Job(make, arguments, folder, names, several)).assets.extend(enumerate(assets))

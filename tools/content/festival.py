@@ -73,7 +73,10 @@ def _piece(takes, kind, text, pitch=0, tempo=1):
         effects += ["tempo", "-s", tempo]
     if pitch:
         effects += ["pitch", pitch, 35, 14, 12]
-    samples = audio.fade(audio.read(wave, RATE, *effects), RATE, 0.008, fall)
+    samples = audio.read(wave, RATE, *effects)
+    # Stretching pads the end with silence, where the fade would be wasted.
+    sounding = numpy.nonzero(numpy.abs(samples) > 1e-4)[0]
+    samples = audio.fade(samples[:sounding.max(initial=0) + 1], RATE, 0.008, fall)
     return audio.level(samples, -21 if kind == "sound" else -17)
 
 
