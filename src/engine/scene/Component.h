@@ -49,6 +49,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnStart() {}
     virtual void OnDisable() {}
+    /// The object has just been given another parent; its world pose, if that is to be kept, is restored afterwards.
+    virtual void OnParentChanged() {}
     /// Only for a component that has been created. References to the objects that go with it still work.
     virtual void OnDestroy() {}
 

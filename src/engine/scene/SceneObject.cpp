@@ -109,6 +109,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const Vec3 position = Position(), scale = WorldScale();
     const Quat rotation = Rotation();
     parent->Attach(_parent->Detach(*this));
+    _origin = {};
+    for (Component* component : std::vector(_components))
+        component->Guarded(&Component::OnParentChanged);
     if (keep == Keep::WorldPose) {
         SetPosition(position);
         SetRotation(rotation);
@@ -184,8 +187,18 @@ void SceneObject::SetLocalEuler(Vec3 degrees) {
     MarkWorldStale();
 }
 
+void SceneObject::SetOrigin(Vec2 origin) {
+    if (std::exchange(_origin, origin) != origin)
+        MarkWorldStale();
+}
+
+void SceneObject::SetSqueeze(float factor) {
+    if (std::exchange(_squeeze, factor) != factor)
+        MarkWorldStale();
+}
+
 void SceneObject::SetPosition(Vec3 position) {
-    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+    SetLocalPosition((_parent ? _parent->InverseTransformPoint(position) : position) - Vec3(_origin, 0));
 }
 
 Quat SceneObject::Rotation() const {
@@ -202,7 +215,8 @@ Vec3 SceneObject::WorldScale() const {
 
 Mat4 SceneObject::WorldToLocal() const {
     const Mat4 inverse =
-        glm::translate(glm::scale(Mat4(1), Reciprocal(_scale)) * glm::mat4_cast(glm::conjugate(_rotation)), -_position);
+        glm::translate(glm::scale(Mat4(1), Reciprocal(_scale * _squeeze)) * glm::mat4_cast(glm::conjugate(_rotation)),
+                       -_position - Vec3(_origin, 0));
     return _parent ? inverse * _parent->WorldToLocal() : inverse;
 }
 
@@ -214,9 +228,9 @@ void SceneObject::MarkWorldStale() {
 }
 
 void SceneObject::RefreshWorld() const {
-    const glm::mat3 turn = glm::mat3_cast(_rotation);
+    const glm::mat3 turn = glm::mat3_cast(_rotation) * _squeeze;
     const Mat4 local(Vec4(turn[0] * _scale.x, 0), Vec4(turn[1] * _scale.y, 0), Vec4(turn[2] * _scale.z, 0),
-                     Vec4(_position, 1));
+                     Vec4(_position + Vec3(_origin, 0), 1));
     _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
     _worldIsStale = false;
     ++_transformVersion;

@@ -78,6 +78,12 @@ public:
     float LocalAngle() const { return _euler.z; }
     void SetLocalAngle(float degrees) { SetLocalEuler({_euler.x, _euler.y, degrees}); }
 
+    /// The point of the parent's space that the local position counts from. It belongs to the interface's layout,
+    /// which thus never contends with whatever moves the object.
+    void SetOrigin(Vec2 origin);
+    /// A passing factor on the scale, such as a button's dip. Only the matrices show it.
+    void SetSqueeze(float factor);
+
     Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
     void SetPosition(Vec3 position);
     void SetPosition(Vec2 position) { SetPosition(Vec3(position, Position().z)); }
@@ -210,6 +216,8 @@ private:
     std::unique_ptr<Container> _container;
     Vec3 _position, _euler, _scale{1};
     Quat _rotation;
+    Vec2 _origin;
+    float _squeeze = 1;
     mutable Mat4 _localToWorld;
     mutable uint32_t _transformVersion = 0;
     mutable bool _worldIsStale = true;
