@@ -4,6 +4,7 @@
 #include "core/util/Locks.h"
 #include "core/util/Noise.h"
 #include "engine/base/Abandoning.h"
+#include "support/TestApp.h"
 
 namespace Ruridid {
 namespace {
@@ -83,6 +84,7 @@ TEST(LocksTest, AKeyIsHeldOnce) {
 }
 
 TEST(CollectionsTest, PicksFallBackToTheDefaultValue) {
+    TestApp app([](Registry&) {});
     std::vector<int> none;
     EXPECT_EQ(GetRandom(none), 0);
     EXPECT_EQ(RemoveRandom(none), 0);
@@ -100,6 +102,7 @@ TEST(CollectionsTest, PicksFallBackToTheDefaultValue) {
 }
 
 TEST(CollectionsTest, QueuesHandOutEveryItemInEachCycle) {
+    TestApp app([](Registry&) {});
     RandomQueue<int> random({1, 2, 3});
     std::set<std::vector<int>> orders;
     for (int cycle = 0; cycle < 100; ++cycle) {
@@ -142,6 +145,7 @@ TEST(BinarySearchTest, FindsOverlapsFromTheRootDownOnceBuilt) {
 }
 
 TEST(ValuesTest, RangesKeepTheirEnds) {
+    TestApp app([](Registry&) {});
     std::set<int> open, closed;
     for (int i = 0; i < 200; ++i) {
         open.insert(RangeInteger{2, 5}.Random());
@@ -156,6 +160,7 @@ TEST(ValuesTest, RangesKeepTheirEnds) {
 }
 
 TEST(ValuesTest, ColoursBoxesAndTexts) {
+    TestApp app([](Registry&) {});
     using namespace ColorExtension;
     EXPECT_EQ(ToUInt32({1, 0, 0, 1}), 0xFF0000FFu);
     EXPECT_EQ(ToColor(0xFF0000FFu), (Color{1, 0, 0, 1}));
