@@ -25,7 +25,7 @@ template <class T>
 using NamedList = std::vector<std::pair<std::string, T>>;
 
 /// Follows a field list to its run-time description. A field may be a number, flag, text, described enumeration,
-/// vector, Color, described struct, `std::vector`, NamedList, `std::optional`, Ref, Inject, `std::shared_ptr` to an
+/// vector, Color, described struct, resizable list, NamedList, `std::optional`, Ref, Inject, `std::shared_ptr` to an
 /// Asset or to a described struct, raw Data, or any type with a `static T FromData(const Data&)`.
 template <class T>
 const TypeInfo& TypeOf();
@@ -250,7 +250,7 @@ TypeInfo Describe() {
         info.kind = Kind::Color;
     } else if constexpr (std::is_same_v<T, Data>) {
         info.read = [](void* to, const auto& data) { *static_cast<T*>(to) = data; };
-    } else if constexpr (kIs<T, std::vector>) {
+    } else if constexpr (requires(T& list) { list.resize(0); }) {
         DescribeList<T>(info);
     } else if constexpr (kIs<T, std::optional>) {
         DescribeOptional<T, typename T::value_type>(info);

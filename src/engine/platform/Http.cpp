@@ -1,0 +1,121 @@
+#include "engine/platform/Http.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
+#include "engine/platform/Transfers.h"
+
+#include <curl/curl.h>
+
+namespace Ruridid {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr size_t kLargestBody = 32 << 20;
+constexpr long kMostRedirects = 8;
+
+bool IsToken(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](uint8_t c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
+std::vector<std::string> HeaderLines(const HttpHeaders& headers) {
+    // "Name:" without a value also suppresses a header that the library would add by itself.
+    std::vector<std::string> lines = {"Expect:"};
+    for (const auto& [name, value] : headers) {
+        if (!IsToken(name) || value.find_first_of("\r\n\0"sv) != value.npos)
+            throw ArgumentError("A request header holds a character that cannot be sent");
+        lines.push_back(name + ": " + value);
+    }
+    return lines;
+}
+
+class HttpTransfer : public Transfer {
+public:
+    HttpTransfer(HttpRequest request, std::function<void(HttpResponse)> done)
+        : Transfer(request.url, "http,https"), _request(std::move(request)), _done(std::move(done)) {
+        const bool isSecure = Utf8::ToLower(_request.url).starts_with("https:");
+        curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+        curl_easy_setopt(Handle(), CURLOPT_TIMEOUT, long(std::max(_request.timeout, 0)));
+        curl_easy_setopt(Handle(), CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(Handle(), CURLOPT_USERAGENT, "Ruridid");
+        curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, Keep(HeaderLines(_request.headers)));
+        curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &Receive);
+        curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, &_response.body);
+        SetMethodAndBody();
+    }
+
+    void Finish(int code) override {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        _response.status = int(status);
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(Handle(), CURLH_HEADER, -1, header));)
+            _response.headers.emplace_back(header->name, header->value);
+
+        if (code != CURLE_OK) {
+            const bool hasArrived = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
+            _response.result = hasArrived ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
+            _response.error =
+                code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(CURLcode(code));
+        } else if (status / 100 != 2) {
+            _response.result = HttpResult::ProtocolError;
+            _response.error = Format("HTTP status {0}", status);
+        } else {
+            _response.result = HttpResult::Success;
+        }
+        _done(std::move(_response));
+    }
+
+private:
+    static size_t Receive(char* bytes, size_t, size_t count, void* target) {
+        std::string& body = *static_cast<std::string*>(target);
+        if (body.size() + count > kLargestBody)
+            return 0;
+        body.append(bytes, count);
+        return count;
+    }
+
+    void SetMethodAndBody() {
+        if (!IsToken(_request.method))
+            throw ArgumentError("The request's method cannot be sent");
+        const bool posts = _request.method == "POST" || !_request.body.empty();
+        if (posts) {
+            curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_request.body.size()));
+            curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, _request.body.c_str());
+            // Otherwise a redirected write would become a GET without its body, and could seem to succeed.
+            curl_easy_setopt(Handle(), CURLOPT_POSTREDIR, long(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+        }
+        if (_request.method == "HEAD")
+            curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+        else if (_request.method != (posts ? "POST" : "GET"))
+            curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, _request.method.c_str());
+    }
+
+    HttpRequest _request;
+    HttpResponse _response;
+    std::function<void(HttpResponse)> _done;
+};
+
+} // namespace
+
+void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
+    std::erase_if(headers, [&](const auto& header) { return Utf8::ToLower(header.first) == Utf8::ToLower(name); });
+    headers.emplace_back(name, value);
+}
+
+void Http::Send(HttpRequest request, std::function<void(HttpResponse)> done) {
+    auto transfer = std::make_unique<HttpTransfer>(std::move(request), std::move(done));
+    Transfers::Current().Start(std::move(transfer));
+}
+
+std::string Http::Escape(std::string_view text) {
+    if (text.empty())
+        return {};
+    const std::shared_ptr<char> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())), curl_free);
+    return escaped.get();
+}
+
+} // namespace Ruridid

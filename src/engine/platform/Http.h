@@ -1,0 +1,52 @@
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Ruridid {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string url;
+    std::string method = "GET";
+    HttpHeaders headers;
+    std::string body;
+    /// Seconds of real time for the whole exchange; 0 waits for ever.
+    int timeout = 0;
+
+    /// Replaces the header of that name, or adds it. One with an empty value is not sent.
+    void SetHeader(std::string_view name, std::string_view value);
+};
+
+enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+BOOST_DESCRIBE_ENUM(HttpResult, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError)
+
+struct HttpResponse {
+    HttpResult result = HttpResult::InProgress;
+    int status = 0;
+    HttpHeaders headers;
+    std::string body;
+    /// Empty on success. It never repeats the address, which can hold a token.
+    std::string error;
+};
+
+/// The HTTP client. It speaks http and https only, verifies certificates, and follows redirects without taking
+/// credentials to another host or leaving https.
+namespace Http {
+
+/// Starts the request and returns at once; `done` is called in a later frame, unless the App ends first.
+/// Throws ArgumentError when the address, the method or a header cannot be sent.
+void Send(HttpRequest request, std::function<void(HttpResponse)> done);
+
+/// Percent-encodes a text for use as one value in a query.
+std::string Escape(std::string_view text);
+
+} // namespace Http
+
+} // namespace Ruridid

@@ -1,0 +1,139 @@
+#include "engine/platform/StoredSettings.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Cipher.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/App.h"
+
+#include <sqlite3.h>
+
+#include <map>
+
+namespace Ruridid {
+namespace {
+
+constexpr int kWaitForOtherCopyMs = 5000;
+
+struct DamagedDatabaseError : IoError {
+    using IoError::IoError;
+};
+
+std::filesystem::path FileOfCurrentApp() {
+    return App::Current().Options().dataFolder.empty() ? "" : Folders::Current().Data() / "stored-settings.db";
+}
+
+} // namespace
+
+class StoredSettings::Database {
+public:
+    explicit Database(const std::filesystem::path& file) : _name(file.empty() ? ":memory:" : file.string()) {
+        if (!file.empty())
+            Files::Touch(file);
+        sqlite3* connection = nullptr;
+        const int opened = sqlite3_open_v2(_name.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        _connection.reset(connection);
+        Check(opened);
+        sqlite3_busy_timeout(connection, kWaitForOtherCopyMs);
+        // Unlike a write-ahead log, a rollback journal needs no free space for reading.
+        Run("PRAGMA journal_mode = TRUNCATE");
+        Run("PRAGMA synchronous = FULL");
+        Run("PRAGMA secure_delete = ON");
+        Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    }
+
+    /// Runs a statement, whose text must be a literal, and gives the first value of its answer.
+    std::optional<std::string> Run(const char* sql, std::initializer_list<std::string_view> parameters = {}) {
+        Statement& statement = _statements[sql];
+        if (!statement) {
+            sqlite3_stmt* prepared = nullptr;
+            Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &prepared, nullptr));
+            statement.reset(prepared);
+        }
+        const std::unique_ptr<sqlite3_stmt, Calls<sqlite3_reset>> running(statement.get());
+        int position = 0;
+        for (const std::string_view parameter : parameters)
+            Check(sqlite3_bind_text64(running.get(), ++position, parameter.empty() ? "" : parameter.data(),
+                                      parameter.size(), SQLITE_STATIC, SQLITE_UTF8));
+        if (Check(sqlite3_step(running.get())) != SQLITE_ROW)
+            return std::nullopt;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(running.get(), 0));
+        return text ? std::string(text, size_t(sqlite3_column_bytes(running.get(), 0))) : "";
+    }
+
+    bool IsInTransaction() const { return !sqlite3_get_autocommit(_connection.get()); }
+
+private:
+    template <auto Function>
+    struct Calls {
+        void operator()(auto* handle) const { Function(handle); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Calls<sqlite3_finalize>>;
+
+    int Check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
+            return code;
+        const std::string message = Format("Cannot use the stored settings {0}: {1}", _name, sqlite3_errstr(code));
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            throw DamagedDatabaseError(message);
+        throw IoError(message);
+    }
+
+    std::string _name;
+    std::unique_ptr<sqlite3, Calls<sqlite3_close>> _connection;
+    std::map<const char*, Statement> _statements;
+};
+
+StoredSettings& StoredSettings::Current() {
+    return App::Current().Get<StoredSettings>();
+}
+
+StoredSettings::StoredSettings() : StoredSettings(FileOfCurrentApp()) {}
+
+StoredSettings::StoredSettings(const std::filesystem::path& file) {
+    try {
+        _database = std::make_unique<Database>(file);
+    } catch (const DamagedDatabaseError& error) {
+        const std::string aside = file.string() + ".damaged-" + RandomHex(8);
+        if (std::rename(file.c_str(), aside.c_str()) != 0)
+            throw;
+        Log::Warning("{0}. Starting afresh; the damaged file is kept as {1}", error.what(), aside);
+        _database = std::make_unique<Database>(file);
+    }
+}
+
+StoredSettings::~StoredSettings() = default;
+
+std::optional<std::string> StoredSettings::Find(std::string_view key) const {
+    return _database->Run("SELECT value FROM settings WHERE key = ?", {key});
+}
+
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    _database->Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+}
+
+void StoredSettings::DeleteKey(std::string_view key) {
+    _database->Run("DELETE FROM settings WHERE key = ?", {key});
+}
+
+void StoredSettings::InTransaction(const std::function<void()>& changes) {
+    if (_database->IsInTransaction())
+        return changes();
+    _database->Run("BEGIN IMMEDIATE");
+    try {
+        changes();
+        _database->Run("COMMIT");
+    } catch (...) {
+        if (_database->IsInTransaction())
+            _database->Run("ROLLBACK");
+        throw;
+    }
+}
+
+std::string StoredSettings::GetOrAdd(std::string_view key, std::string_view value) {
+    if (!HasKey(key))
+        _database->Run("INSERT OR IGNORE INTO settings VALUES (?, ?)", {key, value});
+    return GetString(key);
+}
+
+} // namespace Ruridid
