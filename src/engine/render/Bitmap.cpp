@@ -1,0 +1,224 @@
+#include "engine/render/Bitmap.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+
+namespace Ruridid {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The codecs load themselves on first use, which must not happen on two threads at once.
+void LoadCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+Bitmap Read(SDL_RWops* source, std::string_view name) {
+    LoadCodecs();
+    const auto broken = [&](std::string_view reason) {
+        return ContentError(Format("The picture {0} cannot be read: {1}", name, reason));
+    };
+    if (!source)
+        throw broken(SDL_GetError());
+    const bool isPng = IMG_isPNG(source), isJpeg = IMG_isJPG(source);
+    Surface surface(isPng ? IMG_LoadPNG_RW(source) : isJpeg ? IMG_LoadJPG_RW(source) : nullptr, SDL_FreeSurface);
+    SDL_RWclose(source);
+    if (!isPng && !isJpeg)
+        throw broken("it is neither a PNG nor a JPEG");
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        throw broken(SDL_GetError());
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const std::span<uint8_t> row = bitmap.Row(surface->h - 1 - y);
+        std::memcpy(row.data(), static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch, row.size());
+    }
+    return bitmap;
+}
+
+Surface ToSurface(const Bitmap& bitmap) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 32, SDL_PIXELFORMAT_RGBA32),
+                    SDL_FreeSurface);
+    if (!surface)
+        throw InvalidOperationError(Format("A picture cannot be encoded: {0}", SDL_GetError()));
+    for (int y = 0; y < surface->h; ++y) {
+        const std::span<const uint8_t> row = bitmap.Row(surface->h - 1 - y);
+        uint8_t* target = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch;
+        if (bitmap.GetFormat() == PixelFormat::Rgba) {
+            std::memcpy(target, row.data(), row.size());
+            continue;
+        }
+        std::memset(target, 255, row.size() * 4);
+        for (size_t x = 0; x < row.size(); ++x)
+            target[x * 4 + 3] = row[x];
+    }
+    return surface;
+}
+
+template <class Save>
+std::vector<uint8_t> Encode(const Bitmap& bitmap, Save save) {
+    LoadCodecs();
+    std::vector<uint8_t> bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        auto& written = *static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const uint8_t*>(data);
+        written.insert(written.end(), first, first + size * count);
+        return count;
+    };
+    sink.seek = [](SDL_RWops* self, Sint64, int) {
+        return Sint64(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    if (save(ToSurface(bitmap).get(), &sink) != 0)
+        throw InvalidOperationError(Format("A picture cannot be encoded: {0}", SDL_GetError()));
+    return bytes;
+}
+
+/// The source pixels that one shrunk pixel covers, with shares that add up to kWhole.
+struct Footprint {
+    static constexpr uint32_t kWhole = 1 << 12;
+
+    int first = 0;
+    std::vector<uint32_t> shares;
+};
+
+std::vector<Footprint> Footprints(int from, int to) {
+    std::vector<Footprint> footprints(to);
+    for (int64_t i = 0; i < to; ++i) {
+        const int64_t begin = i * from, end = begin + from;
+        const auto shareUpTo = [&](int64_t at) {
+            return uint32_t((std::clamp(at, begin, end) - begin) * Footprint::kWhole / from);
+        };
+        footprints[i].first = int(begin / to);
+        for (int64_t source = begin / to; source * to < end; ++source)
+            footprints[i].shares.push_back(shareUpTo((source + 1) * to) - shareUpTo(source * to));
+    }
+    return footprints;
+}
+
+// The loops over every pixel run without sanitizer checks, which would make each screenshot take seconds.
+
+__attribute__((no_sanitize("address", "undefined"))) void
+AddRow(uint32_t* __restrict sums, const uint8_t* __restrict row, size_t count, uint32_t share) {
+    for (size_t i = 0; i < count; ++i)
+        sums[i] += row[i] * share;
+}
+
+__attribute__((no_sanitize("address", "undefined"))) void
+AveragePixel(uint8_t* target, const uint32_t* sums, const uint32_t* shares, size_t count, size_t channels) {
+    for (size_t channel = 0; channel < channels; ++channel) {
+        uint32_t total = 1 << 23;
+        for (size_t i = 0; i < count; ++i)
+            total += sums[i * channels + channel] * shares[i];
+        target[channel] = uint8_t(total >> 24);
+    }
+}
+
+__attribute__((no_sanitize("address", "undefined"))) void Premultiply(uint8_t* pixel, const uint8_t* end) {
+    for (; pixel != end; pixel += 4)
+        if (pixel[3] != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+}
+
+} // namespace
+
+Color32 Color32::From(const Color& color) {
+    const auto byte = [](float value) { return uint8_t(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Bitmap::Bitmap(int width, int height, PixelFormat format) : _size(width, height), _format(format) {
+    if (width < 0 || height < 0)
+        throw ArgumentOutOfRangeError(Format("A bitmap cannot be {0}x{1}", width, height));
+    _bytes.resize(RowBytes() * size_t(height));
+}
+
+Bitmap Bitmap::Decode(std::span<const uint8_t> bytes, std::string_view name) {
+    if (bytes.empty())
+        throw ContentError(Format("The picture {0} cannot be read: it is empty", name));
+    return Read(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), name);
+}
+
+Bitmap Bitmap::Load(const AssetFile& file) {
+    const std::string bytes = file.Read();
+    return Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, file.address);
+}
+
+std::vector<uint8_t> Bitmap::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::vector<uint8_t> Bitmap::EncodeJpeg(int quality) const {
+    return Encode(*this, [&](SDL_Surface* surface, SDL_RWops* sink) {
+        return IMG_SaveJPG_RW(surface, sink, 0, std::clamp(quality, 1, 100));
+    });
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    const std::vector<uint8_t> bytes = EncodePng();
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream stream(file, std::ios::binary);
+    if (!stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())).flush())
+        throw InvalidOperationError(Format("The picture {0} cannot be written", file.native()));
+}
+
+size_t Bitmap::Offset(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _size.x || y >= _size.y)
+        throw ArgumentOutOfRangeError(Format("Pixel {0}, {1} is outside a {2}x{3} bitmap", x, y, _size.x, _size.y));
+    return size_t(y) * RowBytes() + size_t(x) * size_t(_format);
+}
+
+Color32 Bitmap::Get(int x, int y) const {
+    const uint8_t* pixel = &_bytes[Offset(x, y)];
+    if (_format == PixelFormat::Alpha)
+        return {255, 255, 255, *pixel};
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void Bitmap::Set(int x, int y, Color32 color) {
+    if (_format == PixelFormat::Alpha)
+        _bytes[Offset(x, y)] = color.a;
+    else
+        std::memcpy(&_bytes[Offset(x, y)], &color, sizeof color);
+}
+
+void Bitmap::PremultiplyAlpha() {
+    if (_format == PixelFormat::Rgba)
+        Premultiply(_bytes.data(), _bytes.data() + _bytes.size());
+}
+
+Bitmap Bitmap::Shrunk(Vec2i size) const {
+    size = glm::clamp(size, Vec2i(1), _size);
+    Bitmap result(size.x, size.y, _format);
+    const auto channels = size_t(_format);
+    const std::vector<Footprint> columns = Footprints(_size.x, size.x), rows = Footprints(_size.y, size.y);
+    std::vector<uint32_t> sums(RowBytes());
+    for (int y = 0; y < size.y; ++y) {
+        std::memset(sums.data(), 0, sums.size() * sizeof(uint32_t));
+        int source = rows[y].first;
+        for (const uint32_t share : rows[y].shares)
+            AddRow(sums.data(), Row(source++).data(), sums.size(), share);
+        uint8_t* target = result.Row(y).data();
+        for (const Footprint& column : columns) {
+            AveragePixel(target, sums.data() + size_t(column.first) * channels, column.shares.data(),
+                         column.shares.size(), channels);
+            target += channels;
+        }
+    }
+    return result;
+}
+
+} // namespace Ruridid

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Ruridid {
+
+struct AssetFile;
+
+/// A colour in four bytes.
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Color32 From(const Color& color);
+    Color ToColor() const { return {float(r) / 255, float(g) / 255, float(b) / 255, float(a) / 255}; }
+    bool operator==(const Color32&) const = default;
+};
+
+/// The value of each format is its bytes per pixel.
+enum class PixelFormat { Alpha = 1, Rgba = 4 };
+
+/// Pixels in memory, with straight alpha. Row 0 is the bottom one.
+class Bitmap {
+public:
+    Bitmap() = default;
+    /// All bytes zero.
+    Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+    /// Reads a PNG or JPEG. A broken one throws ContentError, with `name` in the message. Safe on any thread.
+    static Bitmap Decode(std::span<const uint8_t> bytes, std::string_view name);
+    static Bitmap Load(const AssetFile& file);
+
+    std::vector<uint8_t> EncodePng() const;
+    /// Alpha is dropped. `quality` runs from 1 to 100.
+    std::vector<uint8_t> EncodeJpeg(int quality = 75) const;
+    /// Makes the file's folder if need be, and throws when it cannot write.
+    void SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    Vec2i Size() const { return _size; }
+    PixelFormat GetFormat() const { return _format; }
+    std::span<uint8_t> Bytes() { return _bytes; }
+    std::span<const uint8_t> Bytes() const { return _bytes; }
+    std::span<uint8_t> Row(int y) { return Bytes().subspan(Offset(0, y), RowBytes()); }
+    std::span<const uint8_t> Row(int y) const { return Bytes().subspan(Offset(0, y), RowBytes()); }
+
+    /// A pixel of an alpha bitmap reads as white. Both throw for a place outside the bitmap.
+    Color32 Get(int x, int y) const;
+    void Set(int x, int y, Color32 color);
+
+    void PremultiplyAlpha();
+    /// A smaller copy, each pixel the average of the area that it stands for.
+    Bitmap Shrunk(Vec2i size) const;
+
+private:
+    size_t RowBytes() const { return size_t(_size.x) * size_t(_format); }
+    size_t Offset(int x, int y) const;
+
+    Vec2i _size;
+    PixelFormat _format = PixelFormat::Rgba;
+    std::vector<uint8_t> _bytes;
+};
+
+} // namespace Ruridid

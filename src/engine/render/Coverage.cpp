@@ -1,0 +1,62 @@
+#include "engine/render/Coverage.h"
+
+namespace Ruridid {
+namespace {
+
+constexpr int kCell = 32;
+/// Filtering reads this far beyond a cell.
+constexpr int kMargin = 1;
+
+enum class Kind { Empty, Solid, Translucent };
+
+__attribute__((no_sanitize("address", "undefined"))) Kind Classify(const uint8_t* pixels, int width, int left,
+                                                                   int bottom, int right, int top) {
+    uint8_t all = 255, any = 0;
+    for (int y = bottom; y < top; ++y) {
+        const uint8_t* alpha = pixels + ptrdiff_t(y) * width * 4 + 3;
+        for (ptrdiff_t x = left; x < right; ++x) {
+            all &= alpha[x * 4];
+            any |= alpha[x * 4];
+        }
+    }
+    return any == 0 ? Kind::Empty : all == 255 ? Kind::Solid : Kind::Translucent;
+}
+
+/// Adds a run of cells, as the continuation of one in the row below when they are equally wide.
+void AddRun(std::vector<Rect>& rects, const Rect& run) {
+    const auto below = std::ranges::find_if(rects, [&](const Rect& rect) {
+        return rect.max.y == run.min.y && rect.min.x == run.min.x && rect.max.x == run.max.x;
+    });
+    if (below != rects.end())
+        below->max.y = run.max.y;
+    else
+        rects.push_back(run);
+}
+
+} // namespace
+
+Coverage Coverage::Of(const Bitmap& rgba) {
+    const Vec2i size = rgba.Size();
+    Coverage coverage{size};
+    const auto kindAt = [&](Vec2i corner) {
+        const Vec2i low = glm::max(corner - kMargin, 0), high = glm::min(corner + kCell + kMargin, size);
+        return Classify(rgba.Bytes().data(), size.x, low.x, low.y, high.x, high.y);
+    };
+    for (int y = 0; y < size.y; y += kCell) {
+        int start = 0;
+        Kind kind = kindAt({0, y});
+        for (int x = kCell; start < size.x; x += kCell) {
+            const Kind next = x < size.x ? kindAt({x, y}) : kind;
+            if (x < size.x && next == kind)
+                continue;
+            const Rect run{Vec2(start, y) / Vec2(size), Vec2(glm::min(Vec2i(x, y + kCell), size)) / Vec2(size)};
+            if (kind != Kind::Empty)
+                AddRun(kind == Kind::Solid ? coverage.solid : coverage.translucent, run);
+            start = x;
+            kind = next;
+        }
+    }
+    return coverage;
+}
+
+} // namespace Ruridid

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/View.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Ruridid {
+
+class Material;
+class Picture;
+class Texture;
+struct Coverage;
+struct Mesh;
+
+/// A corner of a triangle in the local space of the renderer that is drawing.
+struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// The triangles of one frame, back to front, joined into as few batches as their textures and materials allow.
+/// A renderer finds it set up with its own transform, material, colour, inherited alpha, clip and mask, and with a
+/// plain white texture. Textures and materials given to it must live until the frame has been drawn.
+class DrawList {
+public:
+    /// In world space, with premultiplied colour.
+    struct PackedVertex {
+        Vec3 position;
+        Vec2 uv;
+        Color32 color;
+    };
+
+    enum class MaskUse { None, Inside, Outside, Write };
+
+    /// Everything that triangles must share to be drawn in one call.
+    struct Style {
+        const Texture* texture = nullptr;
+        /// Null when the plain sprite shader and blending will do.
+        const Material* material = nullptr;
+        /// In world space.
+        std::optional<Rect> clip;
+        MaskUse maskUse = MaskUse::None;
+        /// Which set of masks is written or read.
+        int mask = 0;
+        bool opaque = false;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    struct Batch {
+        Style style;
+        uint32_t firstIndex = 0, indexCount = 0;
+        /// The most that the texture coordinates change from one screen pixel to the next.
+        Vec2 uvPerPixel;
+    };
+
+    /// Tells where a big texture is solid and where it is empty; null when it is not worth knowing.
+    using CoverageSource = std::function<const Coverage*(const Texture&)>;
+
+    explicit DrawList(const View& view, CoverageSource coverage = {});
+
+    /// Empties the list for another frame, keeping its memory.
+    void Reset(const View& view);
+    /// Starts one renderer's triangles.
+    void Begin(const Mat4& transform, const Material* material, Color tint, float alpha = 1, const Style* style = {});
+
+    /// Null is plain white, or the material's "_MainTex" if it has one.
+    void SetTexture(const Texture* texture);
+    void SetMaterial(const Material* material);
+    /// Replaces the renderer's colour, by which every vertex colour is multiplied. Inherited alpha still applies.
+    void SetTint(Color tint);
+    void SetTransform(const Mat4& localToWorld) { _transform = localToWorld; }
+
+    /// Corners in order round the quad.
+    void AddQuad(const std::array<Vertex, 4>& corners);
+    /// A rectangle whose `min` lies beyond its `max` is drawn mirrored.
+    void AddQuad(const Rect& rect, const Rect& uv, Color color = {});
+    /// Throws for an index that has no vertex.
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
+    void AddMesh(const Mesh& mesh);
+
+    /// The three below set the picture's texture themselves. This one stretches the picture over `rect`.
+    void AddPicture(const Picture& picture, const Rect& rect, Color color = {});
+    /// Nine-slice: the border keeps its size, `unitsPerPixel` local units to a pixel, unless `rect` is too small for
+    /// it.
+    void AddSliced(const Picture& picture, const Rect& rect, float unitsPerPixel, Color color = {});
+    /// Repeats the picture from the lower left corner of `rect`.
+    void AddTiled(const Picture& picture, const Rect& rect, float unitsPerPixel, Color color = {});
+
+    const View& GetView() const { return _view; }
+    /// How many screen pixels one local unit of height covers.
+    float PixelsPerLocalUnit() const;
+
+    std::span<const PackedVertex> Vertices() const { return _vertices; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    Color32 Pack(const Color& color) const;
+    Vec3 ToWorld(Vec3 local) const;
+    Batch& OpenBatch(uint32_t indexCount);
+    void CloseQuad();
+    bool AddByCoverage(const Picture& picture, const Rect& rect, Color color);
+
+    View _view;
+    CoverageSource _coverage;
+    Mat4 _transform;
+    Style _style;
+    const Texture* _materialTexture = nullptr;
+    Color _tint, _materialColor;
+    float _alpha = 1;
+    bool _additive = false;
+
+    std::vector<PackedVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace Ruridid

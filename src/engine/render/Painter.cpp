@@ -1,0 +1,279 @@
+#include "engine/render/Painter.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+
+#include <GLES3/gl3.h>
+
+namespace Ruridid {
+namespace {
+
+using MaskUse = DrawList::MaskUse;
+
+constexpr int kMaskUnit = 1, kFirstPropertyUnit = 2;
+
+constexpr const char* kVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+uniform mat4 worldToClip;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    uv = vertexUv;
+    tint = vertexColor;
+    gl_Position = worldToClip * vec4(position, 1.0);
+})";
+
+// The bias keeps pictures that are drawn small as crisp as those drawn at their own size.
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision highp float;
+precision highp sampler2D;
+in vec2 uv;
+in vec4 tint;
+out vec4 fragment;
+uniform sampler2D _MainTex;
+uniform sampler2D maskTexture;
+uniform float maskSide;
+#define Sample(sampler, at) texture(sampler, at, -0.5)
+#line 1
+)";
+
+constexpr std::array kFragmentTails = {
+    "\nvoid main() { fragment = Shade(); }",
+    "\nvoid main() { fragment = Shade() * abs(maskSide - texelFetch(maskTexture, ivec2(gl_FragCoord.xy), 0).r); }",
+    "\nvoid main() { fragment = Shade().aaaa; }",
+};
+
+const Shader kTextured{"(textured)", "vec4 Shade() { return Sample(_MainTex, uv) * tint; }"};
+const Shader kFlat{"(flat)", "vec4 Shade() { return tint; }"};
+
+/// Returns the compiler's complaint, or nothing.
+std::string Attach(GLuint program, GLenum stage, std::initializer_list<const char*> sources) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, GLsizei(sources.size()), sources.begin(), nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 1024> complaint{};
+    if (!compiled)
+        glGetShaderInfoLog(shader, complaint.size(), nullptr, complaint.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return complaint.data();
+}
+
+void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(DrawList::PackedVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void SetBlend(const DrawList::Style& style) {
+    if (style.opaque)
+        return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFunc(style.material && style.material->blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE,
+                GL_ONE_MINUS_SRC_ALPHA);
+}
+
+} // namespace
+
+void Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
+    if (size != wantedSize) {
+        Free();
+        size = wantedSize;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Painter::Target::Free() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+}
+
+Painter::Painter(bool offscreen) : _offscreen(offscreen), _white(std::make_shared<Texture>(Bitmap(1, 1))) {
+    _white->Edit().Set(0, 0, {255, 255, 255, 255});
+    glDisable(GL_DITHER);
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    SetAttribute(0, 3, GL_FLOAT, offsetof(DrawList::PackedVertex, position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::PackedVertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::PackedVertex, color));
+}
+
+Painter::~Painter() {
+    for (const auto& [key, program] : _programs)
+        glDeleteProgram(program.name);
+    _screen.Free();
+    _mask.Free();
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+Painter::Program Painter::Compile(const Shader& shader, Variant variant) {
+    Program program{glCreateProgram()};
+    const std::string complaint =
+        Attach(program.name, GL_VERTEX_SHADER, {kVertexSource}) +
+        Attach(program.name, GL_FRAGMENT_SHADER, {kFragmentHead, shader.source.c_str(), kFragmentTails[int(variant)]});
+    glLinkProgram(program.name);
+    GLint linked = 0, uniforms = 0;
+    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Log::Error("The shader {0} does not compile: {1}", shader.name, Trim(complaint));
+        glDeleteProgram(program.name);
+        return {};
+    }
+
+    glUseProgram(program.name);
+    glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &uniforms);
+    for (GLint i = 0; i < uniforms; ++i) {
+        std::array<char, 128> text{};
+        GLint count = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program.name, GLuint(i), text.size(), nullptr, &count, &type, text.data());
+        const std::string name = text.data();
+        const GLint location = glGetUniformLocation(program.name, text.data());
+        if (name == "worldToClip")
+            program.worldToClip = location;
+        else if (name == "maskSide")
+            program.maskSide = location;
+        else if (name == "maskTexture")
+            glUniform1i(location, kMaskUnit);
+        else if (name != Material::kMainTexture)
+            program.properties.push_back({name, type, location});
+    }
+    return program;
+}
+
+const Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {
+    const Shader* own = style.material ? style.material->GetShader() : nullptr;
+    const Shader& shader = own ? *own : style.texture ? kTextured : kFlat;
+    const Variant variant = style.maskUse == MaskUse::None    ? Variant::Plain
+                            : style.maskUse == MaskUse::Write ? Variant::MaskWriter
+                                                              : Variant::Masked;
+    auto found = _programs.find(std::tie(shader.name, variant));
+    if (found == _programs.end())
+        found = _programs.emplace(std::tuple(shader.name, variant), Compile(shader, variant)).first;
+    return found->second;
+}
+
+void Painter::BindScreen() {
+    if (_offscreen)
+        _screen.Bind(_size, GL_RGBA8);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Painter::SetClip(const std::optional<Rect>& clip, const View& view) const {
+    if (!clip)
+        return glDisable(GL_SCISSOR_TEST);
+    const auto toPixel = [&](Vec2 point) {
+        return Vec2i(glm::round(glm::clamp(Vec2(view.WorldToScreen({point, 0})), Vec2(0), Vec2(_size))));
+    };
+    const Vec2i low = toPixel(clip->min), size = glm::max(toPixel(clip->max) - low, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, size.x, size.y);
+}
+
+void Painter::SetProperties(const Program& program, const DrawList::Batch& batch) {
+    int unit = kFirstPropertyUnit;
+    for (const Uniform& uniform : program.properties) {
+        const Material& material = *batch.style.material;
+        if (uniform.type == GL_SAMPLER_2D) {
+            const std::shared_ptr<Texture>& texture = material.GetTexture(uniform.name);
+            glActiveTexture(GL_TEXTURE0 + unit);
+            _textures.Bind(texture ? *texture : *_white, batch.uvPerPixel, material.repeat);
+            glUniform1i(uniform.location, unit++);
+            continue;
+        }
+        const Vec4 value = material.GetVector(uniform.name);
+        switch (uniform.type) {
+            case GL_FLOAT: glUniform1f(uniform.location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(uniform.location, value.x, value.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(uniform.location, value.x, value.y, value.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(uniform.location, value.x, value.y, value.z, value.w); break;
+            default: break;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Painter::Draw(const DrawList::Batch& batch, const View& view) {
+    const DrawList::Style& style = batch.style;
+    const Program& program = ProgramFor(style);
+    if (program.name == 0)
+        return;
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &view.WorldToClip()[0][0]);
+    glUniform1f(program.maskSide, style.maskUse == MaskUse::Outside ? 1 : 0);
+    SetProperties(program, batch);
+    _textures.Bind(style.texture ? *style.texture : *_white, batch.uvPerPixel,
+                   style.material && style.material->repeat);
+    SetBlend(style);
+    SetClip(style.clip, view);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+}
+
+void Painter::Paint(const DrawList& list, Color background) {
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.style.texture)
+            _textures.Prefetch(*batch.style.texture);
+
+    _size = Vec2i(list.GetView().ScreenSize());
+    BindScreen();
+    glViewport(0, 0, _size.x, _size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
+                 GL_STREAM_DRAW);
+
+    // Masks are painted into a texture of their own, which gives them smooth edges.
+    std::optional<int> maskBeingWritten;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const bool writes = batch.style.maskUse == MaskUse::Write;
+        if (const auto mask = writes ? std::optional(batch.style.mask) : std::nullopt; mask != maskBeingWritten) {
+            maskBeingWritten = mask;
+            glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+            if (writes) {
+                _mask.Bind(_size, GL_R8);
+                glDisable(GL_SCISSOR_TEST);
+                glClearColor(0, 0, 0, 0);
+                glClear(GL_COLOR_BUFFER_BIT);
+            } else {
+                BindScreen();
+            }
+            glBindTexture(GL_TEXTURE_2D, writes ? 0 : _mask.texture);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        Draw(batch, list.GetView());
+    }
+    BindScreen();
+}
+
+Bitmap Painter::ReadPixels() const {
+    Bitmap pixels(_size.x, _size.y);
+    const std::span<uint8_t> bytes = pixels.Bytes();
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        bytes[alpha] = 255;
+    return pixels;
+}
+
+} // namespace Ruridid

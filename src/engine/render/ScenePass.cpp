@@ -1,0 +1,145 @@
+#include "engine/render/ScenePass.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/World.h"
+
+namespace Ruridid {
+
+void ScenePass::Fill(DrawList& list) {
+    _groupCount = 0;
+    _maskSets.clear();
+    _writtenMaskSet = kNone;
+    OpenGroup(nullptr, kNone);
+    Gather(World::Current().SceneRoot(), {}, list.GetView());
+    Gather(World::Current().PersistentRoot(), {}, list.GetView());
+    Emit(0, list);
+}
+
+int ScenePass::OpenGroup(const SortingGroup* component, int outer) {
+    if (_groupCount == int(_groups.size()))
+        _groups.emplace_back();
+    Group& group = _groups[_groupCount];
+    group.component = component;
+    group.outer = outer;
+    group.maskSet = kNone;
+    group.items.clear();
+    return _groupCount++;
+}
+
+void ScenePass::Gather(const SceneObject& object, Context context, const View& view) {
+    if (!object.IsActiveInHierarchy())
+        return;
+    const SortingGroup* group = nullptr;
+    const SpriteMask* mask = nullptr;
+    _renderersHere.clear();
+    for (Component* component : object.Components()) {
+        if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+            if (renderer->IsActiveAndEnabled())
+                _renderersHere.push_back(renderer);
+        } else if (const auto* scope = dynamic_cast<const DrawScope*>(component)) {
+            scope->Apply(context.state);
+            if (!group && scope->IsEnabled())
+                group = dynamic_cast<const SortingGroup*>(scope);
+        } else if (typeid(*component) == typeid(SpriteMask)) {
+            mask = static_cast<const SpriteMask*>(component);
+        }
+    }
+
+    if (group) {
+        const int outer = group->detached ? 0 : context.group;
+        context.group = OpenGroup(group, outer);
+        const SortKey key = SortKey::Of(group->layer, group->order, object, _groups[outer].component, view);
+        _groups[outer].items.push_back({key, nullptr, context});
+    }
+    if (!context.state.hidden && context.state.alpha > 0) {
+        Group& around = _groups[context.group];
+        for (Renderer* renderer : _renderersHere)
+            around.items.push_back(
+                {SortKey::Of(renderer->layer, renderer->order, object, around.component, view), renderer, context});
+    }
+    if (mask)
+        AddMask(*mask, context);
+    for (const SceneObject* child : object.Children())
+        Gather(*child, context, view);
+}
+
+void ScenePass::AddMask(const SpriteMask& mask, Context& context) {
+    if (mask.clipsChildren && !mask.IsEnabled())
+        return;
+    int& maskSet = mask.clipsChildren ? context.window : _groups[context.group].maskSet;
+    if (mask.clipsChildren || maskSet == kNone) {
+        maskSet = int(_maskSets.size());
+        _maskSets.emplace_back();
+    }
+    if (mask.IsEnabled())
+        _maskSets[maskSet].push_back(&mask);
+}
+
+int ScenePass::MaskSetOf(int group) const {
+    while (group != kNone && _groups[group].maskSet == kNone)
+        group = _groups[group].outer;
+    return group == kNone ? kNone : _groups[group].maskSet;
+}
+
+bool ScenePass::WriteMasks(int maskSet, DrawList& list) {
+    if (maskSet == kNone)
+        return false;
+    if (maskSet == _writtenMaskSet)
+        return true;
+    const size_t before = list.Indices().size();
+    const DrawList::Style style{.maskUse = DrawList::MaskUse::Write, .mask = maskSet};
+    for (const SpriteMask* mask : _maskSets[maskSet]) {
+        list.Begin(mask->Object().LocalToWorld(), nullptr, {}, 1, &style);
+        mask->Draw(list);
+    }
+    if (list.Indices().size() == before)
+        return false;
+    _writtenMaskSet = maskSet;
+    return true;
+}
+
+void ScenePass::Emit(int group, DrawList& list) {
+    std::vector<Item>& items = _groups[group].items;
+    if (!std::ranges::is_sorted(items, {}, &Item::key))
+        std::ranges::stable_sort(items, {}, &Item::key);
+    for (const Item& item : items) {
+        if (!item.renderer) {
+            Emit(item.context.group, list);
+            continue;
+        }
+        try {
+            Emit(item, list);
+        } catch (...) {
+            Log::Exception("Drawing " + item.renderer->Describe());
+            item.renderer->SetEnabled(false);
+        }
+    }
+}
+
+void ScenePass::Emit(const Item& item, DrawList& list) {
+    Renderer& renderer = *item.renderer;
+    const Context& context = item.context;
+    if (renderer.color.a <= 0)
+        return;
+    const Bounds bounds = renderer.WorldBounds();
+    if (!list.GetView().Sees(bounds) || (context.state.clip && !context.state.clip->Overlaps(bounds.Flat())))
+        return;
+
+    DrawList::Style style{.clip = context.state.clip};
+    if (renderer.masking != Masking::None || context.window != kNone) {
+        const int maskSet = context.window != kNone ? context.window : MaskSetOf(context.group);
+        const bool inside = renderer.masking != Masking::Outside;
+        if (WriteMasks(maskSet, list)) {
+            style.maskUse = inside ? DrawList::MaskUse::Inside : DrawList::MaskUse::Outside;
+            style.mask = maskSet;
+        } else if (inside) {
+            return;
+        }
+    }
+    list.Begin(renderer.Object().LocalToWorld(), renderer.material.get(), renderer.color, context.state.alpha, &style);
+    renderer.Draw(list);
+}
+
+} // namespace Ruridid

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruridid {
+
+struct AssetFile;
+
+enum class TextureFilter {
+    /// Blends neighbouring texels, and uses smaller copies when drawn small.
+    Smooth,
+    /// Blends neighbouring texels but keeps no smaller copies: for atlases and for textures that often change.
+    Linear,
+    /// Texels as they are, not even premultiplied: for indices, palettes and other data.
+    Point,
+};
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// Pixels to draw with: a picture file, which is decoded only once something is drawn, or a bitmap made by code.
+/// Texture coordinates run from (0, 0) at the bottom left to (1, 1). Always held by a shared pointer.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    explicit Texture(Bitmap pixels, TextureFilter filter = TextureFilter::Smooth);
+    /// `size` is in design pixels; the file may hold more.
+    Texture(const AssetFile& file, Vec2i size);
+
+    Vec2i Size() const { return _size; }
+    TextureFilter Filter() const { return _filter; }
+    /// The picture file, or null once the pixels are the code's own.
+    const std::shared_ptr<const AssetFile>& File() const { return _file; }
+
+    /// The pixels. Those of a file are decoded now, at the file's own size, and kept.
+    const Bitmap& Pixels() const;
+    /// The pixels for changing in place; they are uploaded again when next drawn.
+    Bitmap& Edit();
+    void Replace(Bitmap pixels);
+    /// Grows with each change.
+    uint32_t Version() const { return _version; }
+
+    TextureWrap wrap = TextureWrap::Clamp;
+
+private:
+    std::shared_ptr<const AssetFile> _file;
+    mutable Bitmap _pixels;
+    Vec2i _size;
+    TextureFilter _filter = TextureFilter::Smooth;
+    uint32_t _version = 0;
+};
+
+} // namespace Ruridid

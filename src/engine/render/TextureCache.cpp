@@ -1,0 +1,175 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/assets/Workers.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+
+#include <GLES3/gl3.h>
+
+namespace Ruridid {
+namespace {
+
+/// From this many design pixels a picture is big.
+constexpr int kBigArea = 300 * 300;
+/// A shrunk picture that is shown with fewer texels to a pixel is decoded again, larger.
+constexpr float kFewestTexels = 0.85f;
+
+Vec2i Rounded(Vec2 size) {
+    return glm::max(Vec2i(glm::round(size)), 1);
+}
+
+} // namespace
+
+TextureCache::TextureCache() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_largestSide);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [texture, entry] : _entries)
+        glDeleteTextures(1, &entry.name);
+}
+
+void TextureCache::BeginFrame(float screenScale) {
+    _screenScale = screenScale;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        Entry& entry = it->second;
+        if (entry.texture.expired()) {
+            glDeleteTextures(1, &entry.name);
+            it = _entries.erase(it);
+            continue;
+        }
+        if (entry.pending.valid() && entry.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Collect(entry);
+        ++it;
+    }
+}
+
+bool TextureCache::Finish() {
+    bool any = false;
+    for (auto& [texture, entry] : _entries) {
+        if (entry.pending.valid()) {
+            Collect(entry);
+            any = true;
+        }
+    }
+    return any;
+}
+
+TextureCache::Entry& TextureCache::Find(const Texture& texture) {
+    Entry& entry = _entries[&texture];
+    if (entry.texture.expired()) {
+        glDeleteTextures(1, &entry.name);
+        entry = {texture.shared_from_this()};
+    }
+    return entry;
+}
+
+void TextureCache::Prefetch(const Texture& texture) {
+    if (!texture.File())
+        return;
+    if (Entry& entry = Find(texture); !entry.version) {
+        entry.version = texture.Version();
+        Decode(entry, texture, Vec2(texture.Size()) * _screenScale);
+    }
+}
+
+void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize) {
+    std::optional<Vec2i> sizeIfBig;
+    if (texture.Size().x * texture.Size().y >= kBigArea)
+        sizeIfBig = Rounded(glm::min(wantedSize, Vec2(_largestSide)));
+    const auto job = std::make_shared<std::packaged_task<Prepared()>>(
+        [file = texture.File(), sizeIfBig] { return Prepare(Bitmap::Load(*file), TextureFilter::Smooth, sizeIfBig); });
+    entry.pending = job->get_future();
+    Workers::Current().Run([job] { (*job)(); });
+}
+
+TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig) {
+    Prepared prepared;
+    if (filter != TextureFilter::Point)
+        pixels.PremultiplyAlpha();
+    if (sizeIfBig) {
+        prepared.shrunk = float(sizeIfBig->x) * 1.1f < float(pixels.Width());
+        if (prepared.shrunk)
+            pixels = pixels.Shrunk(*sizeIfBig);
+        prepared.coverage = Coverage::Of(pixels);
+    }
+    prepared.levels.push_back(std::move(pixels));
+    while (filter == TextureFilter::Smooth && prepared.levels.back().Size() != Vec2i(1))
+        prepared.levels.push_back(prepared.levels.back().Shrunk(prepared.levels.back().Size() / 2));
+    return prepared;
+}
+
+void TextureCache::Collect(Entry& entry) {
+    try {
+        Upload(entry, entry.pending.get());
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        Upload(entry, {{Bitmap(1, 1)}});
+    }
+}
+
+void TextureCache::Upload(Entry& entry, Prepared prepared) {
+    const Bitmap& top = prepared.levels.front();
+    const bool alphaOnly = top.GetFormat() == PixelFormat::Alpha;
+    glDeleteTextures(1, &entry.name);
+    glGenTextures(1, &entry.name);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(prepared.levels.size()), alphaOnly ? GL_R8 : GL_RGBA8, top.Width(),
+                   top.Height());
+    for (GLint level = 0; const Bitmap& pixels : prepared.levels)
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, pixels.Width(), pixels.Height(), alphaOnly ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.Bytes().data());
+    if (alphaOnly)
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    entry.size = top.Size();
+    entry.coverage = std::move(prepared.coverage);
+    entry.shrunk = prepared.shrunk;
+    entry.filter = entry.wrap = 0;
+}
+
+TextureCache::Entry& TextureCache::Ready(const Texture& texture) {
+    Prefetch(texture);
+    Entry& entry = Find(texture);
+    if (entry.version != texture.Version()) {
+        entry.version = texture.Version();
+        entry.pending = {};
+        const Bitmap& pixels = texture.Pixels();
+        Upload(entry, Prepare(pixels.Bytes().empty() ? Bitmap(1, 1) : pixels, texture.Filter(), {}));
+    } else if (entry.name == 0) {
+        Collect(entry);
+    }
+    return entry;
+}
+
+const Coverage* TextureCache::CoverageOf(const Texture& texture) {
+    if (!texture.File() || texture.Size().x * texture.Size().y < kBigArea)
+        return nullptr;
+    const Entry& entry = Ready(texture);
+    return entry.coverage ? &*entry.coverage : nullptr;
+}
+
+void TextureCache::Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat) {
+    Entry& entry = Ready(texture);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+
+    const Vec2 density = uvPerPixel * Vec2(entry.size);
+    const float texels = std::max(density.x, density.y);
+    if (entry.shrunk && !entry.pending.valid() && texels > 0 && texels < kFewestTexels && entry.size.x < _largestSide)
+        Decode(entry, texture, Vec2(entry.size) * (1.2f / texels));
+
+    const int plain = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const bool mipmaps = texture.Filter() == TextureFilter::Smooth && texels > kMostTexelsWithoutMipmaps;
+    if (const int filter = mipmaps ? GL_LINEAR_MIPMAP_LINEAR : plain; std::exchange(entry.filter, filter) != filter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
+    }
+    const int wrap = repeat || texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (std::exchange(entry.wrap, wrap) != wrap) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+}
+
+} // namespace Ruridid

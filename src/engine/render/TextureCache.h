@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/Coverage.h"
+#include "engine/render/Texture.h"
+
+#include <future>
+#include <optional>
+#include <unordered_map>
+
+namespace Ruridid {
+
+/// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
+/// uploaded; a big one is kept no larger than it is shown. A texture is freed the frame after its last owner lets go.
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+
+    /// Frees what has died and uploads what has been decoded. `screenScale` is screen pixels to a design pixel.
+    void BeginFrame(float screenScale);
+    /// Starts decoding a file, if it has not been decoded.
+    void Prefetch(const Texture& texture);
+    /// Waits for every decoding under way. True if there was one.
+    bool Finish();
+
+    /// These two wait for the texture's first decoding. A broken file is logged once and drawn as nothing.
+    const Coverage* CoverageOf(const Texture& texture);
+    /// Binds to the active unit, with the cheapest filter that suits `uvPerPixel`.
+    void Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat);
+
+private:
+    /// Premultiplied pixels ready for upload.
+    struct Prepared {
+        std::vector<Bitmap> levels;
+        std::optional<Coverage> coverage;
+        bool shrunk = false;
+    };
+
+    struct Entry {
+        std::weak_ptr<const Texture> texture;
+        std::optional<uint32_t> version;
+        std::future<Prepared> pending;
+        uint32_t name = 0;
+        Vec2i size;
+        std::optional<Coverage> coverage;
+        bool shrunk = false;
+        int filter = 0, wrap = 0;
+    };
+
+    static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig);
+    Entry& Find(const Texture& texture);
+    Entry& Ready(const Texture& texture);
+    void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);
+    void Collect(Entry& entry);
+    void Upload(Entry& entry, Prepared prepared);
+
+    std::unordered_map<const Texture*, Entry> _entries;
+    float _screenScale = 1;
+    int _largestSide = 0;
+};
+
+} // namespace Ruridid
