@@ -25,8 +25,9 @@ else()
   set(RURIDID_OPTIMIZE_HOT -O2)
   set(RURIDID_OPTIMIZE -O1)
 endif()
+# libstdc++ 12 trips its own deprecation warning inside std::stable_sort.
 add_compile_options(${RURIDID_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers
-                    -Wno-missing-designated-field-initializers)
+                    -Wno-missing-designated-field-initializers -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 
 find_program(CCACHE ccache)
