@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "engine/scene/Container.h"
 
@@ -8,6 +10,8 @@ namespace Ruridid {
 void RegisterEngine(Registry& registry) {
     registry.Add<Scope>();
     RegisterRender(registry);
+    RegisterAudio(registry);
+    RegisterPhysics(registry);
 }
 
 } // namespace Ruridid

@@ -174,6 +174,10 @@ double Time::UnscaledNow() {
     return App::Current()._clock.unscaledNow;
 }
 
+float Time::PhysicsStepShare() {
+    return float(App::Current()._clock.physicsDebt / kPhysicsStep);
+}
+
 uint64_t Time::Frame() {
     return App::Current()._clock.frame;
 }

@@ -142,6 +142,8 @@ struct Time {
     static float UnscaledDelta();
     static double Now();
     static double UnscaledNow();
+    /// How far the clock is from the last physics step to the next, from 0 to 1.
+    static float PhysicsStepShare();
     static uint64_t Frame();
     static float Scale();
     /// Takes effect from the next frame.
