@@ -1,8 +1,9 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/base/Errors.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/App.h"
+#include "engine/render/Renderer.h"
 
 namespace Ruridid {
 
@@ -46,8 +47,19 @@ void Collider::OnDisable() {
     Physics::Current().Remove(*this);
 }
 
+void BoxCollider::Validate() {
+    if (size == Vec2() && !Object().Find<Renderer>())
+        throw ContentError("it needs a size, since its object draws nothing");
+}
+
 Outline BoxCollider::ScaledOutline(Vec2 scale) const {
-    const Rect box = Rect::FromCenter({}, size * scale);
+    Rect box = Rect::FromCenter({}, size);
+    if (size == Vec2())
+        if (const Renderer* renderer = Object().Find<Renderer>())
+            box = renderer->LocalRect();
+    if (box.Width() == 0 || box.Height() == 0)
+        return {};
+    box = {box.min * scale, box.max * scale};
     return {{{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}}};
 }
 

@@ -44,6 +44,7 @@ public:
     Vec2 size;
 
 private:
+    void Validate() override;
     Outline ScaledOutline(Vec2 scale) const override;
 
     BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (size), (), ())
