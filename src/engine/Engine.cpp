@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
@@ -13,6 +14,7 @@ void RegisterEngine(Registry& registry) {
     RegisterRender(registry);
     RegisterAudio(registry);
     RegisterPhysics(registry);
+    RegisterAnimation(registry);
 }
 
 } // namespace Ruridid

@@ -79,6 +79,7 @@ void App::Step(float seconds) {
     _clock.unscaledNow += _clock.unscaledDelta;
 
     World& world = Get<World>();
+    Raise(FramePhase::FrameStart);
     Raise(FramePhase::Input);
     Raise(FramePhase::Loading);
     StepPhysics();

@@ -26,6 +26,7 @@ struct AppOptions {
 
 /// The moments of a frame, in order. The components' callback of the same name runs just before a phase's handlers.
 enum class FramePhase {
+    FrameStart,
     Input,
     Loading,
     PhysicsStep, ///< once for every 0.02 s of scaled time

@@ -1,0 +1,197 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimatorLayer.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/scene/App.h"
+
+namespace Ruridid {
+namespace {
+
+std::optional<int> FindState(const AnimatorMachine& machine, int hash) {
+    for (size_t i = 0; i < machine.states.size(); ++i)
+        if (machine.states[i].shortNameHash == hash || machine.states[i].fullPathHash == hash)
+            return int(i);
+    return std::nullopt;
+}
+
+} // namespace
+
+struct Animator::Runtime {
+    Runtime(const Animator& animator, AnimatorController read)
+        : animator(animator),
+          controller(std::move(read)),
+          rig(animator.Object(), controller.layers.size()),
+          values(controller.FirstValues()) {
+        for (size_t i = 0; i < controller.layers.size(); ++i)
+            layers.emplace_back(controller, i, rig, values);
+    }
+
+    float& Value(std::string_view name) {
+        for (size_t i = 0; i < values.size(); ++i)
+            if (controller.parameters[i].name == name)
+                return values[i];
+        throw ArgumentError(Format("{0} has no parameter '{1}'", animator.Describe(), name));
+    }
+
+    AnimatorLayer& Layer(int index) { return At(layers, index, "an animator's layers"); }
+
+    void RestoreIfDue() {
+        if (std::exchange(restoreIsDue, false))
+            rig.Restore();
+    }
+
+    const Animator& animator;
+    const AnimatorController controller;
+    Rig rig;
+    std::vector<float> values;
+    std::vector<AnimatorLayer> layers;
+    bool restoreIsDue = false;
+};
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return Matches(Animator::Hash(name));
+}
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+int Animator::Hash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char letter : name)
+        hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    return int(hash);
+}
+
+Animator::Runtime& Animator::Running() const {
+    if (!_runtime) {
+        AnimatorController controller = AnimatorController::Read(states.WithEntries(
+            {{"parameters", parameters}, {"states", states}, {"start", start}, {"rest", rest}, {"layers", layers}}));
+        if (controller.layers.empty())
+            throw ContentError(Format("{0} has no states", Describe()));
+        _runtime = std::make_unique<Runtime>(*this, std::move(controller));
+    }
+    return *_runtime;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (std::exchange(Running().Value(name), value) != value)
+        Wake();
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    return Running().Value(name);
+}
+
+void Animator::Play(std::string_view state, std::optional<int> layer, float normalizedTime) {
+    const int index = layer ? *layer : RequireState(state);
+    AnimatorLayer& playing = Running().Layer(index);
+    const std::optional<int> found = FindState(Running().controller.layers[size_t(index)], Hash(state));
+    if (!found)
+        throw ArgumentError(Format("{0} has no state '{1}' in layer {2}", Describe(), state, index));
+    playing.Play(*found, normalizedTime);
+    Wake();
+}
+
+AnimatorStateInfo Animator::GetCurrentState(int layer) const {
+    const AnimatorLayer& playing = Running().Layer(layer);
+    const AnimatorState& state = playing.GetCurrent();
+    return {state.shortNameHash, state.fullPathHash, state.clip.seconds, playing.GetNormalizedTime()};
+}
+
+const std::string& Animator::GetCurrentStateName(int layer) const {
+    return Running().Layer(layer).GetCurrent().name;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return Running().Layer(layer).IsInTransition();
+}
+
+void Animator::SetSpeed(float value) {
+    speed = value;
+    Wake();
+}
+
+void Animator::SetUnscaled(bool value) {
+    unscaled = value;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return std::ranges::count(Running().controller.parameters, name, &AnimatorParameter::name) > 0;
+}
+
+bool Animator::HasState(int hash, int layer) const {
+    const std::vector<AnimatorMachine>& machines = Running().controller.layers;
+    return layer >= 0 && size_t(layer) < machines.size() && FindState(machines[size_t(layer)], hash);
+}
+
+void Animator::RequireParameter(std::string_view name) const {
+    Running().Value(name);
+}
+
+int Animator::RequireState(std::string_view name) const {
+    for (int layer = 0; size_t(layer) < Running().layers.size(); ++layer)
+        if (HasState(Hash(name), layer))
+            return layer;
+    throw ArgumentError(Format("{0} has no state '{1}'", Describe(), name));
+}
+
+void Animator::OnEnable() {
+    Running();
+    Wake();
+}
+
+void Animator::OnDisable() {
+    Sleep();
+    if (!_runtime || Object().IsActiveInHierarchy())
+        return;
+    for (size_t i = 0; i < _runtime->values.size(); ++i)
+        if (_runtime->controller.parameters[i].isTrigger)
+            _runtime->values[i] = 0;
+    for (AnimatorLayer& layer : _runtime->layers)
+        layer.Restart();
+    _runtime->restoreIsDue = true;
+}
+
+void Animator::Wake() {
+    if (!IsActiveAndEnabled() || !_runtime)
+        return;
+    for (AnimatorLayer& layer : _runtime->layers)
+        layer.Unsettle();
+    if (std::exchange(_awake, true))
+        return;
+    App::Current().On(FramePhase::Animators) += Bind(this, &Animator::Step);
+    App::Current().On(FramePhase::LateUpdate) += Bind(this, &Animator::ShowPending);
+}
+
+void Animator::Sleep() {
+    if (!std::exchange(_awake, false))
+        return;
+    App::Current().On(FramePhase::Animators) -= Bind(this, &Animator::Step);
+    App::Current().On(FramePhase::LateUpdate) -= Bind(this, &Animator::ShowPending);
+}
+
+void Animator::Step() {
+    const float seconds = unscaled || _runtime->controller.unscaled ? Time::UnscaledDelta() : Time::Delta();
+    if (!_awake || seconds <= 0)
+        return;
+    _runtime->RestoreIfDue();
+    for (AnimatorLayer& layer : _runtime->layers)
+        if (_awake)
+            layer.Step(seconds, speed);
+    _runtime->rig.Flush();
+    if (std::ranges::all_of(_runtime->layers, &AnimatorLayer::IsStill))
+        Sleep();
+}
+
+void Animator::ShowPending() {
+    if (!_awake || std::ranges::none_of(_runtime->layers, &AnimatorLayer::HasPending))
+        return;
+    _runtime->RestoreIfDue();
+    for (AnimatorLayer& layer : _runtime->layers)
+        if (_awake)
+            layer.ShowPending(speed);
+    _runtime->rig.Flush();
+}
+
+} // namespace Ruridid

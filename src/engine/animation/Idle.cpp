@@ -1,0 +1,102 @@
+#include "engine/animation/Idle.h"
+
+#include "engine/base/Errors.h"
+#include "engine/render/DrawScope.h"
+#include "engine/scene/App.h"
+
+#include <cmath>
+
+namespace Ruridid {
+namespace {
+
+constexpr float kBlinkSeconds = 0.18f;
+
+/// `own` where nothing has changed `actual` since it was `laid`.
+Vec3 Unchanged(Vec3 actual, Vec3 laid, Vec3 own) {
+    return glm::mix(actual, own, glm::equal(actual, laid));
+}
+
+} // namespace
+
+Idle::Bob Idle::Bob::FromData(const Data& data) {
+    return {data.IsScalar() ? Vec2(0, data.AsFloat()) : ReadAs<Vec2>(data)};
+}
+
+Idle::Drift Idle::Drift::FromData(const Data& data) {
+    return {data.IsScalar() ? Vec2(data.AsFloat(), 0) : ReadAs<Vec2>(data)};
+}
+
+void Idle::Validate() {
+    if (seconds <= 0)
+        throw ArgumentError("`seconds` must be more than 0");
+    if (wrap.x >= wrap.y)
+        throw ArgumentError("`wrap` is [low, high]");
+}
+
+void Idle::OnCreate() {
+    // A generator of its own, so that scenery does not change what a game draws from the shared one.
+    struct Phases {
+        Random random{App::Current().Options().seed};
+    };
+    _phase = phase ? *phase : App::Current().Get<Phases>().random.Value();
+    if (twinkle != 0)
+        _group = Object().GetOrAdd<AlphaGroup>();
+    App::Current().On(FramePhase::FrameStart) += Bind(this, &Idle::TakeOff);
+}
+
+void Idle::OnUpdate() {
+    const float delta = unscaled ? Time::UnscaledDelta() : Time::Delta();
+    _time += delta;
+    if (drift.value == Vec2())
+        return;
+    Vec2 position = Vec2(Object().LocalPosition()) + drift.value * delta;
+    const int axis = std::abs(drift.value.x) >= std::abs(drift.value.y) ? 0 : 1;
+    const bool left = drift.value[axis] > 0 ? position[axis] > wrap.y : position[axis] < wrap.x;
+    if (left)
+        position -= drift.value * ((wrap.y - wrap.x) / std::abs(drift.value[axis]));
+    Object().SetLocalPosition(position);
+}
+
+void Idle::OnBeforeRender() {
+    const auto cycle = [this](float period) { return float(std::fmod(_time / period + _phase, 1.0)); };
+    const float angle = 2 * kPi * cycle(seconds);
+
+    const Pose own = ReadPose();
+    Pose pose = own;
+    pose.position += Vec3(bob.value * std::sin(angle), 0);
+    // A quarter turn ahead of the bob, as a boat rocks.
+    pose.angles.z += sway * std::cos(angle) + float(std::fmod(spin * _time, 360.0));
+    pose.scale *= Vec3(1.f + pulse * std::sin(angle), 1);
+    pose.alpha *= 1 - twinkle * (1 - std::cos(angle)) / 2;
+    if (blink > 0)
+        pose.scale.y *= 1 - 0.9f * std::sin(kPi * Clamp01(cycle(blink) * blink / kBlinkSeconds));
+    WritePose(pose);
+    _laid = {own, pose};
+}
+
+void Idle::TakeOff() {
+    if (!_laid)
+        return;
+    const auto [own, laid] = *std::exchange(_laid, std::nullopt);
+    const Pose actual = ReadPose();
+    WritePose({Unchanged(actual.position, laid.position, own.position),
+               Unchanged(actual.angles, laid.angles, own.angles), Unchanged(actual.scale, laid.scale, own.scale),
+               actual.alpha == laid.alpha ? own.alpha : actual.alpha});
+}
+
+Idle::Pose Idle::ReadPose() const {
+    return {Object().LocalPosition(), Object().LocalEuler(), Object().LocalScale(), _group ? _group->alpha : 1};
+}
+
+void Idle::WritePose(const Pose& pose) {
+    if (pose.position != Object().LocalPosition())
+        Object().SetLocalPosition(pose.position);
+    if (pose.angles != Object().LocalEuler())
+        Object().SetLocalEuler(pose.angles);
+    if (pose.scale != Object().LocalScale())
+        Object().SetLocalScale(pose.scale);
+    if (_group)
+        _group->alpha = pose.alpha;
+}
+
+} // namespace Ruridid
