@@ -40,12 +40,17 @@ public:
     /// How many Tracked objects have ended so far: while it stays the same, nothing has died.
     static uint64_t EndedCount();
 
+    /// True from the start of the object's teardown: references still reach it, but its coroutines no longer resume.
+    bool IsEnding() const { return _ending; }
+    void BeginEnding() { _ending = true; }
+
 protected:
     /// Empties every Ref to this object ahead of its being freed.
     void EndLifetime();
 
 private:
     Lifetime _lifetime;
+    bool _ending = false;
 };
 
 /// The Tracked object that `object` is or is an interface of; null for a plain object.

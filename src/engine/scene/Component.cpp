@@ -17,9 +17,9 @@ void Component::Destroy() {
 void Component::DestroyImmediately() {
     if (std::exchange(_dying, true))
         return;
+    BeginEnding();
     SyncLive();
-    if (_created)
-        Guarded(&Component::OnDestroy);
+    Guarded(_created ? &Component::OnDestroy : &Component::OnDiscard);
     EndLifetime();
     World::Current()._destroyed.push_back(_object->Detach(*this));
 }

@@ -53,6 +53,8 @@ protected:
     virtual void OnParentChanged() {}
     /// Only for a component that has been created. References to the objects that go with it still work.
     virtual void OnDestroy() {}
+    /// In place of OnDestroy, for a component whose object has never been active.
+    virtual void OnDiscard() {}
 
 private:
     friend class App;

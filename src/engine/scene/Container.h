@@ -27,6 +27,8 @@ public:
     T& Make(Args&&... arguments) {
         auto instance = std::make_shared<T>(std::forward<Args>(arguments)...);
         _owned.push_back(instance);
+        if constexpr (std::derived_from<T, Tracked>)
+            _tracked.push_back(instance.get());
         if constexpr (Described<T>)
             WhenInstalled([this, made = instance.get()] { InjectFields(*made); });
         return *instance;
@@ -77,6 +79,7 @@ private:
     Ref<Container> _parent;
     std::map<std::pair<std::type_index, std::string>, RefBase> _bindings;
     std::vector<std::shared_ptr<void>> _owned;
+    std::vector<Tracked*> _tracked;
     /// Where actions wait while this scope's installers run.
     std::vector<Action>* _waiting = nullptr;
 };

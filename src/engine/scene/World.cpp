@@ -81,35 +81,38 @@ SceneObject& World::Enter(std::unique_ptr<SceneObject> root) {
 
 void World::SetScene(std::unique_ptr<SceneObject> root) {
     if (_sceneRoot) {
-        Unload(*_sceneRoot);
+        TearDown(*_sceneRoot);
         _destroyed.push_back(std::move(_sceneRoot));
     }
     _sceneRoot = std::move(root);
     _sceneRoot->_container = std::make_unique<Container>(_persistentRoot->_container.get());
 }
 
-void World::Unload(SceneObject& root) {
-    try {
-        unloading(root);
-    } catch (...) {
-        Log::Exception();
-    }
-    TearDown(root);
-}
-
 void World::TearDown(SceneObject& object) {
     std::vector<SceneObject*> objects;
     object.CollectSubtree(objects);
-    for (SceneObject* dying : objects)
+    for (SceneObject* dying : objects) {
         dying->_dying = true;
+        dying->BeginEnding();
+        for (Component* component : dying->_components)
+            component->BeginEnding();
+        if (dying->_container)
+            for (Tracked* service : dying->_container->_tracked)
+                service->BeginEnding();
+    }
+    try {
+        tearingDown(object);
+    } catch (...) {
+        Log::Exception();
+    }
     object.RefreshActive();
 
     std::vector<Component*> components;
     for (SceneObject* dying : objects)
         components.insert(components.end(), dying->_components.begin(), dying->_components.end());
     for (Component* component : components)
-        if (!std::exchange(component->_dying, true) && component->_created)
-            component->Guarded(&Component::OnDestroy);
+        if (!std::exchange(component->_dying, true))
+            component->Guarded(component->_created ? &Component::OnDestroy : &Component::OnDiscard);
 
     // The callbacks may have added objects and components.
     objects.clear();
@@ -124,7 +127,7 @@ void World::TearDown(SceneObject& object) {
 void World::Shutdown(const Action& endFrame) {
     _loads.clear();
     SetScene(std::make_unique<SceneObject>(""));
-    Unload(*_persistentRoot);
+    TearDown(*_persistentRoot);
     endFrame();
     _destroyed.push_back(std::exchange(_persistentRoot, std::make_unique<SceneObject>("")));
     FreeDestroyed();

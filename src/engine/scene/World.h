@@ -63,8 +63,8 @@ public:
     /// or switched on or off.
     uint64_t StructureVersion() const { return _structureVersion; }
 
-    /// The first step of tearing down a scene (or, at the very end, the persistent objects): all is still alive.
-    Event<SceneObject&> unloading;
+    /// The first step of destroying an object or a whole scene: it is ending, but nothing is disabled yet.
+    Event<SceneObject&> tearingDown;
     /// Raised after the new scene's objects are created and enabled.
     Event<> sceneLoaded;
 
@@ -76,7 +76,6 @@ private:
     SceneObject& Enter(std::unique_ptr<SceneObject> root);
     void SetScene(std::unique_ptr<SceneObject> root);
     void AdvanceLoads();
-    void Unload(SceneObject& root);
     void TearDown(SceneObject& object);
     void Shutdown(const Action& endFrame);
 
