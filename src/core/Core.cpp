@@ -1,13 +1,17 @@
 #include "core/Core.h"
 
+#include "core/animation/ViewAnimators.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/PromiseSynchronizationContext.h"
+#include "core/components/SceneHelpers.h"
 #include "engine/Engine.h"
 
 namespace Ruridid {
 
 void RegisterCore(Registry& registry) {
     RegisterEngine(registry);
+    RegisterViewAnimators(registry);
+    RegisterSceneHelpers(registry);
     registry.Add<PromiseCompleteTrigger, PromiseSynchronizationContextComponent>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Flow.h"
+#include "core/async/TweenAwaiter.h"
 
 #include <optional>
 #include <string_view>

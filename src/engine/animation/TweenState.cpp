@@ -135,6 +135,15 @@ void TweenState::Kill() {
     RaiseGuarded(callbacks);
 }
 
+void TweenState::Abandon() {
+    killed = true;
+    onUpdate.Clear();
+    onComplete.Clear();
+    onKill.Clear();
+    for (const Step& step : _steps)
+        step.tween->Abandon();
+}
+
 void TweenState::Insert(float time, std::shared_ptr<TweenState> step) {
     step->nested = true;
     joinTime = time + std::exchange(step->delay, 0);
@@ -149,21 +158,15 @@ TweenRunner::TweenRunner() {
 }
 
 TweenRunner::~TweenRunner() {
-    // Callbacks may hold handles to their own tween. They are dropped unheard, as the app is going.
-    const auto silence = [](TweenState& tween) {
-        tween.killed = true;
-        tween.onUpdate.Clear();
-        tween.onComplete.Clear();
-        tween.onKill.Clear();
-    };
+    // Callbacks may hold handles to their own tween, which would keep it for ever.
     for (const auto& tween : std::exchange(_tweens, {}))
-        silence(*tween);
+        tween->Abandon();
 }
 
 std::vector<std::shared_ptr<TweenState>> TweenRunner::Find(const std::function<bool(const TweenState&)>& test) const {
     std::vector<std::shared_ptr<TweenState>> found;
     for (const auto& tween : _tweens)
-        if (tween && !tween->killed && !tween->nested && test(*tween))
+        if (!tween->killed && !tween->nested && test(*tween))
             found.push_back(tween);
     return found;
 }

@@ -28,6 +28,8 @@ public:
     /// Seeks, and ends the tween if that completes it, throws or finds the target dead.
     void AdvanceTo(float time);
     void Kill();
+    /// Ends the tween and its steps without running any callback.
+    void Abandon();
     void Insert(float time, std::shared_ptr<TweenState> step);
 
     std::function<void(float)> apply;

@@ -1,28 +1,20 @@
 #pragma once
 
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
-
-#include <exception>
 
 namespace Ruridid {
 
 /// A scene on its way in; see World::LoadSceneAsync.
-class SceneLoad {
+class SceneLoad : public AsyncOperation {
 public:
-    float Progress() const { return _done ? 1 : _root ? 0.5f : 0; }
-    bool IsDone() const { return _done; }
-    /// Why the load failed; null when it did not.
-    const std::exception_ptr& Failure() const { return _failure; }
-
-    Event<> completed;
+    float Progress() const override { return _done ? 1 : _root ? 0.5f : 0; }
 
 private:
     friend class World;
 
     std::string _name;
     std::unique_ptr<SceneObject> _root;
-    std::exception_ptr _failure;
-    bool _done = false;
 };
 
 /// All the live objects: those of the one current scene, and the persistent ones that outlive scenes.
