@@ -6,6 +6,7 @@
 #include "engine/render/Render.h"
 #include "engine/scene/Container.h"
 #include "engine/text/Text.h"
+#include "engine/ui/UiLayout.h"
 
 namespace Ruridid {
 
@@ -15,6 +16,7 @@ void RegisterEngine(Registry& registry) {
     RegisterAudio(registry);
     RegisterPhysics(registry);
     RegisterAnimation(registry);
+    RegisterUi(registry);
 }
 
 } // namespace Ruridid

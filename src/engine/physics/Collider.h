@@ -14,6 +14,8 @@ public:
     Vec2 offset;
     /// A trigger only reports what it touches; bodies pass through it.
     bool isTrigger = false;
+    /// When false, the pointer passes through it.
+    bool catchesPointer = true;
     float friction = 0.4f;
     float bounciness = 0;
 
@@ -35,7 +37,7 @@ protected:
     virtual Outline ScaledOutline(Vec2 scale) const = 0;
 
 private:
-    BOOST_DESCRIBE_CLASS(Collider, (Component), (offset, isTrigger, friction, bounciness), (), ())
+    BOOST_DESCRIBE_CLASS(Collider, (Component), (offset, isTrigger, catchesPointer, friction, bounciness), (), ())
 };
 
 class BoxCollider : public Collider {

@@ -6,7 +6,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/App.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/text/ITextArea.h"
 
 namespace Ruridid {
 
@@ -58,9 +57,19 @@ const TextCharacter& Text::Character(int index) const {
 }
 
 Vec2 Text::PreferredSize(float width) const {
-    TextSetting setting = Setting();
-    setting.box = {{}, {width, 0}};
-    return Shaped().Measure(setting);
+    const ShapedText& shaped = Shaped();
+    if (const TextSetting setting = SettingIn({{}, {width, 0}}); _measuredWith != setting) {
+        _measured = shaped.Measure(setting);
+        _measuredWith = setting;
+    }
+    return _measured;
+}
+
+Vec2 Text::NaturalSize(float width) const {
+    const Vec2 given = box * UnitsPerPixel();
+    // A little slack, so that rounding cannot wrap or shrink a text inside its own measure.
+    const Vec2 measured = PreferredSize(given.x > 0 ? given.x : width) + 0.1f * UnitsPerPixel();
+    return {given.x > 0 ? given.x : measured.x, given.y > 0 ? given.y : measured.y};
 }
 
 CharacterEffect& Text::Effect(int index) {
@@ -110,17 +119,19 @@ void Text::Validate() {
 }
 
 float Text::UnitsPerPixel() const {
-    return Object().FindInParents<ITextArea>() ? 1 : 1 / kPixelsPerUnit;
+    return _placement.UnitsPerPixel(Object());
 }
 
 TextSetting Text::Setting() const {
+    const Vec2 own = box * UnitsPerPixel();
+    const UiRect* rect = _placement.RectOf(Object());
+    const Rect given = rect ? rect->LocalRect() : Rect();
+    return SettingIn(
+        Rect::FromCenter(given.Center(), {own.x > 0 ? own.x : given.Width(), own.y > 0 ? own.y : given.Height()}));
+}
+
+TextSetting Text::SettingIn(const Rect& area) const {
     const float unitsPerPixel = UnitsPerPixel();
-    Rect area = Rect::FromCenter({}, box * unitsPerPixel);
-    if (const ITextArea* rect = Object().Find<ITextArea>()) {
-        const Rect given = rect->LocalRect();
-        area =
-            Rect::FromCenter(given.Center(), {box.x > 0 ? box.x : given.Width(), box.y > 0 ? box.y : given.Height()});
-    }
     return {.box = area,
             .size = size * unitsPerPixel,
             .minSize = (autoSize ? minSize : size) * unitsPerPixel,
@@ -141,6 +152,7 @@ const ShapedText& Text::Shaped() const {
     _shaped = ShapedText(*_font, rich ? ParseRichText(text, size) : ParsePlainText(text));
     _source = {text, font, rich, size};
     _laidWith.reset();
+    _measuredWith.reset();
     return _shaped;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/UiRect.h"
 
 namespace Ruridid {
 
@@ -19,7 +20,7 @@ struct CharacterEffect {
 
 /// Draws text, in the world or in UI. Its fields are in design pixels in both; what its methods take and give is in the
 /// object's local space. Fields may be set at any time: it lays itself out again when next asked or drawn.
-class Text : public Renderer {
+class Text : public Renderer, public IUiContent {
 public:
     Text();
 
@@ -69,6 +70,7 @@ public:
     /// A character's colour from its effect, its tag or the text, without the text's own alpha.
     Color CharacterColor(int index) const;
 
+    Vec2 NaturalSize(float width) const override;
     Rect LocalRect() const override;
     void Draw(DrawList& list) override;
 
@@ -85,6 +87,7 @@ private:
     void Validate() override;
 
     float UnitsPerPixel() const;
+    TextSetting SettingIn(const Rect& area) const;
     TextSetting Setting() const;
     const ShapedText& Shaped() const;
     const CharacterEffect& EffectOf(int index) const;
@@ -93,10 +96,12 @@ private:
     void DrawGlyphs(DrawList& list, Pass pass) const;
     void DrawPictures(DrawList& list);
 
+    UiPlacement _placement;
     mutable Source _source;
     mutable const Font* _font = nullptr;
     mutable ShapedText _shaped;
-    mutable std::optional<TextSetting> _laidWith;
+    mutable std::optional<TextSetting> _laidWith, _measuredWith;
+    mutable Vec2 _measured;
     mutable TextLayout _layout;
     mutable std::vector<CharacterEffect> _effects;
 

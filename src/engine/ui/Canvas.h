@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/input/Raycaster.h"
+#include "engine/render/DrawScope.h"
+#include "engine/ui/UiRect.h"
+
+namespace Ruridid {
+
+/// The top of a piece of interface, below which a local unit is a design pixel and things are drawn in hierarchy order.
+/// An outermost canvas follows the camera and fills its view, at least 1280 by 720 large; it owns its object's
+/// transform, so animate a child. A disabled canvas hides what it holds and lets the pointer through.
+class Canvas : public SortingGroup {
+public:
+    Canvas() { layer = SortingLayer::Interface; }
+
+    /// Stays where its object is put instead of filling the view, and measures in world units.
+    bool inWorld = false;
+
+    /// This canvas or the outermost one above it.
+    Canvas& Root();
+    /// The rectangle on this object, added if there is none.
+    UiRect& GetRect() const { return Object().GetOrAdd<UiRect>(); }
+
+    void Apply(DrawState& state) const override;
+    bool SortsByDistance() const override { return false; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    friend class UiLayout;
+
+    void Fit();
+
+    uint64_t _linkedVersion = 0;
+    UiRect* _rect = nullptr;
+    bool _isNested = false;
+
+    BOOST_DESCRIBE_CLASS(Canvas, (SortingGroup), (inWorld), (), ())
+};
+
+/// Fades a part of the interface and decides whether it answers. While wholly transparent it lets the pointer through.
+class CanvasGroup : public AlphaGroup {
+public:
+    /// When false, the controls below ignore the pointer but still stop it.
+    bool interactable = true;
+    /// When false, the pointer passes through everything below.
+    bool catchesPointer = true;
+
+    BOOST_DESCRIBE_CLASS(CanvasGroup, (AlphaGroup), (interactable, catchesPointer), (), ())
+};
+
+/// Cuts off, for the eye and the pointer, whatever reaches outside its object's rectangle.
+class UiClip : public DrawScope {
+public:
+    void Apply(DrawState& state) const override;
+
+private:
+    UiPlacement _placement;
+
+    BOOST_DESCRIBE_CLASS(UiClip, (DrawScope), (), (), ())
+};
+
+/// Lets the pointer reach the images and catching rectangles on and below its object, down to the next UiRaycaster.
+class UiRaycaster : public Raycaster {
+    void Collect(const Ray& ray, std::vector<PointerHit>& hits) override;
+    bool CanReach(const PointerHit& hit) const override;
+
+    BOOST_DESCRIBE_CLASS(UiRaycaster, (Raycaster), (), (), ())
+};
+
+} // namespace Ruridid
