@@ -102,9 +102,9 @@ void AudioMixer::Stop(const AudioSource& source) {
     StopWhere([&](const Playback& playback) { return playback.source == &source; });
 }
 
-bool AudioMixer::IsPlaying(const AudioSource& source) const {
+bool AudioMixer::Has(const AudioSource& source, bool paused) const {
     return std::ranges::any_of(
-        _playbacks, [&](const Playback& playback) { return playback.source == &source && !playback.paused; });
+        _playbacks, [&](const Playback& playback) { return playback.source == &source && playback.paused == paused; });
 }
 
 float AudioMixer::PositionOf(const AudioSource& source) const {

@@ -60,7 +60,7 @@ private:
     void Start(AudioSource& source, std::shared_ptr<AudioClip> clip, std::optional<float> shotVolume);
     void Pause(const AudioSource& source);
     void Stop(const AudioSource& source);
-    bool IsPlaying(const AudioSource& source) const;
+    bool Has(const AudioSource& source, bool paused) const;
     float PositionOf(const AudioSource& source) const;
 
     void StopWhere(const std::function<bool(const Playback&)>& matches);

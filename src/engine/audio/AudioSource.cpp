@@ -23,7 +23,11 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return AudioMixer::Current().IsPlaying(*this);
+    return AudioMixer::Current().Has(*this, false);
+}
+
+bool AudioSource::IsPaused() const {
+    return AudioMixer::Current().Has(*this, true);
 }
 
 float AudioSource::Position() const {

@@ -26,6 +26,7 @@ public:
 
     /// Counts one-shots; false while paused.
     bool IsPlaying() const;
+    bool IsPaused() const;
     /// How many seconds into its clip it is.
     float Position() const;
 
