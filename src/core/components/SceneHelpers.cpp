@@ -1,5 +1,6 @@
 #include "core/components/SceneHelpers.h"
 
+#include "core/components/UiHelpers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/App.h"
@@ -43,6 +44,7 @@ void TovuFpsCounter::OnUpdate() {
 
 void RegisterSceneHelpers(Registry& registry) {
     registry.Add<Collider2DGroup, EventTrigger, ParticlesTrigger, TovuFpsCounter>();
+    registry.Add<ImageMaterialReplaceTrigger, ParticlesTriggerByCanvas, RectTransformDuplicate>();
 }
 
 } // namespace Ruridid
