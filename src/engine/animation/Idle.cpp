@@ -11,6 +11,14 @@ namespace {
 
 constexpr float kBlinkSeconds = 0.18f;
 
+struct IdleMotions {
+    IdleMotions() { App::Current().On(FramePhase::FrameStart) += &Idle::TakeOffAll; }
+
+    /// A generator of its own, so that scenery does not change what a game draws from the shared one.
+    Random phases{App::Current().Options().seed};
+    Event<> takeOff;
+};
+
 /// `own` where nothing has changed `actual` since it was `laid`.
 Vec3 Unchanged(Vec3 actual, Vec3 laid, Vec3 own) {
     return glm::mix(actual, own, glm::equal(actual, laid));
@@ -34,19 +42,23 @@ void Idle::Validate() {
 }
 
 void Idle::OnCreate() {
-    // A generator of its own, so that scenery does not change what a game draws from the shared one.
-    struct Phases {
-        Random random{App::Current().Options().seed};
-    };
-    _phase = phase ? *phase : App::Current().Get<Phases>().random.Value();
+    IdleMotions& motions = App::Current().Get<IdleMotions>();
+    _phase = phase ? *phase : motions.phases.Value();
     if (twinkle != 0)
         _group = Object().GetOrAdd<AlphaGroup>();
-    App::Current().On(FramePhase::FrameStart) += Bind(this, &Idle::TakeOff);
+    motions.takeOff += Bind(this, &Idle::TakeOff);
+}
+
+void Idle::TakeOffAll() {
+    if (const IdleMotions* motions = App::Current().Find<IdleMotions>())
+        motions->takeOff();
 }
 
 void Idle::OnUpdate() {
     const float delta = unscaled ? Time::UnscaledDelta() : Time::Delta();
     _time += delta;
+    if (spin != 0)
+        Object().SetLocalAngle(std::fmod(Object().LocalAngle() + spin * delta, 360.f));
     if (drift.value == Vec2())
         return;
     Vec2 position = Vec2(Object().LocalPosition()) + drift.value * delta;
@@ -65,7 +77,7 @@ void Idle::OnBeforeRender() {
     Pose pose = own;
     pose.position += Vec3(bob.value * std::sin(angle), 0);
     // A quarter turn ahead of the bob, as a boat rocks.
-    pose.angles.z += sway * std::cos(angle) + float(std::fmod(spin * _time, 360.0));
+    pose.angles.z += sway * std::cos(angle);
     pose.scale *= Vec3(1.f + pulse * std::sin(angle), 1);
     pose.alpha *= 1 - twinkle * (1 - std::cos(angle)) / 2;
     if (blink > 0)

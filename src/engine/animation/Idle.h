@@ -6,10 +6,13 @@ namespace Ruridid {
 
 class AlphaGroup;
 
-/// Keeps an object gently alive; the motions combine. All but the drift are laid on the object just before a frame is
-/// drawn and taken off before the next begins, so code, tweens and animators never meet them.
+/// Keeps an object gently alive; the motions combine. All but drift and spin are laid on the object just before a frame
+/// is drawn and taken off before the next begins, so code, tweens and animators never meet them.
 class Idle : public Component {
 public:
+    /// Takes the motion off every object now, for code that runs between frames.
+    static void TakeOffAll();
+
     /// Degrees each way.
     float sway = 0;
     /// Local units each way. In data a single number means up and down.

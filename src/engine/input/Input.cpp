@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/animation/Idle.h"
 #include "engine/base/Log.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/DrawOrder.h"
@@ -78,6 +79,7 @@ Input& Input::Current() {
 }
 
 void Input::PointerDown(int pointerId, Vec2 position) {
+    Idle::TakeOffAll();
     if (const auto unfinished = _pointers.extract(pointerId)) {
         unfinished.mapped()->event.cancelled = true;
         Release(*unfinished.mapped());
@@ -102,6 +104,8 @@ void Input::PointerDown(int pointerId, Vec2 position) {
 
 void Input::PointerMove(int pointerId, Vec2 position) {
     const auto press = FindPress(pointerId);
+    if (press)
+        Idle::TakeOffAll();
     if (!press || press->event.position == position)
         return;
     PointerEvent& event = press->event;

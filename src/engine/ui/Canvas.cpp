@@ -94,10 +94,12 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
 }
 
 bool UiRaycaster::CanReach(const PointerHit& hit) const {
-    for (const SceneObject* object = hit.object.Get(); object; object = object->Parent())
-        if (const auto* group = object->Find<CanvasGroup>(); group && group->IsEnabled())
-            if (!group->catchesPointer || group->alpha <= 0)
-                return false;
+    for (const SceneObject* object = hit.object.Get(); object; object = object->Parent()) {
+        if (const auto* group = object->Find<CanvasGroup>(); group && group->IsEnabled() && !group->catchesPointer)
+            return false;
+        if (const auto* group = object->Find<AlphaGroup>(); group && group->IsEnabled() && group->alpha <= 0)
+            return false;
+    }
     return hit.object->IsActiveInHierarchy() && !DrawState::Of(*hit.object).hidden;
 }
 

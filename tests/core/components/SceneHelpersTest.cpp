@@ -1,5 +1,5 @@
-#include "core/Core.h"
 #include "core/components/SceneHelpers.h"
+#include "core/Core.h"
 #include "core/components/UiHelpers.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/Text.h"
@@ -11,7 +11,8 @@ namespace {
 struct SceneHelpersTest : testing::Test {
     Particles& LoadSparksUnderCanvas(const std::string& trigger) {
         app.Load("children: {Ui: {Canvas: {}, CanvasGroup: {alpha: 0.5}, children: {Sparks: {Particles: {rate: 60}, "
-                 "ParticlesTriggerByCanvas: " + trigger + "}}}}");
+                 "ParticlesTriggerByCanvas: " +
+                 trigger + "}}}}");
         app.Step(5);
         return app.Get<Particles>("Sparks");
     }

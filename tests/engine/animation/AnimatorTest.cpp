@@ -2,8 +2,11 @@
 #include "engine/Engine.h"
 #include "engine/animation/Director.h"
 #include "engine/animation/Tween.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Errors.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawScope.h"
+#include "engine/ui/Image.h"
 #include "support/TestApp.h"
 
 namespace Ruridid {
@@ -185,7 +188,27 @@ TEST_F(AnimatorTest, StartsOverWhenReactivatedAndCopiesRunOnTheirOwn) {
     EXPECT_EQ(copy.LocalScale().x, 0);
 }
 
-TEST_F(AnimatorTest, APausedOrLateAnimatorStillShowsItsFirstPose) {
+TEST_F(AnimatorTest, SwapsPicturesPlaysSoundsAndLetsThePointerThroughWhenFadedOut) {
+    app.Load(R"(children:
+  Ui:
+    Canvas: {}
+    UiRaycaster: {}
+    children:
+      Popup:
+        Image: ui/star-empty
+        Animator: {use: animators/dialog, states: {Visible: {image: ui/star, sound: sfx/pop}}})");
+    int sounds = 0;
+    AudioMixer::Current().started += Bind(&app.Object("Ui"), [&] { ++sounds; });
+    Frames(1);
+    EXPECT_FALSE(app->Get<Input>().HitAt({640, 360}));
+    app.Get<Animator>("Popup").SetBool("Visible", true);
+    Frames(32);
+    EXPECT_TRUE(app->Get<Input>().HitAt({640, 360}));
+    EXPECT_EQ(app.Get<Image>("Popup").image, Assets::Current().Load<Picture>("ui/star"));
+    EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(AnimatorTest, APausedAnimatorStillShowsItsFirstPose) {
     Time::SetScale(0);
     Load("{use: animators/pop-visible}");
     EXPECT_EQ(toy->LocalScale().x, 0);
@@ -267,18 +290,19 @@ TEST_F(AnimatorTest, ADirectorStopsAtItsEndUnlessItHolds) {
     }
 }
 
-TEST_F(AnimatorTest, IdleMotionIsDrawnButNeverSeenByTweens) {
+TEST_F(AnimatorTest, IdleMotionIsDrawnButNeverSeenByTweensOrPointerHandlers) {
     Load("{bob: 0.5, sway: 10, pulse: 0.25, seconds: 1, phase: 0}", "Idle");
     Tween::MoveLocalX(*toy, 5, 0.1f);
     Frames(7);
     EXPECT_EQ(At(), Vec2(5, 2.5f));
     EXPECT_EQ(toy->LocalScale().x, 2.5f);
-    toy->Components().back()->SetEnabled(false);
+    app->Get<Input>().PointerDown(0, {});
     EXPECT_EQ(At(), Vec2(5, 2));
     EXPECT_EQ(toy->LocalAngle(), 0);
 
-    Load("{drift: -4, wrap: [0, 10]}", "Idle");
+    Load("{drift: -4, wrap: [0, 10], spin: 90}", "Idle");
     Frames(15);
+    EXPECT_EQ(toy->LocalAngle(), 45);
     EXPECT_EQ(At(), Vec2(9, 2));
 }
 
