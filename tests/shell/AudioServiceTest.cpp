@@ -1,6 +1,8 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/Input.h"
 #include "shell/Shell.h"
 #include "shell/audio/AddressableAudioPlaylist.h"
+#include "shell/audio/ButtonAudio.h"
 #include "shell/audio/TovuAudio.h"
 #include "shell/audio/TovuAudioSource.h"
 #include "support/TestApp.h"
@@ -141,6 +143,18 @@ TEST_F(AudioServiceTest, AnAddressIsAWholeConfigurationInItsUsualGroup) {
     EXPECT_EQ(Heard(), 1u);
     app.Get<TovuAudioSourceTrigger>("Tick").SetEnabled(false);
     EXPECT_EQ(Heard(), 0u);
+}
+
+TEST_F(AudioServiceTest, ControlsClickWithTheSharedSoundOrTheirOwn) {
+    app.Load(R"(children:
+      Audio: {TovuAudio: {}}
+      Plain: {Button: {}, ButtonAudio: {_buttonAudiosConfig: config/button-audios}}
+      Own: {Button: {}, ButtonAudio: {_buttonAudiosConfig: config/button-audios, _overrideAudio: sfx/c}}
+      Dead: {Button: {interactable: false}, ButtonAudio: {_buttonAudiosConfig: config/button-audios}}
+      Switch: {ToggleAudio: {_buttonAudiosConfig: config/button-audios, _overrideAudio: voice/a}})");
+    for (const char* name : {"Plain", "Own", "Dead", "Switch"})
+        Input::Send(PointerMessage::Click, app.Object(name), {});
+    EXPECT_THAT(started, ElementsAre(testing::MatchesRegex("sfx/click.* Ui"), "sfx/c.wav Fx", "voice/a.ogg Voice"));
 }
 
 TEST_F(AudioServiceTest, PlaylistsGoRoundInOrder) {

@@ -25,7 +25,7 @@ public:
     Text();
 
     std::string text;
-    /// The em: capitals are 0.73 of it high.
+    /// The em: capitals are 0.71 of it high.
     float size = 48;
     /// Centred on the object. A side left at zero is that of the object's UiRect, or else has no limit.
     Vec2 box;

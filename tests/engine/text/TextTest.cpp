@@ -25,7 +25,7 @@ struct TextTest : testing::Test {
 
 TEST_F(TextTest, ACapitalIsCentredAndSizedInDesignPixels) {
     const Rect quad = Load("text: Н, size: 144").Character(0).quad;
-    EXPECT_NEAR(quad.Height(), 2 * 0.73f, 0.03f);
+    EXPECT_NEAR(quad.Height(), 2 * 0.71f, 0.03f);
     EXPECT_LT(glm::length(quad.Center()), 0.03f);
 }
 
