@@ -1,8 +1,10 @@
 #include "core/Core.h"
 
+#include "core/analytics/TovuAnalytics.h"
 #include "core/animation/ViewAnimators.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/PromiseSynchronizationContext.h"
+#include "core/bootstrap/Bootstrap.h"
 #include "core/components/SceneHelpers.h"
 #include "engine/Engine.h"
 
@@ -12,6 +14,8 @@ void RegisterCore(Registry& registry) {
     RegisterEngine(registry);
     RegisterViewAnimators(registry);
     RegisterSceneHelpers(registry);
+    RegisterBootstrap(registry);
+    RegisterAnalytics(registry);
     registry.Add<PromiseCompleteTrigger, PromiseSynchronizationContextComponent>();
 }
 

@@ -50,6 +50,8 @@ public:
 
     static Assets& Current();
 
+    const std::filesystem::path& Folder() const { return _folder; }
+
     /// The shared asset at an address. Throws ContentError when it is missing or broken.
     template <class T>
     std::shared_ptr<T> Load(std::string_view address) {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/async/Promise.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Json.h"
+
+#include <memory>
+
+namespace Ruridid {
+
+enum class ContentType { None, ApplicationJson };
+
+namespace ContentTypeConverter {
+std::string ContentTypeToString(ContentType contentType);
+}
+
+namespace HttpStandardHeadersExtension {
+void SetBasicAuthorization(HttpRequest& request, const std::string& user, const std::string& password);
+void SetContentType(HttpRequest& request, ContentType contentType);
+void SetAccept(HttpRequest& request, std::string_view value);
+} // namespace HttpStandardHeadersExtension
+
+/// Sends a request through the platform. It fails only when the request cannot be sent at all.
+Promise<HttpResponse> SendHttpRequest(HttpRequest request);
+
+/// Adds credentials to a request.
+class TovuWebAuth {
+public:
+    virtual ~TovuWebAuth() = default;
+    virtual void Apply(HttpRequest& request) const = 0;
+};
+
+class TovuWebBasicAuth : public TovuWebAuth {
+public:
+    TovuWebBasicAuth(std::string user, std::string pass) : _user(std::move(user)), _pass(std::move(pass)) {}
+    void Apply(HttpRequest& request) const override;
+
+private:
+    std::string _user;
+    std::string _pass;
+};
+
+enum class TovuWebClientResponseStatus {
+    None,
+    Success,
+    ConnectionError,
+    ProtocolError,
+    DataProcessingError,
+    ClientException
+};
+BOOST_DESCRIBE_ENUM(TovuWebClientResponseStatus, None, Success, ConnectionError, ProtocolError, DataProcessingError,
+                    ClientException)
+
+template <class TResponseData = void>
+struct TovuWebClientResponse;
+
+/// How a request ended: with the body as `data`, or with an `error`.
+template <>
+struct TovuWebClientResponse<void> {
+    TovuWebClientResponseStatus status = TovuWebClientResponseStatus::None;
+    std::string data;
+    std::string error;
+
+    bool IsSuccess() const { return status == TovuWebClientResponseStatus::Success; }
+
+    /// Reads the body as a JSON object. Every failure, the request's own included, becomes `ClientException`.
+    template <class TResponseData>
+    TovuWebClientResponse<TResponseData> Parse() const {
+        constexpr auto kFailed = TovuWebClientResponseStatus::ClientException;
+        if (!IsSuccess())
+            return {{kFailed, data, error}};
+        try {
+            return {*this, Json::Read<TResponseData>(data)};
+        } catch (const JsonError& failure) {
+            return {{kFailed, data, failure.what()}};
+        }
+    }
+};
+
+template <class TResponseData>
+struct TovuWebClientResponse : TovuWebClientResponse<> {
+    TResponseData parsedData{};
+};
+
+/// Sends one request for each call, with no retry. Its promises never fail: every outcome is a status. A request does
+/// not need its client to stay alive, and runs to its end even when its promise is terminated.
+class TovuWebClient {
+public:
+    /// The time-out is in seconds, 0 for none; `auth` may be null.
+    TovuWebClient(int requestTimeout, std::shared_ptr<const TovuWebAuth> auth, ContentType contentType)
+        : _requestTimeout(requestTimeout), _auth(std::move(auth)), _contentType(contentType) {}
+
+    Promise<TovuWebClientResponse<>> RunGetRequest(std::string url) const;
+    Promise<TovuWebClientResponse<>> RunPostRequest(std::string url, std::string body) const;
+
+private:
+    static Promise<TovuWebClientResponse<>> RunRequest(TovuWebClient client, HttpRequest request);
+
+    int _requestTimeout;
+    std::shared_ptr<const TovuWebAuth> _auth;
+    ContentType _contentType;
+};
+
+} // namespace Ruridid

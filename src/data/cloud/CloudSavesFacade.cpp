@@ -1,0 +1,71 @@
+#include "data/cloud/CloudSavesFacade.h"
+
+#include "core/util/Disposable.h"
+#include "engine/base/Log.h"
+
+namespace Ruridid {
+
+CloudSavesFacade::CloudSavesFacade(const CloudSavesConfig& config)
+    : _dataHandler(config.GetUserFiles(), config.GetUserCloudSaveConfig()),
+      _savesHandler(config.GetProvider(), config.GetIdType()),
+      _authInfoConfig(config.GetUserAuthInfoConfig()) {}
+
+ICloudSavesProviderConfig* CloudSavesFacade::GetConfig() const {
+    return dynamic_cast<ICloudSavesProviderConfig*>(&_savesHandler.GetProvider());
+}
+
+Promise<SavingStatus> CloudSavesFacade::SaveLocalDataToCloud() {
+    const UserAuthInfo authInfo = _authInfoConfig->GetInfo();
+    if (!authInfo.IsAuthorized())
+        co_return SavingStatus::AuthenticationFailed;
+    const PromiseCompletionSource<SavingStatus> outcome;
+    Upload(authInfo, outcome.promise).Forget();
+    co_return co_await outcome.promise;
+}
+
+Promise<> CloudSavesFacade::Upload(UserAuthInfo authInfo, Promise<SavingStatus> outcome) {
+    SavingStatus status = SavingStatus::None;
+    try {
+        const UserCloudSaveStatus before = _dataHandler.LoadLocalStatus();
+        const DateTime now = DateTime::Now();
+        status = co_await _savesHandler.Save(DumpStampedAt(now), authInfo);
+        const UserCloudSaveStatus after = _dataHandler.LoadLocalStatus();
+        const bool isOvertaken = after.CompareTo(before) != 0 && after.GetSaveTime().ToUtc() > now.ToUtc();
+        if (status == SavingStatus::Succeeded && !isOvertaken)
+            _dataHandler.UpdateLocalStatus(now);
+    } catch (...) {
+        outcome.SetException(std::current_exception());
+        co_return;
+    }
+    outcome.SetResult(status);
+}
+
+// Were the stamp left behind by an upload that fails or is cut off, the next comparison would take the local data for
+// the newer and overwrite another device's copy unasked.
+std::string CloudSavesFacade::DumpStampedAt(const DateTime& saveTime) {
+    const DateTime oldTime = _dataHandler.LoadLocalStatus().GetSaveTime();
+    _dataHandler.UpdateLocalStatus(saveTime);
+    const Disposable restore([&] { _dataHandler.UpdateLocalStatus(oldTime); });
+    return _dataHandler.GetLocalSaveData();
+}
+
+Promise<LoadResponse> CloudSavesFacade::LoadFromCloud() {
+    const UserAuthInfo authInfo = _authInfoConfig->GetInfo();
+    if (!authInfo.IsAuthorized())
+        co_return LoadingStatus::AuthenticationFailed;
+    co_return co_await _savesHandler.Load(authInfo);
+}
+
+Promise<LoadResponse> CloudSavesFacade::LoadFromCloudAndCompare() {
+    Log::Info("LoadFromCloudAndCompare");
+    LoadResponse response = co_await LoadFromCloud();
+    Log::Info("loadResponse.Status = {0}", EnumName(response.status));
+    if (response.status != LoadingStatus::Succeeded)
+        co_return response;
+    Log::Info("loadResponse.IsEmpty = {0}", response.isEmpty);
+    response.comparisonResult =
+        response.isEmpty ? ComparisonResult::LocalNewer : _dataHandler.CompareSavesByStatus(response.content);
+    co_return response;
+}
+
+} // namespace Ruridid

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/web/TovuWebClient.h"
+#include "data/cloud/CloudSavesProvider.h"
+
+namespace Ruridid {
+
+namespace KVCloud {
+
+struct WriteRequestData {
+    std::string userid;
+    std::string value;
+};
+BOOST_DESCRIBE_STRUCT(WriteRequestData, (), (userid, value))
+
+struct ResponseData {
+    std::string data;
+    /// Empty on success.
+    std::string error;
+};
+BOOST_DESCRIBE_STRUCT(ResponseData, (), (data, error))
+
+} // namespace KVCloud
+
+/// Speaks to the web store that keeps one text for each user id.
+class KeyValueCloudApiClient {
+public:
+    using Response = TovuWebClientResponse<KVCloud::ResponseData>;
+
+    KeyValueCloudApiClient(std::string apiUrl, std::string appId, std::string appSecret, int requestTimeout);
+
+    /// The setting "cloud.url", while no other address has been given.
+    std::string GetApiUrl() const;
+    void SetApiUrl(std::string apiUrl) { _apiUrl = std::move(apiUrl); }
+
+    Promise<Response> Read(std::string userid) const;
+    Promise<Response> Write(std::string userid, std::string value) const;
+
+private:
+    TovuWebClient _webClient;
+    std::string _apiUrl;
+    std::string _appId;
+};
+
+/// Cloud saves in the key-value store.
+class KeyValueCloudProvider : public ICloudSavesProvider, public ICloudSavesProviderConfig {
+public:
+    KeyValueCloudProvider(std::string apiUrl, std::string appId, std::string appSecret, int requestTimeout)
+        : _client(std::move(apiUrl), std::move(appId), std::move(appSecret), requestTimeout) {}
+
+    Promise<SavingStatus> Save(SaveArgs args) override;
+    Promise<LoadResponse> Load(LoadArgs args) override;
+    std::string GetApiUrl() const override { return _client.GetApiUrl(); }
+    void SetApiUrl(std::string apiUrl) override { _client.SetApiUrl(std::move(apiUrl)); }
+
+private:
+    KeyValueCloudApiClient _client;
+};
+
+/// The settings "cloud.url", "cloud.appId" and "cloud.appSecret" override its fields.
+class KeyValueCloudProviderConfig : public CloudSavesProviderConfig {
+public:
+    std::unique_ptr<ICloudSavesProvider> GetProvider() const override;
+
+private:
+    std::string _apiUrl;
+    std::string _appId;
+    std::string _appSecret;
+    int _requestTimeout = 5;
+
+    BOOST_DESCRIBE_CLASS(KeyValueCloudProviderConfig, (Config), (), (), (_apiUrl, _appId, _appSecret, _requestTimeout))
+};
+
+} // namespace Ruridid

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "data/storage/DumpModel.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Config.h"
+
+#include <exception>
+
+namespace Ruridid {
+
+enum class TovuUserModelType { None = 0, Default = 1, Settings = 2, Reward = 4 };
+BOOST_DESCRIBE_ENUM(TovuUserModelType, None, Default, Settings, Reward)
+
+struct TovuUserModelExceptionArgs {
+    std::string methodName;
+    std::string fileName;
+    std::exception_ptr exception;
+
+    std::string FormatMessage() const;
+};
+
+/// Tells whoever cares that a user model could not be loaded or saved.
+class TovuUserModelExceptionsHandler {
+public:
+    static TovuUserModelExceptionsHandler& Current();
+    static void ReportException(const TovuUserModelExceptionArgs& args) { Current().exception(args); }
+
+    Event<const TovuUserModelExceptionArgs&> exception;
+};
+
+/// A configuration asset that keeps one piece of the child's state in the default storage, as encrypted JSON.
+/// Load and Save never throw: a failure is logged and goes to TovuUserModelExceptionsHandler.
+class TovuUserModelBase : public Config {
+public:
+    TovuUserModelType modelType = TovuUserModelType::Default;
+
+    /// The storage key.
+    const std::string& GetFileName() const { return _fileName; }
+
+    /// Returns the data to its defaults, without saving.
+    virtual void ResetData() = 0;
+    /// Returns the data to its defaults and deletes what is stored.
+    void Reset();
+    /// Overwrites the fields that the stored text has. A damaged text changes nothing.
+    void Load();
+    /// A stored text that the last Load could not read is first copied to "<key>.damaged".
+    void Save();
+    /// Pushes the model's state into the running app.
+    void Apply() { OnApply(); }
+    /// Throws JsonError when Load could not read this text.
+    virtual void CheckJson(std::string_view json) const = 0;
+
+protected:
+    explicit TovuUserModelBase(const std::type_info& dataType);
+
+    virtual void OnApply() {}
+    virtual void BeforeSave() {}
+    virtual void AfterSave() {}
+    virtual void AfterLoad() {}
+
+    /// Logs and reports the exception being handled.
+    void ReportFailure(const char* methodName) const;
+
+private:
+    virtual std::string WriteJson() const = 0;
+    virtual void ReadJson(std::string_view json) = 0;
+
+    void KeepUnreadText() const;
+
+    std::string _fileName;
+    bool _hasUnreadText = false;
+
+    BOOST_DESCRIBE_CLASS(TovuUserModelBase, (Config), (modelType), (), (_fileName))
+};
+
+/// The user model over the described class TUserModel, whose name is the default storage key. The data object stays
+/// at one address for the life of the model.
+template <class TUserModel>
+class TovuUserModel : public TovuUserModelBase {
+public:
+    TovuUserModel() : TovuUserModelBase(typeid(TUserModel)) {}
+
+    /// Whoever changes the data directly calls Save afterwards.
+    TUserModel& GetUserData() { return _userModel; }
+    const TUserModel& GetUserData() const { return _userModel; }
+
+    void ResetData() override { _userModel = TUserModel(); }
+
+    /// Takes over what would be stored of `value`, without saving.
+    void ResetData(const TUserModel& value) {
+        try {
+            _userModel = Json::Read<TUserModel>(Json::Write(value));
+        } catch (...) {
+            ReportFailure("ResetData (override existing)");
+        }
+    }
+
+    void CheckJson(std::string_view json) const override {
+        TUserModel trial;
+        Json::ReadOver(json, trial);
+    }
+
+    /// The model as the dump has it, or nothing. Throws when it cannot be read.
+    std::optional<TUserModel> DecodeFromDump(const DumpModel& dump) const {
+        return dump.Decode<TUserModel>(GetFileName());
+    }
+
+protected:
+    /// Calls a method of the data object and saves.
+    template <class Method, class... Args>
+    void Change(Method method, const Args&... arguments) {
+        (_userModel.*method)(arguments...);
+        Save();
+    }
+
+private:
+    std::string WriteJson() const override { return Json::Write(_userModel); }
+    void ReadJson(std::string_view json) override { Json::ReadOver(json, _userModel); }
+
+    TUserModel _userModel;
+};
+
+} // namespace Ruridid
