@@ -4,6 +4,7 @@
 #include "core/animation/ViewAnimators.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/PromiseSynchronizationContext.h"
+#include "core/async/UiAwaiting.h"
 #include "core/bootstrap/Bootstrap.h"
 #include "core/components/SceneHelpers.h"
 #include "engine/Engine.h"
@@ -14,6 +15,7 @@ void RegisterCore(Registry& registry) {
     RegisterEngine(registry);
     RegisterViewAnimators(registry);
     RegisterSceneHelpers(registry);
+    registry.Add<TriggerEnter2DProxy, TriggerWaitProxy>();
     RegisterBootstrap(registry);
     RegisterAnalytics(registry);
     registry.Add<PromiseCompleteTrigger, PromiseSynchronizationContextComponent>();

@@ -65,6 +65,8 @@ void InputField::OnCreate() {
     label->align = TextAlign::Left;
     label->verticalAlign = multiline ? TextVerticalAlign::Top : TextVerticalAlign::Middle;
     label->SetText(_text);
+    if (Text* hint = placeholder ? placeholder->Find<Text>() : nullptr)
+        hint->verticalAlign = label->verticalAlign;
 }
 
 void InputField::OnDisable() {
