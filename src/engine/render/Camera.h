@@ -9,6 +9,9 @@ namespace Ruridid {
 /// 16:9, so that the 16:9 middle is always wholly visible. Screen points are as in View.
 class Camera : public Component {
 public:
+    /// The background unless a camera says otherwise.
+    static constexpr Color kSky = Color::FromRgb(0x6CC8F7);
+
     /// The camera that draws: the one enabled last. Null when there is none; View::Current() works even then.
     static Camera* Main();
 
@@ -28,7 +31,7 @@ public:
     bool perspective = false;
     /// From bottom to top, in degrees.
     float fieldOfView = 53.1301f;
-    Color background = Color::FromRgb(0x6CC8F7);
+    Color background = kSky;
 
 protected:
     void OnEnable() override;

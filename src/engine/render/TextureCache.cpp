@@ -30,8 +30,7 @@ TextureCache::~TextureCache() {
         glDeleteTextures(1, &entry.name);
 }
 
-void TextureCache::BeginFrame(float screenScale) {
-    _screenScale = screenScale;
+void TextureCache::BeginFrame() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         Entry& entry = it->second;
         if (entry.texture.expired()) {

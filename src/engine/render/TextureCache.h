@@ -16,8 +16,10 @@ public:
     TextureCache();
     ~TextureCache();
 
-    /// Frees what has died and uploads what has been decoded. `screenScale` is screen pixels to a design pixel.
-    void BeginFrame(float screenScale);
+    /// Frees what has died and uploads what has been decoded.
+    void BeginFrame();
+    /// Screen pixels to a design pixel, by which big pictures are first decoded.
+    void SetScreenScale(float scale) { _screenScale = scale; }
     /// Starts decoding a file, if it has not been decoded.
     void Prefetch(const Texture& texture);
     /// Waits for every decoding under way. True if there was one.

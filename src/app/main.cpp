@@ -1,0 +1,82 @@
+#include "app/Features.h"
+#include "app/Launch.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/SettingsFile.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/reflect/Registry.h"
+#include "engine/render/Window.h"
+#include "engine/scene/App.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+using namespace Ruridid;
+
+namespace {
+
+constexpr int kFailure = 1, kBadUsage = 2;
+
+struct Arguments {
+    AppOptions app{.seed = std::random_device()(), .realTime = true};
+    std::string scene;
+    bool fullscreen = false;
+};
+
+/// Gives the exit code when the command line is all that there was to deal with.
+std::optional<int> Parse(int argc, char** argv, Arguments& arguments) {
+    CLI::App command("Ruridid teaches a child to read Russian.", "ruridid");
+    command.set_version_flag("--version", "ruridid " RURIDID_VERSION);
+    command.add_option("--scene", arguments.scene, "Run one scene on its own")->type_name("NAME");
+    const auto readSize = [&](const std::string& text) {
+        const std::optional<Vec2i> size = ParseScreenSize(text);
+        if (!size)
+            throw CLI::ValidationError("--size", "'" + text + "' is not a size from 320x180 to 8192x8192");
+        arguments.app.screenSize = *size;
+    };
+    command.add_option_function<std::string>("--size", readSize, "The window's size (1280x720)")->type_name("WxH");
+    command.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen; F11 switches");
+    command.add_option("--data-dir", arguments.app.dataFolder, "Where the user's progress is kept")->type_name("DIR");
+    command.add_option("--settings", arguments.app.settingsFile, "The settings file")->type_name("FILE");
+    command.add_option("--seed", arguments.app.seed, "Make the random choices repeatable")->type_name("N");
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return command.exit(error) == 0 ? 0 : kBadUsage;
+    }
+    return {};
+}
+
+int Run(Arguments arguments) {
+    if (arguments.app.dataFolder.empty())
+        arguments.app.dataFolder = Folders::DefaultDataFolder();
+    if (arguments.app.settingsFile.empty())
+        arguments.app.settingsFile = Folders::DefaultSettingsFile();
+
+    Registry registry;
+    RegisterFeatures(registry);
+    App app(registry, arguments.app);
+    // Opened now, so that a fault in either ends the run with its own message before a window appears.
+    SettingsFile::Current();
+    StoredSettings::Current();
+
+    Window window({.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed});
+    Launch(arguments.scene);
+    return window.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Arguments arguments;
+        if (const std::optional<int> exitCode = Parse(argc, argv, arguments))
+            return *exitCode;
+        return Run(std::move(arguments));
+    } catch (...) {
+        std::cerr << "ruridid: " << Log::MessageOf() << '\n';
+        return kFailure;
+    }
+}

@@ -1,0 +1,191 @@
+#include "engine/render/Window.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Picture.h"
+#include "engine/render/ScenePass.h"
+#include "engine/render/WindowInput.h"
+#include "engine/scene/App.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <thread>
+
+namespace Ruridid {
+namespace {
+
+constexpr Vec2 kDesignSize{1280, 720};
+constexpr Vec2i kSmallestWindow{320, 180};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw InvalidOperationError(Format("{0} ({1})", what, SDL_GetError()));
+}
+
+/// SDL's video system, for as long as it lives.
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("There is no display to open a window on");
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    // Finding no display, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw InvalidOperationError("There is no display to open a window on (see DISPLAY or WAYLAND_DISPLAY)");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.mode == WindowMode::Fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Vec2i size = options.mode == WindowMode::Offscreen ? kSmallestWindow : App::Current().ScreenSize();
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window)
+        Fail("A window with OpenGL ES 3 cannot be opened");
+    SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+    const SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context)
+        Fail("The graphics driver does not offer OpenGL ES 3");
+    if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+} // namespace
+
+struct Window::Parts {
+    explicit Parts(const WindowOptions& options)
+        : offscreen(options.mode == WindowMode::Offscreen), video(offscreen),
+          window(OpenWindow(options), SDL_DestroyWindow), context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          painter(offscreen),
+          list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
+
+    const bool offscreen;
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    Painter painter;
+    DrawList list;
+    ScenePass pass;
+};
+
+Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    FollowSize();
+    if (options.decodeAhead)
+        App::Current().Get<PictureLoads>().loaded +=
+            Bind(this, [this](const Texture& texture) { _parts->painter.Textures().Prefetch(texture); });
+}
+
+Window::~Window() = default;
+
+int Window::Run() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<float>;
+    App& app = App::Current();
+    const auto period = [&] {
+        return std::chrono::duration_cast<Clock::duration>(Seconds(1.f / float(std::max(app.targetFrameRate, 1))));
+    };
+    Clock::time_point frameStart = Clock::now(), previousStart = frameStart - period();
+    while (!app.ExitCode()) {
+        PollEvents();
+        app.Step(Seconds(frameStart - previousStart).count());
+        if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED))
+            Draw();
+        // Counting from when the frame was due, not from when the sleep ended, keeps the steps even.
+        previousStart = std::exchange(frameStart, std::max(frameStart + period(), Clock::now()));
+        std::this_thread::sleep_until(frameStart);
+    }
+    return *app.ExitCode();
+}
+
+void Window::FollowSize() {
+    App& app = App::Current();
+    if (!_parts->offscreen) {
+        Vec2i size;
+        SDL_GL_GetDrawableSize(_parts->window.get(), &size.x, &size.y);
+        app.SetScreenSize(size);
+    }
+    const Vec2 scale = Vec2(app.ScreenSize()) / kDesignSize;
+    _parts->painter.Textures().SetScreenScale(std::min(scale.x, scale.y));
+}
+
+void Window::PollEvents() {
+    if (_parts->offscreen)
+        return;
+    App& app = App::Current();
+    SDL_Window* window = _parts->window.get();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            app.Quit();
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+            SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
+                default: break;
+            }
+        }
+        FollowSize();
+        ForwardInput(event, window);
+    }
+    if (app.keepScreenAwake == bool(SDL_IsScreenSaverEnabled()))
+        app.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::Paint() {
+    FollowSize();
+    _parts->painter.Textures().BeginFrame();
+    _parts->list.Reset(View::Current());
+    _parts->pass.Fill(_parts->list);
+    const Camera* camera = Camera::Main();
+    _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);
+}
+
+void Window::Draw() {
+    Paint();
+    if (_parts->offscreen)
+        glFinish();
+    else
+        SDL_GL_SwapWindow(_parts->window.get());
+}
+
+Bitmap Window::Capture() {
+    Paint();
+    // A picture that turned out to be shown larger than it had been decoded is on its way.
+    if (_parts->painter.Textures().Finish())
+        Paint();
+    return _parts->painter.ReadPixels();
+}
+
+int Window::DrawCalls() const {
+    return int(_parts->list.Batches().size());
+}
+
+} // namespace Ruridid

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace Ruridid {
+
+enum class WindowMode { Windowed, Fullscreen, Offscreen };
+
+struct WindowOptions {
+    WindowMode mode = WindowMode::Windowed;
+    std::string title = "Ruridid";
+    /// Decodes each picture as soon as it is loaded. Without it, only what is drawn is decoded, when it is drawn.
+    bool decodeAhead = true;
+};
+
+/// Where the running app is drawn, at its screen size, and where its input comes from. An offscreen one needs no display.
+/// The app runs the same without any, so a run that never draws makes none. One at a time; it must die before the App.
+class Window : public Tracked {
+public:
+    /// Throws InvalidOperationError, with a message for the user, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options = {});
+    ~Window() override;
+
+    /// Polls, steps and draws at the app's frame rate until it quits, and gives its exit code.
+    int Run();
+
+    /// Hands what has happened since the last call to the app and its input service.
+    void PollEvents();
+    /// Draws the objects as they stand, and returns when the frame is shown.
+    void Draw();
+    /// Draws the objects as they stand and gives the pixels instead of showing them.
+    Bitmap Capture();
+    void SaveScreenshot(const std::filesystem::path& png) { Capture().SavePng(png); }
+
+    /// How many the last frame took.
+    int DrawCalls() const;
+
+private:
+    struct Parts;
+
+    void Paint();
+    void FollowSize();
+
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace Ruridid
