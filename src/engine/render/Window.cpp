@@ -6,7 +6,6 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ScenePass.h"
-#include "engine/render/WindowInput.h"
 #include "engine/scene/App.h"
 
 #include <GLES3/gl3.h>
@@ -153,7 +152,6 @@ void Window::PollEvents() {
             }
         }
         FollowSize();
-        ForwardInput(event, window);
     }
     if (app.keepScreenAwake == bool(SDL_IsScreenSaverEnabled()))
         app.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

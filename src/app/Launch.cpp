@@ -1,0 +1,29 @@
+#include "app/Launch.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/World.h"
+
+#include <charconv>
+
+namespace Ruridid {
+
+void Launch(const std::string& scene) {
+    if (Assets::Current().Find("scenes/project.yaml"))
+        World::Current().LoadProject("project");
+    World::Current().LoadScene(scene.empty() ? "start" : scene);
+}
+
+std::optional<Vec2i> ParseScreenSize(std::string_view text) {
+    const auto side = [](std::string_view digits) {
+        int value = 0;
+        const char* end = digits.data() + digits.size();
+        return std::from_chars(digits.data(), end, value).ptr == end ? value : 0;
+    };
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return {};
+    const Vec2i size(side(text.substr(0, cross)), side(text.substr(cross + 1)));
+    return size == glm::clamp(size, Vec2i(320, 180), Vec2i(8192)) ? std::optional(size) : std::nullopt;
+}
+
+} // namespace Ruridid

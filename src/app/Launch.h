@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <string>
+
+namespace Ruridid {
+
+/// Loads the project's services into the running app, then a first scene: the start scene unless one is named.
+/// Throws ContentError.
+void Launch(const std::string& scene = {});
+
+/// Reads "WxH". Nothing for any other text, or for a size that no window can have.
+std::optional<Vec2i> ParseScreenSize(std::string_view text);
+
+} // namespace Ruridid

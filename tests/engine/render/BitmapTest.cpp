@@ -1,0 +1,34 @@
+#include "engine/base/Errors.h"
+#include "support/TestScreen.h"
+
+namespace Ruridid {
+namespace {
+
+TEST(BitmapTest, SurvivesEncodingTheRightWayUp) {
+    Bitmap original(17, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 17; ++x)
+            original.Set(x, y, y < 16 ? Color32{200, 30, 30, 100} : Color32{30, 30, 200, 255});
+
+    EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(original.EncodePng(), "png").Bytes(), original.Bytes()));
+    const Bitmap jpeg = Bitmap::Decode(original.EncodeJpeg(95), "jpeg");
+    EXPECT_EQ(jpeg.Size(), original.Size());
+    EXPECT_TRUE(IsNear(jpeg.Get(8, 2), {200, 30, 30, 255}, 6));
+}
+
+TEST(BitmapTest, RefusesWhatIsNoPicture) {
+    const std::vector<uint8_t> png = Bitmap(8, 8).EncodePng(), jpeg = Bitmap(8, 8).EncodeJpeg();
+    const std::vector<uint8_t> cases[] = {{}, {1, 2, 3}, {png.begin(), png.begin() + 40}, {jpeg.begin(), jpeg.begin() + 40}};
+    for (const std::vector<uint8_t>& bytes : cases)
+        EXPECT_THAT([&] { Bitmap::Decode(bytes, "cat.png"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("cat.png")));
+}
+
+TEST(BitmapTest, ShrinkingAveragesAreas) {
+    Bitmap row(3, 1, PixelFormat::Alpha);
+    std::ranges::copy(std::array<uint8_t, 3>{255, 255, 0}, row.Bytes().begin());
+    const Bitmap shrunk = row.Shrunk({2, 1});
+    EXPECT_THAT(shrunk.Bytes(), testing::ElementsAre(255, 85));
+}
+
+} // namespace
+} // namespace Ruridid

@@ -1,0 +1,278 @@
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteMask.h"
+#include "support/TestApp.h"
+#include "support/TestScreen.h"
+
+namespace Ruridid {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color32 kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+MATCHER_P(Near, color, "") {
+    return IsNear(arg, color);
+}
+
+Bitmap Painted(Vec2i size, const std::function<Color32(int x, int y)>& paint) {
+    Bitmap pixels(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            pixels.Set(x, y, paint(x, y));
+    return pixels;
+}
+
+/// Shows only the unit square about its object.
+class SquareClip : public DrawScope {
+public:
+    void Apply(DrawState& state) const override { state.ClipTo(Rect::FromCenter(Object().Position(), {1, 1})); }
+};
+
+class DrawingTest : public testing::Test {
+protected:
+    DrawingTest() {
+        ProvidePicture("square", Painted({4, 4}, [](int, int) { return kWhite; }), {{"size", "144,144"}});
+        // Two units wide: red at the lower left, green at the lower right, blue above.
+        ProvidePicture("corners", Painted({144, 144}, [](int x, int y) { return y >= 72 ? kBlue : x < 72 ? kRed : kGreen; }));
+    }
+
+    /// Draws these children, indented or in braces, on black.
+    void Show(const std::string& children) {
+        app.Load("Camera: {background: '#000'}\nchildren: " + children);
+        screen.Draw();
+    }
+
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    TestScreen screen;
+};
+
+TEST_F(DrawingTest, PixelsAndHitTestsAgreeOnWhatIsOnTop) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hierarchy", "{Under: {Sprite: $r}, Top: {Sprite: $g}}"},
+        {"child over parent", "{Under: {Sprite: $r, children: {Top: {Sprite: $g}}}}"},
+        {"nearer", "{Top: {at: [0, 0, -0.01], Sprite: $g}, Under: {Sprite: $r}}"},
+        {"order over distance", "{Top: {Sprite: {$G, order: 1}}, Under: {at: [0, 0, -1], Sprite: $r}}"},
+        {"layer over order", "{Top: {Sprite: {$G, layer: foreground}}, Under: {Sprite: {$R, order: 9}}}"},
+        {"a group holds its members down",
+         "{A: {SortingGroup: {}, children: {Under: {Sprite: {$R, layer: overlay}}}}, Top: {Sprite: $g}}"},
+        {"a disabled group does not",
+         "{A: {SortingGroup: {enabled: false}, children: {Top: {Sprite: {$G, order: 1}}}}, Under: {Sprite: $r}}"},
+        {"nested groups", "{A: {SortingGroup: {}, children: {Top: {SortingGroup: {order: 2}, Sprite: {$G, order: -9}},"
+                          " Under: {Sprite: {$R, order: 1}}}}}"},
+        {"a detached group", "{A: {SortingGroup: {}, children: {Top: {SortingGroup: {order: 2, detached: true},"
+                             " Sprite: $g}}}, Under: {Sprite: {$R, order: 1}}}"},
+        {"an object takes the place of its picture",
+         "{Top: {children: {Picture: {Sprite: {$G, order: 2}}}}, Under: {Sprite: {$R, order: 1}}}"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const std::string children = ReplaceAll(ReplaceAll(text, "$r", "{$R}"), "$g", "{$G}");
+        Show(ReplaceAll(ReplaceAll(children, "$R", "image: square, color: '#f00'"), "$G", "image: square, color: '#0f0'"));
+        EXPECT_EQ(screen.At(0, 0), kGreen);
+        EXPECT_TRUE(DrawOrder::Of(app.Object("Top")) > DrawOrder::Of(app.Object("Under")));
+    }
+}
+
+TEST_F(DrawingTest, PersistentObjectsCoverTheScenesEquals) {
+    Show("{Kept: {Sprite: {image: square, color: '#0f0'}}}");
+    SceneObject& kept = app.Object("Kept");
+    kept.KeepAcrossScenes();
+    Show("{A: {}, B: {Sprite: square}}");
+    EXPECT_EQ(screen.At(0, 0), kGreen);
+    EXPECT_TRUE(DrawOrder::Of(kept) > DrawOrder::Of(app.Object("B")));
+}
+
+TEST_F(DrawingTest, SpritesArePlacedFlippedFittedSlicedAndTiled) {
+    const Bitmap frame = Painted({108, 108}, [](int x, int y) { return x / 36 == 1 && y / 36 == 1 ? kGreen : kRed; });
+    ProvidePicture("frame", frame, {{"border", "36,36,36,36"}, {"pivot", "0,0"}});
+    Show(R"(
+  Plain: {at: [-7, 3], Sprite: corners}
+  Flipped: {at: [-4, 3], Sprite: {image: corners, flipX: true}}
+  Turned: {at: [-1, 3], rotation: 90, Sprite: corners}
+  Fitted: {at: [4, 3], Sprite: {image: frame, fit: [6, 3]}}
+  Sliced: {at: [-8, -4], Sprite: {image: frame, size: [6, 4]}}
+  Tiled: {at: [4, -2], Sprite: {image: corners, size: [5, 2], tiled: true}})");
+    const std::tuple<float, float, Color32> expected[] = {
+        {-7.5, 2.5, kRed},    {-6.5, 2.5, kGreen}, {-7, 3.5, kBlue},    {-4.5, 2.5, kGreen}, {-1.5, 3, kBlue},
+        {-0.5, 2.5, kRed},    {4, 3, kGreen},      {5.4, 4.4, kRed},    {5.6, 3, kBlack},    {-7.7, -2, kRed},
+        {-7.3, -3.3, kGreen}, {-2.7, -0.7, kGreen}, {-2.3, -0.3, kRed}, {-1.9, -2, kBlack},  {2, -2.5, kRed},
+        {3, -2.5, kGreen},    {6.3, -2.5, kRed},   {6.7, -2.5, kBlack}};
+    for (const auto& [x, y, color] : expected)
+        EXPECT_THAT(screen.At(x, y), Near(color)) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, BlendsFadesAndClips) {
+    Show(R"(
+  Ground: {Backdrop: {color: '#0000ff'}}
+  Half: {at: [-6, 0], Sprite: {image: square, color: ['#f00', 0.5]}}
+  Added: {at: [-3, 0], Sprite: {image: square, color: '#f00', material: {blend: add}}}
+  Multiplied: {Sprite: {image: square, color: '#ff0080', material: {blend: multiply}}}
+  Faded: {at: [3, 0], AlphaGroup: 0.5, children: {Inner: {AlphaGroup: 0.5, Sprite: square}}}
+  Clip: {at: [6, 0], children: {Clipped: {Sprite: square}}})");
+    app.Object("Clip").Add<SquareClip>();
+    screen.Draw();
+    EXPECT_THAT(screen.At(-6, 0), Near(Color32{128, 0, 127, 255}));
+    EXPECT_THAT(screen.At(-3, 0), Near(Color32{255, 0, 255, 255}));
+    EXPECT_THAT(screen.At(0, 0), Near(Color32{0, 0, 128, 255}));
+    EXPECT_THAT(screen.At(3, 0), Near(Color32{64, 64, 255, 255}));
+    EXPECT_EQ(DrawState::Of(app.Object("Inner")).alpha, 0.25f);
+    EXPECT_EQ(screen.At(6.4, 0.4), kWhite);
+    EXPECT_EQ(screen.At(6.6, 0), kBlue);
+}
+
+TEST_F(DrawingTest, EdgesHaveNoFringeAndFineDetailDoesNotShimmer) {
+    ProvidePicture("edge", Painted({2, 1}, [](int x, int) { return x == 0 ? kWhite : Color32(); }));
+    ProvidePicture("stripes", Painted({256, 256}, [](int x, int) { return x % 2 == 0 ? kWhite : kBlack; }));
+    Show(R"(
+  Paper: {Backdrop: {}}
+  Edge: {at: [0, 3], Sprite: {image: edge, size: [4, 1]}}
+  Stripes: {Sprite: {image: stripes, size: [1.03, 1]}})");
+    for (float x = -0.45f; x < 0.45f; x += 0.03f) {
+        EXPECT_THAT(screen.At(x, 3), Near(kWhite));
+        EXPECT_THAT(screen.At(x, 0), Near(Color32{128, 128, 128, 255}));
+    }
+}
+
+TEST_F(DrawingTest, MasksReachTheirOwnGroupOnly) {
+    Show(R"(
+  Cake:
+    at: [-5, 0]
+    SortingGroup: {}
+    Sprite: {image: square, size: [6, 2], masking: outside}
+    children:
+      Bite: {at: [-2, 0], SpriteMask: {image: square, size: [1, 1]}}
+      Later: {at: [2, 0], SpriteMask: {image: square, size: [1, 1], enabled: false}}
+  Everywhere: {Sprite: {image: square, size: [18, 10], color: '#0f0', masking: inside}}
+  Hole: {at: [0, 3], SpriteMask: square}
+  Porthole:
+    at: [5, 0]
+    SpriteMask: {image: square, clipsChildren: true}
+    children: {Sea: {Sprite: {image: square, size: [4, 4], color: '#00f'}}})");
+    EXPECT_EQ(screen.At(-7, 0), kBlack);
+    EXPECT_EQ(screen.At(-3, 0), kWhite);
+    EXPECT_EQ(screen.At(0, 3), kGreen);
+    EXPECT_EQ(screen.At(5.9, 0), kBlue);
+    EXPECT_EQ(screen.At(6.1, 0), kBlack);
+
+    app.Get<SpriteMask>("Later").SetEnabled(true);
+    app.Object("Hole").SetActive(false);
+    screen.Draw();
+    EXPECT_EQ(screen.At(-3, 0), kBlack);
+    EXPECT_EQ(screen.At(0, 3), kBlack);
+}
+
+TEST_F(DrawingTest, ABigPictureLooksTheSameCutUpShrunkAndEnlargedAgain) {
+    // Solid below, half clear in the middle, empty above; and one thin line that only the whole file can show.
+    const Bitmap big = Painted({720, 720}, [](int x, int y) {
+        return x == 360 ? kWhite : Color32{255, 0, 0, uint8_t(y < 240 ? 255 : y < 480 ? 128 : 0)};
+    });
+    ProvidePicture("big", big, {{"size", "720,720"}});
+    Show("{Ground: {Backdrop: {color: '#00f'}}, Big: {Sprite: big}}");
+    for (float y = -4.9f; y < 5; y += 0.25f) {
+        const Color32 expected = y < -5 / 3.f ? kRed : y < 5 / 3.f ? Color32{128, 0, 127, 255} : kBlue;
+        if (std::abs(std::abs(y) - 5 / 3.f) > 0.05f)
+            EXPECT_THAT(screen.At(2, y), Near(expected)) << y;
+    }
+    EXPECT_LT(screen.At(0.01, -3).g, 140);
+
+    app.Get<Sprite>("Big").color.a = 0.5f;
+    screen.Draw();
+    EXPECT_THAT(screen.At(2, -3), Near(Color32{128, 0, 127, 255}));
+
+    app.Get<Sprite>("Big").color.a = 1;
+    app.Object("Big").SetLocalScale(2);
+    screen.Draw();
+    EXPECT_GT(screen.At(0.01, -4.5).g, 240);
+}
+
+TEST_F(DrawingTest, MaterialsAreSharedUntilARendererTakesItsOwn) {
+    Assets::Current().Provide("shaders/paint.glsl", "uniform vec4 _Paint; vec4 Shade() { return _Paint; }");
+    Assets::Current().Provide("materials/paint.yaml", "{shader: paint, _Paint: '#f00'}");
+    Show(R"(
+  A: {at: [-3, 0], Sprite: {image: square, material: materials/paint}}
+  B: {Sprite: {image: square, material: materials/paint}}
+  C: {at: [3, 0], Sprite: {image: square, material: materials/paint}}
+  Scrolled: {at: [6, 0], Sprite: {image: corners, material: {shader: scroll, repeat: true, _UVOffset: [0.5, 0]}}})");
+    EXPECT_EQ(screen.At(0, 0), kRed);
+    EXPECT_EQ(screen.At(6.5, -0.5), kRed);
+
+    app.Get<Sprite>("C").OwnMaterial().SetColor("_Paint", {0, 0, 1});
+    app.Get<Sprite>("A").material->SetColor("_Paint", {0, 1, 0});
+    screen.Draw();
+    EXPECT_EQ(screen.At(0, 0), kGreen);
+    EXPECT_EQ(screen.At(3, 0), kBlue);
+}
+
+TEST_F(DrawingTest, BuiltInShadersCompile) {
+    for (const char* shader : {"scroll", "silhouette", "grey", "cut-out", "uncover"}) {
+        Show(Format("{{A: {{Sprite: {{image: square, material: {{shader: {0}}}}}}}}}", shader));
+        EXPECT_THAT(screen.At(0, 0), Near(kWhite)) << shader;
+    }
+}
+
+TEST_F(DrawingTest, MeshesAndRawTexturesFollowTheirEdits) {
+    Show(R"(
+  Triangle:
+    MeshRenderer:
+      mesh: {vertices: [[-8, -4], [-2, -4], [-8, 4]], colors: ['#f00', '#00f', '#f00'], triangles: [0, 1, 2]}
+  Raw: {Sprite: {size: [2, 2]}})");
+    EXPECT_THAT(screen.At(-5, -3), Near(Color32{128, 0, 127, 255}));
+    EXPECT_EQ(screen.At(-3, 3), kBlack);
+
+    const auto texture = std::make_shared<Texture>(Bitmap(3, 1, PixelFormat::Alpha), TextureFilter::Point);
+    app.Get<Sprite>("Raw").image = std::make_shared<Picture>(texture, Rect{{1, 0}, {3, 1}});
+    screen.Draw();
+    EXPECT_EQ(screen.At(0.1, 0), kBlack);
+    texture->Edit().Bytes()[2] = 255;
+    screen.Draw();
+    EXPECT_EQ(screen.At(0.1, 0), kWhite);
+    EXPECT_EQ(screen.At(-0.1, 0), kBlack);
+}
+
+TEST_F(DrawingTest, SpritesOfOneTextureTakeOneCallAndHiddenOnesNone) {
+    Show(R"(
+  Crowd: {repeat: {count: 200, step: [0.05, 0], center: true, Sprite: square}}
+  Far: {at: [30, 0], Sprite: corners}
+  Clear: {Sprite: {image: corners, color: clear}}
+  Glow: {Sprite: {image: square, material: {blend: add}}})");
+    EXPECT_EQ(screen.DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, PerspectiveShrinksWhatIsFarAndParticlesShow) {
+    app.Load(R"(
+children:
+  Camera: {at: [0, 0, -10], Camera: {perspective: true, background: '#000'}}
+  Far: {at: [0, 0, 10], Sprite: square}
+  Behind: {at: [0, 0, -11], Sprite: corners}
+  Puff: {at: [4, 0], Particles: {autoplay: true, burst: 1, speed: 0, size: 2, fadeIn: 0, colors: '#0f0'}})");
+    app.Step(2);
+    screen.Draw();
+    EXPECT_EQ(screen.At(0.4, 0), kWhite);
+    EXPECT_EQ(screen.At(0.6, 0), kBlack);
+    EXPECT_EQ(screen.At(4, 0), kGreen);
+}
+
+TEST_F(DrawingTest, EachBrokenThingIsNamedOnceAndTheRestIsDrawn) {
+    const std::vector<uint8_t> png = Painted({64, 64}, [](int, int) { return kRed; }).EncodePng();
+    Assets::Current().Provide("torn.png", {png.begin(), png.begin() + 60}, {{"size", "64,64"}});
+    Assets::Current().Provide("shaders/typo.glsl", "vec4 Shade() { return oops; }");
+    Show(R"(
+  Good: {Sprite: square}
+  Mesh: {MeshRenderer: {mesh: {vertices: [[0, 0], [1, 0], [0, 1]], triangles: [0, 1, 3]}}}
+  Torn: {Sprite: torn}
+  Typo: {Sprite: {image: square, material: {shader: typo}}})");
+    screen.Draw();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Mesh"), HasSubstr("torn.png"), HasSubstr("shaders/typo.glsl")));
+    EXPECT_EQ(screen.At(0, 0), kWhite);
+    EXPECT_THAT([&] { app.Load("Sprite: {material: {shader: nothing}}"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(":1: there is no shader 'nothing'")));
+}
+
+} // namespace
+} // namespace Ruridid

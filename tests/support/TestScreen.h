@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Window.h"
+
+#include <iosfwd>
+
+namespace Ruridid {
+
+/// An offscreen window for a test that looks at pixels. Declare it after the TestApp.
+class TestScreen {
+public:
+    /// Draws the scene as it stands. When RURIDID_SHOTS names a folder, the picture is also saved there, under the
+    /// test's name and `label`.
+    const Bitmap& Draw(std::string_view label = {});
+
+    /// The pixel last drawn at a point of the world.
+    Color32 At(float x, float y) const;
+    int DrawCalls() const { return _window.DrawCalls(); }
+
+private:
+    Window _window{{.mode = WindowMode::Offscreen, .decodeAhead = false}};
+    Bitmap _pixels;
+};
+
+/// Makes a picture available at an address, as if the content build had made it with these facts.
+void ProvidePicture(const std::string& address, const Bitmap& pixels,
+                    std::vector<std::pair<std::string, std::string>> facts = {});
+
+/// True when no channel differs by more than the tolerance.
+bool IsNear(Color32 a, Color32 b, int tolerance = 3);
+void PrintTo(const Color32& color, std::ostream* stream);
+
+} // namespace Ruridid
