@@ -24,7 +24,10 @@ void LoadCodecs() {
 Bitmap Read(SDL_RWops* source, std::string_view name) {
     LoadCodecs();
     const auto broken = [&](std::string_view reason) {
-        return ContentError(Format("The picture {0} cannot be read: {1}", name, reason));
+        const ContentError error(Format("The picture {0} cannot be read: {1}", name, reason));
+        // SDL keeps its last error for each thread, and frees it by itself only for threads of its own.
+        SDL_TLSCleanup();
+        return error;
     };
     if (!source)
         throw broken(SDL_GetError());

@@ -10,6 +10,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <thread>
 
@@ -39,6 +42,10 @@ struct Video {
 };
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
+#if __has_feature(address_sanitizer)
+    // The graphics driver, which is loaded here, never frees what it reads about its settings.
+    const __lsan::ScopedDisabler driverMemory;
+#endif
     // Finding no display, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
