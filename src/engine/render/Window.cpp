@@ -42,10 +42,6 @@ struct Video {
 };
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
-#if __has_feature(address_sanitizer)
-    // The graphics driver, which is loaded here, never frees what it reads about its settings.
-    const __lsan::ScopedDisabler driverMemory;
-#endif
     // Finding no display, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
@@ -97,7 +93,12 @@ struct Window::Parts {
     ScenePass pass;
 };
 
-Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
+Window::Window(const WindowOptions& options) {
+#if __has_feature(address_sanitizer)
+    // The graphics driver, which is loaded here, never frees what it reads about its settings.
+    const __lsan::ScopedDisabler driverMemory;
+#endif
+    _parts = std::make_unique<Parts>(options);
     FollowSize();
     if (options.decodeAhead)
         App::Current().Get<PictureLoads>().loaded +=
