@@ -1,9 +1,9 @@
 #include "app/Features.h"
 #include "app/Launch.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/SettingsFile.h"
-#include "engine/platform/StoredSettings.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Window.h"
 #include "engine/scene/App.h"
@@ -58,9 +58,9 @@ int Run(Arguments arguments) {
     Registry registry;
     RegisterFeatures(registry);
     App app(registry, arguments.app);
-    // Opened now, so that a fault in either ends the run with its own message before a window appears.
+    // These read the settings and write to the data folder, so a fault in either shows before a window does.
     SettingsFile::Current();
-    StoredSettings::Current();
+    Device::Current().UniqueId();
 
     Window window({.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed});
     Launch(arguments.scene);

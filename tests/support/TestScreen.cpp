@@ -12,8 +12,8 @@ const Bitmap& TestScreen::Draw(std::string_view label) {
     _pixels = _window.Capture();
     if (const char* folder = std::getenv("RURIDID_SHOTS")) {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        _pixels.SavePng(std::filesystem::path(folder) /
-                        Format("{0}.{1}{2}{3}.png", test.test_suite_name(), test.name(), label.empty() ? "" : "-", label));
+        _pixels.SavePng(std::filesystem::path(folder) / Format("{0}.{1}{2}{3}.png", test.test_suite_name(), test.name(),
+                                                               label.empty() ? "" : "-", label));
     }
     return _pixels;
 }

@@ -2,10 +2,12 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/WindowInput.h"
 #include "engine/scene/App.h"
 
 #include <GLES3/gl3.h>
@@ -21,6 +23,13 @@ namespace {
 
 constexpr Vec2 kDesignSize{1280, 720};
 constexpr Vec2i kSmallestWindow{320, 180};
+
+/// Keeps what is allocated in its scope out of leak reports: the graphics driver never frees its settings or its code.
+#if __has_feature(address_sanitizer)
+using DriverMemory = __lsan::ScopedDisabler;
+#else
+struct DriverMemory {};
+#endif
 
 [[noreturn]] void Fail(std::string_view what) {
     throw InvalidOperationError(Format("{0} ({1})", what, SDL_GetError()));
@@ -79,8 +88,10 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
-        : offscreen(options.mode == WindowMode::Offscreen), video(offscreen),
-          window(OpenWindow(options), SDL_DestroyWindow), context(OpenContext(window.get()), SDL_GL_DeleteContext),
+        : offscreen(options.mode == WindowMode::Offscreen),
+          video(offscreen),
+          window(OpenWindow(options), SDL_DestroyWindow),
+          context(OpenContext(window.get()), SDL_GL_DeleteContext),
           painter(offscreen),
           list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
 
@@ -94,10 +105,7 @@ struct Window::Parts {
 };
 
 Window::Window(const WindowOptions& options) {
-#if __has_feature(address_sanitizer)
-    // The graphics driver, which is loaded here, never frees what it reads about its settings.
-    const __lsan::ScopedDisabler driverMemory;
-#endif
+    [[maybe_unused]] const DriverMemory driverMemory;
     _parts = std::make_unique<Parts>(options);
     FollowSize();
     if (options.decodeAhead)
@@ -160,7 +168,10 @@ void Window::PollEvents() {
             }
         }
         FollowSize();
+        ForwardInput(event, window);
     }
+    if (const bool wantsText = Input::Current().WantsText(); wantsText != bool(SDL_IsTextInputActive()))
+        wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     if (app.keepScreenAwake == bool(SDL_IsScreenSaverEnabled()))
         app.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
@@ -171,6 +182,7 @@ void Window::Paint() {
     _parts->list.Reset(View::Current());
     _parts->pass.Fill(_parts->list);
     const Camera* camera = Camera::Main();
+    [[maybe_unused]] const DriverMemory driverMemory;
     _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);
 }
 

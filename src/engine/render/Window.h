@@ -17,8 +17,9 @@ struct WindowOptions {
     bool decodeAhead = true;
 };
 
-/// Where the running app is drawn, at its screen size, and where its input comes from. An offscreen one needs no display.
-/// The app runs the same without any, so a run that never draws makes none. One at a time; it must die before the App.
+/// Where the running app is drawn, at its screen size, and where its input comes from. An offscreen one needs no
+/// display. The app runs the same without any, so a run that never draws makes none. One at a time; it must die before
+/// the App.
 class Window : public Tracked {
 public:
     /// Throws InvalidOperationError, with a message for the user, when there is no display or no OpenGL ES 3.

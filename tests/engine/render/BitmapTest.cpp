@@ -18,9 +18,11 @@ TEST(BitmapTest, SurvivesEncodingTheRightWayUp) {
 
 TEST(BitmapTest, RefusesWhatIsNoPicture) {
     const std::vector<uint8_t> png = Bitmap(8, 8).EncodePng(), jpeg = Bitmap(8, 8).EncodeJpeg();
-    const std::vector<uint8_t> cases[] = {{}, {1, 2, 3}, {png.begin(), png.begin() + 40}, {jpeg.begin(), jpeg.begin() + 40}};
+    const std::vector<uint8_t> cases[] = {
+        {}, {1, 2, 3}, {png.begin(), png.begin() + 40}, {jpeg.begin(), jpeg.begin() + 40}};
     for (const std::vector<uint8_t>& bytes : cases)
-        EXPECT_THAT([&] { Bitmap::Decode(bytes, "cat.png"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("cat.png")));
+        EXPECT_THAT([&] { Bitmap::Decode(bytes, "cat.png"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("cat.png")));
 }
 
 TEST(BitmapTest, ShrinkingAveragesAreas) {

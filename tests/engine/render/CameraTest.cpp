@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/Engine.h"
 #include "support/TestApp.h"
 
 namespace Ruridid {
@@ -7,7 +7,8 @@ namespace {
 
 TEST(CameraTest, TheMiddleIsWhollyVisibleInAnyWindowWithOrWithoutACamera) {
     TestApp app(RegisterEngine);
-    for (const char* scene : {"{}", "{at: [0, 0, -10], Camera: {}}", "{at: [0, 0, -10], Camera: {perspective: true}}"}) {
+    for (const char* scene :
+         {"{}", "{at: [0, 0, -10], Camera: {}}", "{at: [0, 0, -10], Camera: {perspective: true}}"}) {
         app.Load(scene);
         for (const Vec2i& size : {Vec2i(1280, 960), Vec2i(1280, 720), Vec2i(1600, 720)}) {
             app->SetScreenSize(size * 2);

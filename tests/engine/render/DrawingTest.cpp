@@ -39,7 +39,9 @@ protected:
     DrawingTest() {
         ProvidePicture("square", Painted({4, 4}, [](int, int) { return kWhite; }), {{"size", "144,144"}});
         // Two units wide: red at the lower left, green at the lower right, blue above.
-        ProvidePicture("corners", Painted({144, 144}, [](int x, int y) { return y >= 72 ? kBlue : x < 72 ? kRed : kGreen; }));
+        ProvidePicture("corners", Painted({144, 144}, [](int x, int y) {
+                           return y >= 72 ? kBlue : x < 72 ? kRed : kGreen;
+                       }));
     }
 
     /// Draws these children, indented or in braces, on black.
@@ -73,7 +75,8 @@ TEST_F(DrawingTest, PixelsAndHitTestsAgreeOnWhatIsOnTop) {
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         const std::string children = ReplaceAll(ReplaceAll(text, "$r", "{$R}"), "$g", "{$G}");
-        Show(ReplaceAll(ReplaceAll(children, "$R", "image: square, color: '#f00'"), "$G", "image: square, color: '#0f0'"));
+        Show(ReplaceAll(ReplaceAll(children, "$R", "image: square, color: '#f00'"), "$G",
+                        "image: square, color: '#0f0'"));
         EXPECT_EQ(screen.At(0, 0), kGreen);
         EXPECT_TRUE(DrawOrder::Of(app.Object("Top")) > DrawOrder::Of(app.Object("Under")));
     }
@@ -99,10 +102,10 @@ TEST_F(DrawingTest, SpritesArePlacedFlippedFittedSlicedAndTiled) {
   Sliced: {at: [-8, -4], Sprite: {image: frame, size: [6, 4]}}
   Tiled: {at: [4, -2], Sprite: {image: corners, size: [5, 2], tiled: true}})");
     const std::tuple<float, float, Color32> expected[] = {
-        {-7.5, 2.5, kRed},    {-6.5, 2.5, kGreen}, {-7, 3.5, kBlue},    {-4.5, 2.5, kGreen}, {-1.5, 3, kBlue},
-        {-0.5, 2.5, kRed},    {4, 3, kGreen},      {5.4, 4.4, kRed},    {5.6, 3, kBlack},    {-7.7, -2, kRed},
+        {-7.5, 2.5, kRed},    {-6.5, 2.5, kGreen},  {-7, 3.5, kBlue},   {-4.5, 2.5, kGreen}, {-1.5, 3, kBlue},
+        {-0.5, 2.5, kRed},    {4, 3, kGreen},       {5.4, 4.4, kRed},   {5.6, 3, kBlack},    {-7.7, -2, kRed},
         {-7.3, -3.3, kGreen}, {-2.7, -0.7, kGreen}, {-2.3, -0.3, kRed}, {-1.9, -2, kBlack},  {2, -2.5, kRed},
-        {3, -2.5, kGreen},    {6.3, -2.5, kRed},   {6.7, -2.5, kBlack}};
+        {3, -2.5, kGreen},    {6.3, -2.5, kRed},    {6.7, -2.5, kBlack}};
     for (const auto& [x, y, color] : expected)
         EXPECT_THAT(screen.At(x, y), Near(color)) << x << ", " << y;
 }
@@ -268,7 +271,8 @@ TEST_F(DrawingTest, EachBrokenThingIsNamedOnceAndTheRestIsDrawn) {
   Torn: {Sprite: torn}
   Typo: {Sprite: {image: square, material: {shader: typo}}})");
     screen.Draw();
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Mesh"), HasSubstr("torn.png"), HasSubstr("shaders/typo.glsl")));
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre(HasSubstr("Mesh"), HasSubstr("torn.png"), HasSubstr("shaders/typo.glsl")));
     EXPECT_EQ(screen.At(0, 0), kWhite);
     EXPECT_THAT([&] { app.Load("Sprite: {material: {shader: nothing}}"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(":1: there is no shader 'nothing'")));

@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/render/Particles.h"
+#include "engine/Engine.h"
 #include "support/TestApp.h"
 
 namespace Ruridid {
@@ -32,7 +32,8 @@ TEST(ParticlesTest, PlayStopAndClearReachTheSystemsBelow) {
 
 TEST(ParticlesTest, TheAreaIsLocalButSpeedsAreNotAndStoppedTimeHolds) {
     TestApp app(RegisterEngine);
-    app.Load("{scale: 0.01, Particles: {autoplay: true, burst: 200, area: [400, 0], spread: 0, speed: 2, size: 0, lifetime: 9}}");
+    app.Load("{scale: 0.01, Particles: {autoplay: true, burst: 200, area: [400, 0], spread: 0, speed: 2, size: 0, "
+             "lifetime: 9}}");
     app.Run(1);
     Time::SetScale(0);
     app.Run(1);
