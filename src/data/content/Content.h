@@ -3,6 +3,7 @@
 #include "data/content/ContentDataSet.h"
 #include "data/content/ContentUnit.h"
 #include "data/content/DifficultyDatabase.h"
+#include "engine/base/Ref.h"
 #include "shell/RunArgs.h"
 
 #include <deque>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/content/ContentRecords.h"
-#include "engine/base/Ref.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,10 +26,10 @@ public:
     virtual ~IContentUnit() = default;
 
     virtual ImportContentRequirements GetContentRequirements() const = 0;
-    virtual Ref<Picture> GetSprite() const = 0;
-    virtual void SetSprite(Ref<Picture> sprite) = 0;
-    virtual Ref<AudioClip> GetAudioClip() const = 0;
-    virtual void SetAudioClip(Ref<AudioClip> audioClip) = 0;
+    virtual std::shared_ptr<Picture> GetSprite() const = 0;
+    virtual void SetSprite(std::shared_ptr<Picture> sprite) = 0;
+    virtual std::shared_ptr<AudioClip> GetAudioClip() const = 0;
+    virtual void SetAudioClip(std::shared_ptr<AudioClip> audioClip) = 0;
     virtual const ContentGroupsNames& GetGroupsNames() const = 0;
     virtual const std::string& GetFile() const = 0;
     /// The unit's text, in lower case.
@@ -54,10 +54,10 @@ public:
     const Record& GetData() const { return _data; }
 
     ImportContentRequirements GetContentRequirements() const override { return _data.requirements; }
-    Ref<Picture> GetSprite() const override { return _sprite; }
-    void SetSprite(Ref<Picture> sprite) override { _sprite = std::move(sprite); }
-    Ref<AudioClip> GetAudioClip() const override { return _audioClip; }
-    void SetAudioClip(Ref<AudioClip> audioClip) override { _audioClip = std::move(audioClip); }
+    std::shared_ptr<Picture> GetSprite() const override { return _sprite; }
+    void SetSprite(std::shared_ptr<Picture> sprite) override { _sprite = std::move(sprite); }
+    std::shared_ptr<AudioClip> GetAudioClip() const override { return _audioClip; }
+    void SetAudioClip(std::shared_ptr<AudioClip> audioClip) override { _audioClip = std::move(audioClip); }
     const ContentGroupsNames& GetGroupsNames() const override { return _groupsNames; }
     const std::string& GetFile() const override { return _data.file; }
     const std::string& GetValue() const override { return _data.value; }
@@ -65,8 +65,8 @@ public:
 private:
     ContentGroupsNames _groupsNames;
     Record _data;
-    Ref<Picture> _sprite;
-    Ref<AudioClip> _audioClip;
+    std::shared_ptr<Picture> _sprite;
+    std::shared_ptr<AudioClip> _audioClip;
 };
 
 /// One way in which a letter sounds: most consonants have a hard sound ("м") and a soft one ("мь").
