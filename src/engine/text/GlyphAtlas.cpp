@@ -14,10 +14,10 @@ constexpr int kShelfGrain = 8;
 constexpr float kGrowthSteps = 128;
 constexpr float kSmallestEm = 8, kLargestEm = 720;
 
-/// Sizes go up by half an octave, so that a growing letter is drawn only a few times over. Small text is drawn larger
-/// than it is shown, which keeps it crisp between pixels.
+/// Sizes go up by half an octave, so that a growing letter is drawn only a few times over. Small text is drawn a little
+/// larger than it is shown, which keeps it crisp between pixels.
 int SizeStep(float screenPixelsPerEm) {
-    const float wanted = std::max(screenPixelsPerEm, std::min(screenPixelsPerEm * 1.4f, 128.f));
+    const float wanted = std::max(screenPixelsPerEm, std::min(screenPixelsPerEm * 1.15f, 128.f));
     return int(std::ceil(2 * std::log2(std::clamp(wanted, kSmallestEm, kLargestEm))));
 }
 

@@ -186,7 +186,9 @@ void Text::DrawGlyphs(DrawList& list, Pass pass) const {
         const CharacterEffect& effect = EffectOf(index);
         const Color face = CharacterColor(index);
         Color ink = pass == Pass::Face ? face.WithAlpha(1) : pass == Pass::Outline ? outlineColor : shadowColor;
-        ink.a *= face.a * effect.alpha;
+        // What lies behind the face fades sooner, or it would show through and muddy it.
+        const float alpha = face.a * effect.alpha;
+        ink.a *= pass == Pass::Face ? alpha : alpha * alpha * color.a;
 
         const float em = _shaped.Characters()[index].scale * _layout.size;
         const float onScreen = em * screenPixelsPerUnit * std::max(std::abs(effect.scale.x), std::abs(effect.scale.y));

@@ -144,6 +144,17 @@ TEST_F(AudioDeviceTest, ABrokenFileIsNamedOnce) {
     EXPECT_THAT(device.TakeErrors(), ElementsAre(HasSubstr(file.string())));
 }
 
+TEST_F(AudioDeviceTest, BuiltMusicIsHeardForAsLongAsTheIndexSays) {
+    TestApp app(RegisterEngine);
+    const auto clip = Assets::Current().Load<AudioClip>("music/calm");
+    device.Start(clip->File(), {});
+    std::vector<float> samples(kTenthOfASecond);
+    int tenths = 0;
+    for (device.Mix(samples); std::ranges::max(samples) > 0 && tenths < 3000; device.Mix(samples))
+        ++tenths;
+    EXPECT_NEAR(tenths / 10.0, clip->Seconds(), 0.15);
+}
+
 TEST(RealTimeAudio, RunsAlikeWithAndWithoutADevice) {
     for (const std::string driver : {"dummy", "none-such"}) {
         setenv("SDL_AUDIODRIVER", driver.c_str(), true);
