@@ -8,6 +8,8 @@ from PIL import Image
 from .build import ContentError, call, shown
 
 _PICTURES, _SOUNDS = (".png", ".jpg", ".jpeg"), (".wav", ".ogg", ".flac")
+# The app's own resampling ticks faintly at any other sample rate.
+_RATES = (22050, 44100)
 
 
 def _picture(out, path, facts):
@@ -20,10 +22,10 @@ def _picture(out, path, facts):
 
 
 def _sound(out, path):
-    if out.suffix == path.suffix:
+    if out.suffix == path.suffix and int(call("soxi", "-r", path)) in _RATES:
         shutil.copyfile(path, out)
     else:
-        call("sox", "-R", path, *(("-b", 16) if out.suffix == ".wav" else ()), out)
+        call("sox", "-R", path, *(("-b", 16) if out.suffix == ".wav" else ()), out, "rate", _RATES[-1])
     return {"seconds": f"{float(call('soxi', '-D', out)):.3f}"}
 
 
