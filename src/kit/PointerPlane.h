@@ -1,8 +1,15 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 
 namespace Ruridid {
+
+/// The camera of the object with this tag, or null.
+inline Camera* CameraByTag(std::string_view tag) {
+    const SceneObject* object = World::Current().FindWithTag(tag);
+    return object ? object->Find<Camera>() : nullptr;
+}
 
 /// What the camera sees; without one, what the screen shows.
 inline View ViewOf(const Camera* camera) {

@@ -1,6 +1,5 @@
 #include "kit/dragdrop/DragDrop.h"
 
-#include "core/util/GameObjectLookup.h"
 #include "engine/scene/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -34,7 +33,7 @@ void DragDrop::OnCreate() {
     if (dynamic_cast<UIDragDropLerpPosition*>(_dragDropPosition.Get())) {
         _motionTransform = std::make_unique<DragDropUIMotionTransform>(RootCanvasRect(*_dragDropPosition));
     } else {
-        auto motion = std::make_unique<DragDropWorldMotionTransform>(GameObjectLookup::ByTag<Camera>(_cameraTag));
+        auto motion = std::make_unique<DragDropWorldMotionTransform>(CameraByTag(_cameraTag));
         _motionPlane = motion.get();
         _motionTransform = std::move(motion);
     }

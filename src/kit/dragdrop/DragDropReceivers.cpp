@@ -1,9 +1,7 @@
 #include "kit/dragdrop/DragDropReceivers.h"
 
 #include "core/util/Collections.h"
-#include "core/util/GameObjectLookup.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/App.h"
 #include "kit/PointerPlane.h"
 
 namespace Ruridid {
@@ -70,7 +68,7 @@ void DragDropReceivers::Drop() {
 void DragDropRaycastReceivers2d::OnCreate() {
     DragDropReceivers::OnCreate();
     Object().Get<DragDrop>().drag += Bind(this, &DragDropRaycastReceivers2d::UpdateContact);
-    _camera = GameObjectLookup::ByTag<Camera>(_cameraTag);
+    _camera = CameraByTag(_cameraTag);
 }
 
 void DragDropRaycastReceivers2d::UpdateContact(const DragDropEventArgs& e) {
@@ -86,7 +84,7 @@ void DragDropRaycastReceivers2d::UpdateContact(const DragDropEventArgs& e) {
 
 DragDropReceiver* DragDropRaycastReceivers2d::GetCurrentContact(Vec2 screenPosition) const {
     const Ray ray = ViewOf(_camera.Get()).ScreenRay(screenPosition);
-    for (const auto& hit : App::Current().Get<Physics>().Raycast(Vec2(ray.origin), Vec2(ray.direction)))
+    for (const auto& hit : Physics::Current().Raycast(Vec2(ray.origin), Vec2(ray.direction)))
         if (auto* receiver = hit.collider->Object().Find<DragDropReceiver>())
             return receiver;
     return nullptr;

@@ -43,7 +43,7 @@ public:
     Vec3 GetVelocity(Quat a, Quat b, float t) const override;
 };
 
-/// The one shared function of each type. Throws NotSupportedError for a type that has none.
+/// The one shared function of each type. Throws InvalidOperationError for a type that has none.
 namespace LerpFunctionFactory {
 
 template <class Function>
@@ -56,7 +56,7 @@ const ILerpFunction<T>& GetLerpFunction() {
     else if constexpr (std::is_same_v<T, Quat>)
         return kInstance<LerpFunctionQuaternion>;
     else
-        throw NotSupportedError("type " + NameOf(typeid(T)) + " not supported in Lerp module");
+        throw InvalidOperationError("type " + NameOf(typeid(T)) + " not supported in Lerp module");
 }
 
 template <class T, class TVelocity>
@@ -64,7 +64,7 @@ const ILerpVelocityFunction<T, TVelocity>& GetLerpVelocityFunction() {
     if constexpr (std::is_same_v<T, Quat> && std::is_same_v<TVelocity, Vec3>)
         return kInstance<LerpFunctionQuaternion>;
     else
-        throw NotSupportedError("type " + NameOf(typeid(T)) + " not supported in Lerp velocity module");
+        throw InvalidOperationError("type " + NameOf(typeid(T)) + " not supported in Lerp velocity module");
 }
 
 } // namespace LerpFunctionFactory

@@ -1,7 +1,7 @@
 #include "kit/movers/LerpMoverService.h"
 
-#include "core/util/GameObjectLookup.h"
 #include "engine/scene/App.h"
+#include "engine/scene/World.h"
 
 namespace Ruridid {
 
@@ -36,11 +36,12 @@ void LerpMoverServiceInternal::Step(float dt, bool fixedUpdate) {
 }
 
 LerpMoverService& LerpMoverService::ByTag(const std::string& tag) {
-    if (auto* service = GameObjectLookup::ByTag<LerpMoverService>(tag))
-        return *service;
-    SceneObject& object = SceneObject::Create(tag);
-    object.SetTag(tag);
-    return object.Add<LerpMoverService>();
+    SceneObject* object = World::Current().FindWithTag(tag);
+    if (!object) {
+        object = &SceneObject::Create(tag);
+        object->SetTag(tag);
+    }
+    return object->GetOrAdd<LerpMoverService>();
 }
 
 LerpJointVelocity LerpMoverService::AddJoint(std::shared_ptr<ILerpClientVelocity> client,

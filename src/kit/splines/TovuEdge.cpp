@@ -62,7 +62,7 @@ void TovuEdge::CreateEdgeProjections(std::vector<TovuEdge>& edges, float distanc
         for (const TovuEdge& other : edges) {
             if (&other == &edge)
                 continue;
-            for (const Vec3 end : {other.p1, other.p2})
+            for (const Vec3& end : {other.p1, other.p2})
                 if (const Vec3 foot = edge.Lerp(Projection(edge.p1, edge.p2, end)); glm::distance(foot, end) < distance)
                     bridges.push_back({foot, end});
         }

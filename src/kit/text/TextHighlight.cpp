@@ -3,6 +3,7 @@
 #include "core/async/Timeline.h"
 #include "data/content/ContentUnit.h"
 #include "engine/animation/Tween.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Utf8.h"
 #include "engine/text/Text.h"
 #include "shell/audio/TovuAudio.h"
