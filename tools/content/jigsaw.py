@@ -13,7 +13,7 @@ from .build import ContentError
 FONT_SIZE, FATTENING = 480, 13  # design pixels
 _FINE, _DENSITY = 2, 1.5  # pixels to a design pixel while cutting, and in the pictures
 _MARGIN = 20 * _FINE
-_SMALLEST = (92 * _FINE)**2  # scraps with less area than this make one piece together
+_SMALLEST = (98 * _FINE)**2  # scraps with less area than this make one piece together
 _TINTS = ("+8", "+26", "+0", "+18")
 _UNIT = 72 * _FINE
 
@@ -145,7 +145,7 @@ def _touch_area(region, middle):
     """The corners of an octagon a little larger than the piece, about its middle."""
     points = [complex(x, y) - middle for y, first, last in region for x in (first, last)]
     normals = [complex(math.cos(k * math.pi / 4), math.sin(k * math.pi / 4)) for k in range(8)]
-    reach = [max(max((point / normal).real for point in points) + 10 * _FINE, 48 * _FINE) for normal in normals]
+    reach = [max(max((point / normal).real for point in points) + 10 * _FINE, 72 * _FINE) for normal in normals]
     return [_units(normal * complex(near, far * math.sqrt(2) - near))
             for normal, near, far in zip(normals, reach, [*reach[1:], reach[0]])][::-1]
 
