@@ -21,14 +21,15 @@ void RegisterDragDrop(Registry& registry) {
     registry.Add<DragDrop, DragDropLerpPosition, UIDragDropLerpPosition, DragDropLerpSnapPosition, DragDropLerpGroup>();
     registry.Add<DragDropReceiver, DragDropSnapReceiver, DragDropRaycastReceivers2d, DragDropColliderReceivers2d,
                  DragDropCorrectReceiver>();
-    registry.Add<DragDropSnapToReceiver, DragDropLerpScale, DragDropTweens, DragDropOrder,
-                 DragDropSortingOrderOnReceiver, DragDropPositionOnApplyReceiver, DragDropPositionOnCancel,
-                 DragDropPositionOnCancelReceiver>();
+    registry
+        .Add<DragDropSnapToReceiver, DragDropLerpScale, DragDropTweens, DragDropOrder, DragDropSortingOrderOnReceiver,
+             DragDropPositionOnApplyReceiver, DragDropPositionOnCancel, DragDropPositionOnCancelReceiver>();
 }
 
 void RegisterMotions(Registry& registry) {
-    registry.Add<LerpMoverService, MotionEvents, MotionEventsProxy, MotionRaycaster, MotionEventTransform,
-                 MotionInstaller, MotionResolver, MotionResolverInstaller, PointerJointEvents, PointerJointsPoolProxy>();
+    registry
+        .Add<LerpMoverService, MotionEvents, MotionEventsProxy, MotionRaycaster, MotionEventTransform, MotionInstaller,
+             MotionResolver, MotionResolverInstaller, PointerJointEvents, PointerJointsPoolProxy>();
 }
 
 void RegisterSplines(Registry& registry) {

@@ -9,7 +9,8 @@ void DragDropSnapToReceiver::OnCreate() {
     _lerpPosition = Object().Get<DragDropLerpSnapPosition>();
     auto& receivers = Object().Get<DragDropReceivers>();
     receivers.enterReceiver += Bind(this, &DragDropSnapToReceiver::Enter);
-    for (auto* event : {&receivers.exitReceiver, &receivers.cancelDrag, &receivers.cancelReceiver, &receivers.applyReceiver})
+    for (auto* event :
+         {&receivers.exitReceiver, &receivers.cancelDrag, &receivers.cancelReceiver, &receivers.applyReceiver})
         *event += Bind(this, &DragDropSnapToReceiver::Release);
 }
 

@@ -61,7 +61,8 @@ public:
         for (Node& node : _nodes) {
             for (const auto& connection : node.node->connections)
                 node.sortedConnections.push_back({Find(connection.node), connection.weight});
-            std::stable_sort(node.sortedConnections.begin(), node.sortedConnections.end(), DijkstraConnectionComparer());
+            std::stable_sort(node.sortedConnections.begin(), node.sortedConnections.end(),
+                             DijkstraConnectionComparer());
         }
     }
     DijkstraSearch(const DijkstraSearch&) = delete;

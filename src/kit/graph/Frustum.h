@@ -73,7 +73,8 @@ public:
         if (!aabb)
             return true;
         const Bounds box = aabb->GetBounds();
-        return glm::all(glm::greaterThanEqual(box.min, bounds.min)) && glm::all(glm::lessThanEqual(box.max, bounds.max));
+        return glm::all(glm::greaterThanEqual(box.min, bounds.min)) &&
+               glm::all(glm::lessThanEqual(box.max, bounds.max));
     }
 };
 

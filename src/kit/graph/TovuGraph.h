@@ -71,7 +71,8 @@ public:
     TovuGraph& operator=(const TovuGraph&) = delete;
 
     Node* FindNode(const TNode& node) {
-        const auto found = std::ranges::find_if(nodes, [&](const Node& each) { return _nodesComparer(node, each.data); });
+        const auto found =
+            std::ranges::find_if(nodes, [&](const Node& each) { return _nodesComparer(node, each.data); });
         return found == nodes.end() ? nullptr : &*found;
     }
 

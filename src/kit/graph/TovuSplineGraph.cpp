@@ -20,7 +20,8 @@ void TovuSplineGraph::Validate() {
 }
 
 void TovuSplineGraph::Init() {
-    _graph.emplace(std::span<const Vec3>(), ToSegments(bakedEdges), EqualityComparerVector3Xy{projectionDistance}, true);
+    _graph.emplace(std::span<const Vec3>(), ToSegments(bakedEdges), EqualityComparerVector3Xy{projectionDistance},
+                   true);
     _dijkstraSearch.emplace(*_graph);
 }
 
@@ -45,7 +46,8 @@ void TovuSplineGraph::Bake() {
 const TovuSplineGraph::Node* TovuSplineGraph::FindClosestNode(Vec3 value) const {
     const Vec3 local = Object().InverseTransformPoint(value);
     const auto& nodes = GetGraph().nodes;
-    const auto closest = std::ranges::min_element(nodes, {}, [&](const Node& node) { return glm::distance(node.data, local); });
+    const auto closest =
+        std::ranges::min_element(nodes, {}, [&](const Node& node) { return glm::distance(node.data, local); });
     return closest == nodes.end() ? nullptr : &*closest;
 }
 

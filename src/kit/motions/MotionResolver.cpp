@@ -24,7 +24,8 @@ void PointerJointsPoolProxy::Return(TargetJoint& item) {
 
 PointerJoint::PointerJoint(Body& rigidbody, Vec3 target, float dampingRatio, float frequency) : _rigidbody(rigidbody) {
     SceneObject& object = rigidbody.Object();
-    _targetJoint = object.GetOrAdd<PointerJointsPoolProxy>().Get(Vec2(object.InverseTransformPoint(target)), Vec2(target));
+    _targetJoint =
+        object.GetOrAdd<PointerJointsPoolProxy>().Get(Vec2(object.InverseTransformPoint(target)), Vec2(target));
     _targetJoint->dampingRatio = dampingRatio;
     _targetJoint->frequency = frequency;
     _jointEvents = object.Find<IPointerJointEventsInvoker>();

@@ -11,7 +11,8 @@ namespace Ruridid {
 class PuzzleImageConfig {
 public:
     PuzzleImageConfig() = default;
-    PuzzleImageConfig(std::shared_ptr<Picture> sprite, Vec2 position) : _sprite(std::move(sprite)), _position(position) {}
+    PuzzleImageConfig(std::shared_ptr<Picture> sprite, Vec2 position)
+        : _sprite(std::move(sprite)), _position(position) {}
 
 private:
     std::shared_ptr<Picture> _sprite;

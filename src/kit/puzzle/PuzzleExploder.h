@@ -91,7 +91,9 @@ private:
 /// Keeps pieces as far along the ways to their slots as the animated `_amount` says.
 class PuzzleExploderAnimatorAmount : public Component {
 public:
-    void SetSlots(const PuzzleExploderSlots& slots) { _slots = std::vector<PuzzleExploderSlotAmount>(slots.begin(), slots.end()); }
+    void SetSlots(const PuzzleExploderSlots& slots) {
+        _slots = std::vector<PuzzleExploderSlotAmount>(slots.begin(), slots.end());
+    }
 
 private:
     void OnLateUpdate() override;

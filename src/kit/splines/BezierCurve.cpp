@@ -14,7 +14,14 @@ float SquaredDistance(Vec3 a, Vec3 b) {
 } // namespace
 
 BezierCurve::BezierCurve(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, Vec2 uv1, Vec2 uv2, int detail)
-    : _uv1(uv1), _uv2(uv2), _point1(p1), _point2(p2), _point3(p3), _point4(p4), _bounds{p1, p1}, _detail(detail),
+    : _uv1(uv1),
+      _uv2(uv2),
+      _point1(p1),
+      _point2(p2),
+      _point3(p3),
+      _point4(p4),
+      _bounds{p1, p1},
+      _detail(detail),
       _isStraight(Coincide(p1, p2) && Coincide(p3, p4)) {
     for (const Vec3& point : {p2, p3, p4})
         _bounds.Include(point);

@@ -20,7 +20,8 @@ void Tovu2SplineMesh::BuildMesh(Mesh& mesh) const {
             mesh.vertices.push_back(Object().InverseTransformPoint(Lerp(from, to, across)));
             mesh.uvs.emplace_back(along, across);
             if (const int a = i * columns + j; i < lengthSegments && j < widthSegments)
-                mesh.triangles.insert(mesh.triangles.end(), {a, a + 1, a + columns + 1, a, a + columns + 1, a + columns});
+                mesh.triangles.insert(mesh.triangles.end(),
+                                      {a, a + 1, a + columns + 1, a, a + columns + 1, a + columns});
         }
     }
 }

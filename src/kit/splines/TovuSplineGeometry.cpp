@@ -64,8 +64,9 @@ BezierCurve TovuSplineGeometry::GetBezierCurveOffsetInfo(int i, Vec3 upVector, f
     const Vec3 from = moved(i), to = moved(i + 1);
     const float chord = glm::distance(a.position, b.position);
     const float handleScale = Coincide(a.position, b.position) ? 1 : glm::distance(from, to) / chord;
-    return {from, from + GetFrontDirection(i) * handleScale, to + GetBackDirection(i + 1) * handleScale, to, a.uv, b.uv,
-            detail};
+    return {
+        from,  from + GetFrontDirection(i) * handleScale, to + GetBackDirection(i + 1) * handleScale, to, a.uv, b.uv,
+        detail};
 }
 
 void TovuSplineGeometry::GetCurves(std::vector<BezierCurve>& curves) const {
@@ -166,8 +167,9 @@ bool TovuSplineGeometry::Projection(Vec3 position, RangeFloat range, BezierCurve
     bool found = false;
     const SplineLocation first = GetLocation(range.min), last = GetLocation(range.max);
     for (int i = first.index; i <= last.index; ++i) {
-        const auto candidate = BezierCurvesProjection::Of(i, GetBezierCurveInfo(i), position, i == first.index ? first.u : 0,
-                                                          i == last.index ? last.u : 1, kProjectionThreshold);
+        const auto candidate =
+            BezierCurvesProjection::Of(i, GetBezierCurveInfo(i), position, i == first.index ? first.u : 0,
+                                       i == last.index ? last.u : 1, kProjectionThreshold);
         if (!found || candidate.distance < projection.distance)
             projection = candidate;
         found = true;

@@ -25,7 +25,8 @@ public:
 
 protected:
     /// Leaves the text invisible. The units have to outlive the presentation.
-    void SetText(const IContentUnit& word, const IContentUnit& part, std::string text, std::vector<int> highlightIndices);
+    void SetText(const IContentUnit& word, const IContentUnit& part, std::string text,
+                 std::vector<int> highlightIndices);
 
 private:
     void Validate() override;
