@@ -1,0 +1,145 @@
+#include "core/Core.h"
+#include "core/web/InternetReachability.h"
+#include "core/web/StreamingAssets.h"
+#include "core/web/TovuWebClient.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/SettingsFile.h"
+#include "support/Await.h"
+#include "support/LoopbackServer.h"
+
+namespace Ruridid {
+namespace {
+
+using Reply = LoopbackServer::Reply;
+using Status = TovuWebClientResponseStatus;
+
+struct Greeting {
+    std::string word;
+};
+BOOST_DESCRIBE_STRUCT(Greeting, (), (word))
+
+struct WebClient : testing::Test {
+    TovuWebClientResponse<> Get(const std::string& url) { return Await(app, client.RunGetRequest(url)); }
+
+    TestApp app{RegisterCore};
+    TovuWebClient client{20, std::make_shared<TovuWebBasicAuth>("abc", "пw"), ContentType::ApplicationJson};
+};
+
+TEST_F(WebClient, SendsItsHeadersAndBodyAndParsesTheAnswer) {
+    const LoopbackServer server(Reply{R"({"word":"привет"})"});
+    EXPECT_EQ(Get(server.Url("/a")).Parse<Greeting>().parsedData.word, "привет");
+    Await(app, client.RunPostRequest(server.Url("/b"), "тело"));
+    Await(app, TovuWebClient(20, nullptr, ContentType::ApplicationJson).RunPostRequest(server.Url("/c"), ""));
+
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (auto& request : requests) {
+        EXPECT_EQ(request.headers["Content-Type"], "application/json");
+        EXPECT_EQ(request.headers["Accept"], "*/*");
+    }
+    EXPECT_EQ(requests[0].headers["Authorization"], "Basic YWJjOj93");
+    EXPECT_EQ(requests[1].method + requests[1].body, "POSTтело");
+    EXPECT_EQ(requests[2].method + requests[2].body, "POST");
+    EXPECT_FALSE(requests[2].headers.contains("Authorization"));
+    EXPECT_THAT(app.log, testing::IsSupersetOf({"request.result = Success", "request.error = "}));
+}
+
+TEST_F(WebClient, EachKindOfFailureGivesItsStatusAndNoData) {
+    const std::pair<Reply, Status> cases[] = {
+        {{"an error page", 500}, Status::ProtocolError},
+        {{"an error page", 404}, Status::ProtocolError},
+        {{.body = "0123456789", .cutOff = true}, Status::ConnectionError},
+        {{.body = "this is not packed", .headers = {{"Content-Encoding", "deflate"}}}, Status::DataProcessingError},
+        {{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}}, Status::ConnectionError},
+        {{.status = 302, .headers = {{"Location", "/again"}}}, Status::ConnectionError},
+    };
+    for (const auto& [reply, status] : cases) {
+        const LoopbackServer server(reply);
+        const auto response = Get(server.Url());
+        EXPECT_EQ(response.status, status) << response.error;
+        EXPECT_EQ(response.data, "");
+        EXPECT_NE(response.error, "");
+        EXPECT_EQ(response.Parse<Greeting>().status, Status::ClientException);
+        EXPECT_EQ(response.Parse<Greeting>().error, response.error);
+    }
+    EXPECT_EQ(Get(LoopbackServer::ClosedUrl()).status, Status::ConnectionError);
+
+    const auto garbage = Get(LoopbackServer(Reply{"<html>"}).Url()).Parse<Greeting>();
+    EXPECT_EQ(garbage.status, Status::ClientException);
+    EXPECT_EQ(garbage.data, "<html>");
+}
+
+TEST_F(WebClient, AnAddressThatIsNotHttpFailsAtOnce) {
+    for (const char* url :
+         {"", "/storage/read", "example.org", "file:///etc/passwd", "ftp://127.0.0.1/", "http://a b/"}) {
+        const auto response = client.RunGetRequest(url);
+        ASSERT_TRUE(response.IsCompleted()) << url;
+        EXPECT_EQ(response.GetResult().status, Status::ClientException) << url;
+    }
+}
+
+TEST_F(WebClient, ChecksCertificatesAndKeepsCredentialsFromOtherHosts) {
+    const TestCertificate certificate;
+    const LoopbackServer secure(Reply{"{}"}, &certificate);
+    EXPECT_EQ(Get(secure.Url()).status, Status::ConnectionError);
+    SettingsFile::Current().Set("network.certificates", certificate.file);
+    EXPECT_EQ(Get(secure.Url()).status, Status::Success);
+    EXPECT_EQ(Get(ReplaceAll(secure.Url(), "127.0.0.1", "localhost")).status, Status::ConnectionError);
+
+    const LoopbackServer other(Reply{"{}"});
+    const Reply redirect{.status = 302, .headers = {{"Location", ReplaceAll(other.Url(), "127.0.0.1", "localhost")}}};
+    EXPECT_EQ(Get(LoopbackServer(redirect, &certificate).Url()).status, Status::ConnectionError);
+    EXPECT_EQ(Get(LoopbackServer(redirect).Url()).status, Status::Success);
+    ASSERT_EQ(other.Requests().size(), 1u);
+    EXPECT_FALSE(other.Requests()[0].headers.contains("Authorization"));
+}
+
+TEST(WebClientInRealTime, FramesGoOnWhileAServerIsSilent) {
+    const LoopbackServer silent(Reply{.stall = true});
+    TestApp app(RegisterCore, {.realTime = true});
+    const auto endless = TovuWebClient(0, nullptr, ContentType::None).RunGetRequest(silent.Url());
+    const auto dropped = TovuWebClient(1, nullptr, ContentType::None).RunGetRequest(silent.Url());
+    const auto limited = TovuWebClient(1, nullptr, ContentType::None).RunGetRequest(silent.Url());
+    dropped.Terminate();
+    for (int frame = 0; frame < 30'000 && !limited.IsCompleted(); ++frame, usleep(1000))
+        app.Step();
+    EXPECT_EQ(limited.GetResult().status, Status::ConnectionError);
+    EXPECT_FALSE(endless.IsCompleted());
+}
+
+TEST_F(WebClient, AnyAnswerToTheProbeCountsAsReachable) {
+    const LoopbackServer server(Reply{.status = 405});
+    auto& config = Configs::Load<CheckInternetConfig>("config/check-internet");
+    Device::Current().OverrideReachability(true);
+    EXPECT_FALSE(Await(app, config.CheckInternet()));
+    EXPECT_FALSE(Await(app, InternetReachability::HasInternetAccess(LoopbackServer::ClosedUrl(), 5)));
+
+    SettingsFile::Current().Set("network.probeUrl", server.Url("/?ticks={0}"));
+    EXPECT_TRUE(Await(app, config.CheckInternet()));
+    Device::Current().OverrideReachability(false);
+    EXPECT_FALSE(Await(app, config.CheckInternet()));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_THAT(server.Requests()[0].method + server.Requests()[0].target,
+                testing::MatchesRegex("HEAD/.ticks=-?[0-9]+"));
+}
+
+TEST_F(WebClient, StreamingAssetsComeFromFilesOrRequestsButNeverFromErrorPages) {
+    using namespace StreamingAssetsHelper;
+    using namespace std::string_view_literals;
+    const TemporaryFolder folder;
+    const std::string file = folder.path / "a";
+    for (const auto bytes : {"я😀"sv, "\xEF\xBB\xBFя😀"sv, "\xFF\xFE\x4F\x04\x3D\xD8\x00\xDE"sv,
+                             "\0\0\xFE\xFF\0\0\x04\x4F\0\x01\xF6\0"sv}) {
+        Files::Write(file, bytes);
+        EXPECT_EQ(Await(app, LoadText(file)), "я😀");
+        EXPECT_EQ(Await(app, LoadBytes("file://" + file)), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    EXPECT_THROW(Await(app, LoadText(file + "-missing")), IoError);
+    EXPECT_EQ(Await(app, LoadText(LoopbackServer(Reply{"text"}).Url())), "text");
+    EXPECT_EQ(Await(app, LoadText(LoopbackServer(Reply{"not found", 404}).Url())), std::nullopt);
+    EXPECT_EQ(Await(app, LoadText(LoopbackServer::ClosedUrl())), std::nullopt);
+}
+
+} // namespace
+} // namespace Ruridid

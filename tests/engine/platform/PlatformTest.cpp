@@ -1,0 +1,182 @@
+#include "engine/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/SettingsFile.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/platform/WallClock.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestApp.h"
+
+#include <thread>
+
+namespace Ruridid {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+bool IsPrivate(const fs::path& file) {
+    return fs::status(file).permissions() == (fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(StoredSettings, KeepsTextsAndTheDeviceIdPrivatelyAcrossRuns) {
+    const TemporaryFolder home;
+    const AppOptions options{.dataFolder = home.path / "new" / "data"};
+    const std::string odd("'); DROP TABLE settings; --\0ё", 30);
+    std::string id;
+    {
+        TestApp app(RegisterEngine, options);
+        id = Device::Current().UniqueId();
+        StoredSettings::Current().SetString(odd, odd);
+        StoredSettings::Current().SetString("empty", "");
+        StoredSettings::Current().SetString("gone", "x");
+        StoredSettings::Current().DeleteKey("gone");
+    }
+    TestApp app(RegisterEngine, options);
+    EXPECT_EQ(Device::Current().UniqueId(), id);
+    EXPECT_EQ(StoredSettings::Current().GetString(odd), odd);
+    EXPECT_TRUE(StoredSettings::Current().HasKey("empty"));
+    EXPECT_FALSE(StoredSettings::Current().HasKey("gone"));
+    for (const auto& file : fs::directory_iterator(options.dataFolder))
+        EXPECT_TRUE(IsPrivate(file)) << file;
+}
+
+TEST(StoredSettings, AFailedTransactionStoresNothing) {
+    StoredSettings settings{fs::path()};
+    settings.SetString("a", "old");
+    const auto changes = [&] {
+        settings.SetString("a", "new");
+        throw ArgumentError("stop");
+    };
+    EXPECT_THROW(settings.InTransaction(changes), ArgumentError);
+    EXPECT_EQ(settings.GetString("a"), "old");
+}
+
+TEST(StoredSettings, TwoCopiesShareOneStoreWithoutLosingWrites) {
+    const TemporaryFolder folder;
+    const auto count = [&] {
+        StoredSettings settings(folder.path / "store");
+        for (int i = 0; i < 25; ++i)
+            settings.InTransaction([&] { settings.SetString("tally", settings.GetString("tally") + "|"); });
+    };
+    {
+        const std::jthread first(count), second(count);
+    }
+    EXPECT_EQ(StoredSettings(folder.path / "store").GetString("tally").size(), 50u);
+}
+
+TEST(StoredSettings, SetsADamagedFileAsideAndNamesAnUnusableFolder) {
+    const TemporaryFolder folder;
+    const std::string garbage(5000, 'x');
+    Files::Write(folder.path / "store", garbage);
+    Files::Write(folder.path / "file", "");
+    TestApp app(RegisterEngine, {.dataFolder = folder.path / "file" / "data"});
+    EXPECT_THAT([] { StoredSettings::Current(); }, ThrowsMessage<IoError>(HasSubstr("file/data")));
+
+    EXPECT_EQ(StoredSettings(folder.path / "store").GetOrAdd("a", "b"), "b");
+    EXPECT_EQ(Files::Read(app.log.back().substr(app.log.back().rfind(' ') + 1)), garbage);
+}
+
+TEST(Folders, AnAppWithoutADataFolderLeavesNothingBehind) {
+    fs::path data;
+    {
+        TestApp app(RegisterEngine);
+        Files::Write(Folders::Current().InternalFiles() / "a", "b");
+        data = Folders::Current().Data();
+    }
+    EXPECT_FALSE(fs::exists(data));
+}
+
+TEST(Files, AppendingKeepsToTheSizeLimit) {
+    const TemporaryFolder folder;
+    for (const char* line : {"one", "two", "six", "ten", "end"})
+        Files::AppendLine(folder.path / "log", line, 8);
+    EXPECT_EQ(Files::Read(folder.path / "log.old"), "six\nten\n");
+    EXPECT_EQ(Files::Read(folder.path / "log"), "end\n");
+}
+
+TEST(SettingsFile, WritesAPrivateTemplateWhoseLinesCanBeSwitchedOn) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "config" / "settings.yaml";
+    EXPECT_EQ(SettingsFile(file).Get("storage.dumpKey"), "q3vbn7ke");
+    EXPECT_TRUE(IsPrivate(file));
+    EXPECT_EQ(SettingsFile(file).GetOr("mail.port", 587), 587);
+
+    Files::Write(file, ReplaceAll(Files::Read(file), "#mail.port: \"\"", "mail.port: 2525"));
+    EXPECT_EQ(SettingsFile(file).GetOr("mail.port", 587), 2525);
+}
+
+TEST(SettingsFile, ABadLineIsNamedButNotQuoted) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "settings.yaml";
+    for (const std::string line : {"mail.pasword: secret", "mail.port: secret", "storage.dumpKey: secret",
+                                   "mail.password: [secret]", "mail.password: \"\\secret\""}) {
+        Files::Write(file, "cloud.url: x\n" + line + "\n");
+        EXPECT_THAT([&] { SettingsFile{file}; },
+                    ThrowsMessage<ArgumentError>(AllOf(HasSubstr("settings.yaml:2:"), Not(HasSubstr("secret")))))
+            << line;
+    }
+}
+
+TEST(SettingsFile, EverySettingIsDocumented) {
+    const std::string document = Files::Read("docs/settings.md");
+    for (const std::string& line : Split(SettingsFile::Template(), '\n'))
+        if (line.size() > 1 && line[1] != ' ')
+            EXPECT_THAT(document, HasSubstr("`" + line.substr(1, line.find(':') - 1) + "`"));
+}
+
+TEST(DateTime, TheVirtualClockFollowsFramesWhateverTheTimeScale) {
+    TestApp app(RegisterEngine);
+    EXPECT_EQ(DateTime::Now().ToString(), "15.01.2024 12:00:00");
+    Time::SetScale(0);
+    app.Step(90);
+    WallClock::Current().Shift(45 * 24h);
+    EXPECT_EQ(DateTime::Now().ToString(), "29.02.2024 12:00:01");
+}
+
+TEST(DateTime, APackedLocalTimeIsAnInstantThatFollowsTheZone) {
+    TestApp app(RegisterEngine);
+    constexpr int64_t kNineUtc = 638'409'060'000'000'000;
+    EXPECT_EQ(DateTime::UtcNow().ToPacked(), kNineUtc + (int64_t(1) << 62));
+    EXPECT_EQ(DateTime(2024, 1, 15, 9).ToPacked(), kNineUtc);
+    EXPECT_EQ(DateTime::Now().ToPacked(), kNineUtc + INT64_MIN);
+    EXPECT_EQ(DateTime::FromPacked(DateTime(0, DateTimeKind::Local).ToPacked()).Ticks(), 0);
+    WallClock::Current().SetUtcOffset(-10h);
+    EXPECT_EQ(DateTime::FromPacked(kNineUtc + INT64_MIN).ToString(), "14.01.2024 23:00:00");
+    EXPECT_EQ((DateTime::FromPacked(INT64_MAX) + TimeSpan(INT64_MAX)).Year(), 9999);
+}
+
+TEST(DateTime, TheHourThatAutumnRepeatsKeepsItsOrder) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    TestApp app(RegisterEngine, {.realTime = true});
+    WallClock::Current().Set(std::chrono::sys_days(2024y / 10 / 27) + 45min);
+    const DateTime first = DateTime::Now();
+    WallClock::Current().Shift(30min);
+    const DateTime second = DateTime::Now();
+    EXPECT_EQ(first.ToString() + ", " + second.ToString(), "27.10.2024 02:45:00, 27.10.2024 02:15:00");
+    EXPECT_EQ(DateTime::FromPacked(second.ToPacked()).ToUtc() - DateTime::FromPacked(first.ToPacked()).ToUtc(),
+              TimeSpan::FromMinutes(30));
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(Links, OnlyWebAndMailAddressesAreOpened) {
+    TestApp app(RegisterEngine);
+    std::vector<std::string> opened;
+    Links::Current().opened += [&](const std::string& url) { opened.push_back(url); };
+    for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://example.org/a"})
+        Links::Current().Open(url);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a"));
+}
+
+} // namespace
+} // namespace Ruridid
