@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/Container.h"
+
+namespace Ruridid {
+
+class GameMapNavigationBuilder;
+class ScenesSwitcher;
+
+/// Gives its scene an EventBus of its own.
+class EventBusInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+    BOOST_DESCRIBE_CLASS(EventBusInstaller, (Installer), (), (), ())
+};
+
+/// Gives its scene an InteractionLock of its own.
+class InteractionLockInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+    BOOST_DESCRIBE_CLASS(InteractionLockInstaller, (Installer), (), (), ())
+};
+
+class ScenesSwitcherInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<ScenesSwitcher> _scenesSwitcher;
+
+    BOOST_DESCRIBE_CLASS(ScenesSwitcherInstaller, (Installer), (), (), (_scenesSwitcher))
+};
+
+/// Binds the builders of the paths back to the map, each under its id.
+class NavigationBuilderInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<GameMapNavigationBuilder> _minigamesNavigationBuilder, _trainerNavigationBuilder, _rewardStarsNavigationBuilder,
+        _rewardStickersNavigationBuilder, _rewardStoryNavigationBuilder;
+
+    BOOST_DESCRIBE_CLASS(NavigationBuilderInstaller, (Installer), (), (),
+                         (_minigamesNavigationBuilder, _trainerNavigationBuilder, _rewardStarsNavigationBuilder,
+                          _rewardStickersNavigationBuilder, _rewardStoryNavigationBuilder))
+};
+
+/// Binds the dialog on its own object, as the dialog's class, under an id such as "leaveGameDialog".
+template <class TDialog>
+class DialogInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override { container.BindInstance(Object().Get<TDialog>(), _id); }
+
+private:
+    std::string _id;
+
+    BOOST_DESCRIBE_CLASS(DialogInstaller, (Installer), (), (), (_id))
+};
+
+} // namespace Ruridid
