@@ -139,4 +139,20 @@ private:
                          (_forceSticker, _focusSticker, _ownedStickers, _rewardStickers))
 };
 
+enum class WardrobeTutorialStep { None, SkinUnlock, SkinChoose, ArrowClick, Completed };
+BOOST_DESCRIBE_ENUM(WardrobeTutorialStep, None, SkinUnlock, SkinChoose, ArrowClick, Completed)
+
+/// What the wardrobe is started with: how far its tutorial had come, and whether this visit plays it.
+class WardrobeRunArgs {
+public:
+    WardrobeRunArgs() = default;
+    explicit WardrobeRunArgs(WardrobeTutorialStep step)
+        : step(step), tutorialRun(step != WardrobeTutorialStep::None && step != WardrobeTutorialStep::Completed) {}
+
+    WardrobeTutorialStep step = WardrobeTutorialStep::None;
+    bool tutorialRun = false;
+
+    BOOST_DESCRIBE_CLASS(WardrobeRunArgs, (), (step, tutorialRun), (), ())
+};
+
 } // namespace Ruridid

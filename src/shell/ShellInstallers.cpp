@@ -2,6 +2,8 @@
 
 #include "shell/GameMapNavigationBuilder.h"
 #include "shell/InteractionLock.h"
+#include "shell/audio/AddressableAudioPlaylist.h"
+#include "shell/audio/ButtonAudio.h"
 #include "shell/events/EventBus.h"
 #include "shell/scenes/ScenesSwitcher.h"
 
@@ -17,6 +19,14 @@ void InteractionLockInstaller::InstallBindings(Container& container) {
 
 void ScenesSwitcherInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_scenesSwitcher);
+}
+
+void AudiosConfigInstaller::InstallBindings(Container& container) {
+    container.BindInstance(*_buttonAudiosConfig);
+}
+
+void AudioPlaylistInstaller::InstallBindings(Container& container) {
+    container.BindInstance(*_playlist);
 }
 
 void NavigationBuilderInstaller::InstallBindings(Container& container) {

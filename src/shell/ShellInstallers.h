@@ -4,6 +4,8 @@
 
 namespace Ruridid {
 
+class AddressableAudioPlaylist;
+class ButtonAudiosConfig;
 class GameMapNavigationBuilder;
 class ScenesSwitcher;
 
@@ -33,6 +35,26 @@ private:
     BOOST_DESCRIBE_CLASS(ScenesSwitcherInstaller, (Installer), (), (), (_scenesSwitcher))
 };
 
+class AudiosConfigInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<ButtonAudiosConfig> _buttonAudiosConfig;
+
+    BOOST_DESCRIBE_CLASS(AudiosConfigInstaller, (Installer), (), (), (_buttonAudiosConfig))
+};
+
+class AudioPlaylistInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<AddressableAudioPlaylist> _playlist;
+
+    BOOST_DESCRIBE_CLASS(AudioPlaylistInstaller, (Installer), (), (), (_playlist))
+};
+
 /// Binds the builders of the paths back to the map, each under its id.
 class NavigationBuilderInstaller : public Installer {
 public:
@@ -51,7 +73,9 @@ private:
 template <class TDialog>
 class DialogInstaller : public Installer {
 public:
-    void InstallBindings(Container& container) override { container.BindInstance(Object().Get<TDialog>(), _id); }
+    void InstallBindings(Container& container) override {
+        container.BindInstance(Object().template Get<TDialog>(), _id);
+    }
 
 private:
     std::string _id;

@@ -2,15 +2,13 @@
 
 #include "data/storage/TovuUserModel.h"
 #include "data/user/RecordList.h"
+#include "shell/RunArgs.h"
 
 namespace Ruridid {
 
 /// `Unlocked` is available but never put on; `Applied` has been worn at least once.
 enum class UserSkinState { None, Locked, Unlocked, Applied };
 BOOST_DESCRIBE_ENUM(UserSkinState, None, Locked, Unlocked, Applied)
-
-enum class WardrobeTutorialStep { None, SkinUnlock, SkinChoose, ArrowClick, Completed };
-BOOST_DESCRIBE_ENUM(WardrobeTutorialStep, None, SkinUnlock, SkinChoose, ArrowClick, Completed)
 
 class IUserSkinData {
 public:

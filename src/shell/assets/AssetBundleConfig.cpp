@@ -20,7 +20,7 @@ const AssetsPlatformPath& AssetsPath::GetPlatformPath(TovuPlatform platform) con
 }
 
 std::string StreamingBundlesConfig::GetCurrentPlatformRuntimePath() const {
-    return _streamingPath->GetPlatformPath(GetCurrentPlatform()).streamingPath;
+    return _streamingPath->GetPlatformPath(TovuPlatformExtension::GetCurrentPlatform()).streamingPath;
 }
 
 Promise<Ref<AssetBundle>> AssetBundleConfig::LoadBundleAsync() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/Promise.h"
-#include "engine/scene/Component.h"
+#include "core/util/ObjectUtilities.h"
 
 #include <deque>
 
@@ -111,11 +111,8 @@ public:
             AddIdle();
         TResult& instance = *_instances.front();
         _instances.pop_front();
-        SceneObject& object = instance.Object();
-        object.SetLocalPosition(Vec3(0));
-        object.SetLocalEuler(Vec3(0));
-        object.SetLocalScale(1);
-        object.SetActive(true);
+        LocalIdentity(instance.Object());
+        instance.Object().SetActive(true);
         instance.Init(args);
         instance.returnToPool += Bind(this, &PrefabPoolFactoryBehaviour::ReturnToPool);
         return instance;

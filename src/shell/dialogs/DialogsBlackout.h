@@ -13,7 +13,8 @@ struct BlackoutVisibleEvenArgs {
     bool isVisible;
 };
 
-/// The dark backdrop behind a screen's dialogs, visible while any lock on it is held. Its object carries a BoolAnimator.
+/// The dark backdrop behind a screen's dialogs, visible while any lock on it is held. Its object carries a
+/// BoolAnimator.
 class DialogsBlackout : public Component {
 public:
     Disposable Show() { return _locks.Lock(); }
