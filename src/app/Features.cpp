@@ -1,11 +1,13 @@
 #include "app/Features.h"
 
+#include "app/gallery/Gallery.h"
 #include "kit/Kit.h"
 
 namespace Ruridid {
 
 void RegisterFeatures(Registry& registry) {
     RegisterKit(registry);
+    RegisterGallery(registry);
 }
 
 } // namespace Ruridid

@@ -62,7 +62,7 @@ int Run(Arguments arguments) {
     SettingsFile::Current();
     Device::Current().UniqueId();
 
-    Window window({.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed});
+    Window window({.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed, .icon = "owl/icon"});
     Launch(arguments.scene);
     return window.Run();
 }

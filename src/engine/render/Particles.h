@@ -95,7 +95,7 @@ private:
     BOOST_DESCRIBE_CLASS(Particles, (Renderer),
                          (image, autoplay, prewarm, unscaledTime, burst, rate, duration, area, round, source, attached,
                           lifetime, size, speed, direction, spread, gravity, drag, spin, endScale, fadeIn, fadeOut,
-                          colors, mixColors, Play, Stop),
+                          colors, mixColors, Play, Stop, Clear, Emit),
                          (), ())
 };
 

@@ -16,6 +16,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <malloc.h>
 #include <thread>
 
 namespace Ruridid {
@@ -75,6 +76,26 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+void SetIcon(SDL_Window* window, const AssetFile& file) {
+    constexpr int kSide = 128;
+    const Bitmap pixels = Bitmap::Load(file).Shrunk(Vec2i(kSide));
+    std::vector<uint8_t> topDown;
+    for (int y = pixels.Height(); y-- > 0;)
+        topDown.insert(topDown.end(), pixels.Row(y).begin(), pixels.Row(y).end());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), pixels.Width(), pixels.Height(), 32,
+                                                              pixels.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+/// Left to itself, the allocator learns from the first decoded picture to keep such blocks after they are freed.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 SDL_GLContext OpenContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context)
@@ -106,7 +127,10 @@ struct Window::Parts {
 
 Window::Window(const WindowOptions& options) {
     [[maybe_unused]] const DriverMemory driverMemory;
+    ReturnLargeBlocksToTheSystem();
     _parts = std::make_unique<Parts>(options);
+    if (const AssetFile* icon = Assets::Current().Find(options.icon, Picture::kExtensions))
+        SetIcon(_parts->window.get(), *icon);
     FollowSize();
     if (options.decodeAhead)
         App::Current().Get<PictureLoads>().loaded +=

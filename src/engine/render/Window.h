@@ -13,6 +13,8 @@ enum class WindowMode { Windowed, Fullscreen, Offscreen };
 struct WindowOptions {
     WindowMode mode = WindowMode::Windowed;
     std::string title = "Ruridid";
+    /// The address of a picture, if any.
+    std::string icon;
     /// Decodes each picture as soon as it is loaded. Without it, only what is drawn is decoded, when it is drawn.
     bool decodeAhead = true;
 };

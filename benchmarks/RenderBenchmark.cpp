@@ -1,0 +1,76 @@
+#include "app/Features.h"
+#include "app/Launch.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/ScenePass.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+#include "engine/scene/App.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Ruridid {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+void AddTweenedSprites() {
+    const auto picture = Assets::Current().Load<Picture>("ui/star");
+    const auto somewhere = [] { return Random::Shared().InsideUnitCircle() * Vec2(8.5f, 4.7f); };
+    for (int i = 0; i < 2000; ++i) {
+        SceneObject& object = SceneObject::Create("Star");
+        object.Add<Sprite>().image = picture;
+        object.SetPosition(somewhere());
+        object.SetLocalScale(0.2f);
+        Tween::Move(object, somewhere(), 2).SetLoops(Tween::kForever, LoopMode::BackAndForth);
+    }
+}
+
+/// All that the main thread does before the graphics driver takes over.
+void TweenedSpritesStepAndBatch(benchmark::State& state) {
+    const Registry registry;
+    App app(registry);
+    AddTweenedSprites();
+    ScenePass pass;
+    DrawList list(View::Current());
+    for (auto _ : state) {
+        app.Step(kFrame);
+        list.Reset(View::Current());
+        pass.Fill(list);
+    }
+    state.counters["draw_calls"] = double(list.Batches().size());
+}
+BENCHMARK(TweenedSpritesStepAndBatch)->Unit(benchmark::kMillisecond);
+
+void WholeFrame(benchmark::State& state, void (*populate)()) {
+    Registry registry;
+    RegisterFeatures(registry);
+    App app(registry);
+    Window window({.mode = WindowMode::Offscreen});
+    populate();
+    app.Step(kFrame);
+    window.Capture();
+    for (auto _ : state) {
+        app.Step(kFrame);
+        window.Draw();
+    }
+    state.counters["draw_calls"] = window.DrawCalls();
+}
+BENCHMARK_CAPTURE(WholeFrame, TweenedSprites, AddTweenedSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(WholeFrame, Gallery, [] { Launch("gallery"); })->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// From nothing to the first finished frame, without the loading of the program itself.
+void FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Registry registry;
+        RegisterFeatures(registry);
+        App app(registry);
+        Window window({.mode = WindowMode::Offscreen});
+        Launch("gallery");
+        app.Step(kFrame);
+        window.Draw();
+    }
+}
+BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+} // namespace Ruridid
