@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include "engine/scene/App.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -15,6 +16,8 @@ namespace Ruridid {
 
 UiLayout::UiLayout() {
     App::Current().On(FramePhase::Layout) += Bind(this, &UiLayout::Step);
+    // A new scene's camera is not yet enabled when its canvases are created.
+    World::Current().sceneLoaded += Bind(this, &UiLayout::Step);
 }
 
 UiLayout& UiLayout::Current() {

@@ -1,0 +1,102 @@
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "support/TestApp.h"
+#include "support/Touch.h"
+
+namespace Ruridid {
+namespace {
+
+class LayoutTest : public testing::Test {
+protected:
+    void Load(std::string_view children) {
+        app.Load(Format("children:\n  Camera: {{at: [3, 1, -10], Camera: {{}}}}\n  Ui:\n    Canvas: {{}}\n    children: {0}", children));
+    }
+    Vec2 At(std::string_view name) { return OnScreen(app.Object(name)); }
+    UiRect& RectOf(std::string_view name) { return app.Get<UiRect>(name); }
+
+    TestApp app{RegisterEngine};
+};
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheCamera) {
+    Load(R"({
+      Corner: {UiRect: {anchor: top-left, pos: [70, -70], size: 100}},
+      Plain: {at: [100, 0], Image: {size: [200, 80]}, children: {Badge: {UiRect: top-right}}},
+      Group: {children: {Bar: {UiRect: {anchor: stretch-bottom, size: 40, margin: [10, 0, 30, 0], pivot: [0, 0]}}}}})");
+    EXPECT_THAT(At("Corner"), IsAt(70, 650));
+    EXPECT_THAT(At("Badge"), IsAt(840, 400));
+    EXPECT_THAT(At("Bar"), IsAt(10, 0));
+    EXPECT_THAT(RectOf("Bar").Size(), IsAt(1240, 40));
+
+    app->SetScreenSize({640, 480});
+    app.Object("Camera").SetPosition(Vec2(-20, 7));
+    app.Step();
+    EXPECT_THAT(RectOf("Ui").Size(), IsAt(1280, 960));
+    EXPECT_THAT(At("Corner"), IsAt(35, 445));
+    app->SetScreenSize({1600, 720});
+    app.Step();
+    EXPECT_THAT(RectOf("Bar").Size(), IsAt(1560, 40));
+    RectOf("Bar").SetSize({500, 50});
+    EXPECT_THAT(RectOf("Bar").Size(), IsAt(500, 50));
+}
+
+TEST_F(LayoutTest, MotionAddsToTheLayoutAndReparentingKeepsThePlace) {
+    Load(R"({
+      Row: {Row: {}, children: {A: {UiRect: {size: 100}}, B: {UiRect: {size: 100}}}},
+      Corner: {UiRect: {anchor: top-left, pos: [70, -70], size: 100}}})");
+    Tween::MoveLocal(app.Object("B"), Vec2(0, 30), 0.2f);
+    Tween::MoveLocal(app.Object("Corner"), Vec2(10, 0), 0.2f);
+    app.Run(0.5f);
+    EXPECT_THAT(At("B"), IsAt(690, 390));
+    EXPECT_THAT(RectOf("B").AnchoredPosition(), IsAt(150, -20));
+    EXPECT_THAT(RectOf("Corner").AnchoredPosition(), IsAt(80, -70));
+
+    app.Object("B").SetParent(&app.Object("Corner"));
+    app.Object("Corner").SetParent(&app.Object("A"));
+    EXPECT_THAT(At("Corner"), IsAt(80, 650));
+    app.Step();
+    EXPECT_THAT(At("A"), IsAt(640, 360));
+    EXPECT_THAT(At("B"), IsAt(740, 390));
+    RectOf("Corner").SetAnchoredPosition({0, 0});
+    EXPECT_THAT(At("Corner"), IsAt(590, 410));
+}
+
+TEST_F(LayoutTest, RowsShareSpareRoomAndGridsWrap) {
+    Load(R"({
+      Row: {UiRect: {size: [500, 100]}, Row: {spacing: 10, padding: 20, align: top}, children: {
+        Back: {UiRect: {anchor: stretch, free: true}},
+        Fixed: {Image: {size: [50, 20]}}, Off: {active: false, Image: {size: 50}}, Wide: {UiRect: stretch}}},
+      Grid: {UiRect: {size: [250, -1]}, Grid: {cell: 100, spacing: 10, align: left}, repeat: {count: 3}}})");
+    EXPECT_THAT(RectOf("Back").Size(), IsAt(500, 100));
+    EXPECT_THAT(At("Fixed"), IsAt(435, 380));
+    EXPECT_THAT(RectOf("Wide").Size(), IsAt(400, 60));
+    EXPECT_THAT(RectOf("Grid").Size(), IsAt(250, 210));
+    EXPECT_THAT(At("Item2"), IsAt(675, 415));
+    EXPECT_THAT(At("Item3"), IsAt(565, 305));
+    app.Object("Off").SetActive(true);
+    app.Step();
+    EXPECT_THAT(RectOf("Wide").Size(), IsAt(340, 60));
+}
+
+TEST_F(LayoutTest, NestedColumnsFitWrappedTextWithinOneFrame) {
+    Load(R"({
+      Outer: {UiRect: {size: [300, -1]}, Column: {padding: 10}, children: {
+        Inner: {UiRect: stretch-x, Column: {}, children: {Words: {UiRect: stretch-x, Text: {text: мама, size: 40}}}},
+        Foot: {Image: {size: 30}}}}})");
+    EXPECT_NEAR(RectOf("Outer").Size().y, 100, 0.5f);
+    Text& words = app.Get<Text>("Words");
+    words.SetText("мама мыла раму очень долго");
+    app.Step();
+    const float lines = float(words.Layout().lines.size());
+    EXPECT_GT(lines, 1);
+    EXPECT_NEAR(RectOf("Outer").Size().y, 50 + lines * 50, 0.5f);
+    EXPECT_NEAR(At("Foot").y, 360 - (50 + lines * 50) / 2 + 25, 0.5f);
+
+    const uint32_t version = app.Object("Words").TransformVersion();
+    app.Step(3);
+    EXPECT_EQ(app.Object("Words").TransformVersion(), version);
+}
+
+} // namespace
+} // namespace Ruridid
