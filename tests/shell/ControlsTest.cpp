@@ -19,7 +19,7 @@ using testing::ElementsAre;
 class ControlsTest : public testing::Test {
 protected:
     void Load(std::string_view children) {
-        app.Load(Format("children:\n  Ui:\n    use: templates/ui/canvas\n    children: {0}", children));
+        app.Load(Format("children:\n  Audio: {{TovuAudio: {{}}}}\n  Ui:\n    use: templates/ui/canvas\n    children: {0}", children));
         app.Step();
     }
     void Press(std::initializer_list<Key> keys) {
