@@ -19,7 +19,9 @@ using testing::ElementsAre;
 class ControlsTest : public testing::Test {
 protected:
     void Load(std::string_view children) {
-        app.Load(Format("children:\n  Audio: {{TovuAudio: {{}}}}\n  Ui:\n    use: templates/ui/canvas\n    children: {0}", children));
+        app.Load(
+            Format("children:\n  Audio: {{TovuAudio: {{}}}}\n  Ui:\n    use: templates/ui/canvas\n    children: {0}",
+                   children));
         app.Step();
     }
     void Press(std::initializer_list<Key> keys) {
@@ -36,7 +38,8 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
       A: {use: templates/ui/radio, on: true}, B: {use: templates/ui/radio}}}})");
     std::vector<std::string> changes;
     for (const char* name : {"Free", "A", "B"})
-        app.Get<Toggle>(name).valueChanged += [&changes, name](bool on) { changes.push_back(Format("{0} {1}", name, on)); };
+        app.Get<Toggle>(name).valueChanged +=
+            [&changes, name](bool on) { changes.push_back(Format("{0} {1}", name, on)); };
     for (const char* name : {"B", "B", "Free", "Free"})
         Tap(app.Object(name));
     EXPECT_THAT(changes, ElementsAre("A False", "B True", "Free True", "Free False"));
@@ -110,7 +113,8 @@ TEST_F(ControlsTest, AMultilineFieldBreaksLinesAndScrolls) {
 }
 
 TEST_F(ControlsTest, AScrollViewDragsByItsButtonsGlidesAndSpringsBack) {
-    Load("{V: {use: templates/ui/scroll-view, children: {Content: {repeat: {count: 10, use: templates/ui/wide-button}}}}}");
+    Load("{V: {use: templates/ui/scroll-view, children: {Content: {repeat: {count: 10, use: "
+         "templates/ui/wide-button}}}}}");
     ScrollView& view = app.Get<ScrollView>("V");
     int clicks = 0;
     for (Button* button : view.Object().FindAllInChildren<Button>())

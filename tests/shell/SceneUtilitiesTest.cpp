@@ -40,7 +40,8 @@ protected:
 TEST_F(ScrollMoverTest, BoundsKeepTheContentOverOrInsideTheViewport) {
     const struct {
         float height, viewportPivot, min, max;
-    } cases[] = {{1000, 0.5f, -300, 300}, {200, 0.5f, 0, 0}, {200, 0, 100, 100}, {200, 1, -100, -100}, {0, 0, -100, -100}};
+    } cases[] = {
+        {1000, 0.5f, -300, 300}, {200, 0.5f, 0, 0}, {200, 0, 100, 100}, {200, 1, -100, -100}, {0, 0, -100, -100}};
     for (const auto& [height, viewportPivot, min, max] : cases) {
         content.size.y = height;
         mover.Init(content, Rect::FromCenter({}, {0, 400}), Vec2(viewportPivot));
@@ -124,7 +125,8 @@ children:
   Region: {BoxCollider: {size: 1}}
   Area: {BoxCollider: {size: 8}, ElementRaycaster2D: {}})");
     std::vector<std::vector<Ref<Collider>>> found;
-    app.Get<ElementRaycaster2D>("Area").onFind += [&](Vec2, const std::vector<Ref<Collider>>& colliders) { found.push_back(colliders); };
+    app.Get<ElementRaycaster2D>("Area").onFind +=
+        [&](Vec2, const std::vector<Ref<Collider>>& colliders) { found.push_back(colliders); };
     Tap(Vec2(640, 360));
     Tap(Vec2(840, 360));
     EXPECT_EQ(found, (decltype(found){{app.Get<Collider>("Region")}, {}}));
@@ -137,7 +139,8 @@ TEST_F(SceneUtilitiesTest, CamerasFrameByTheScreensShape) {
     for (const auto& [screen, expected] : cases) {
         app->SetScreenSize(screen);
         app.Step();
-        EXPECT_THAT(Vec2(app.Get<Camera>().OrthographicSize(), app.Object(".").Position().z), IsAt(expected.x, expected.y));
+        EXPECT_THAT(Vec2(app.Get<Camera>().OrthographicSize(), app.Object(".").Position().z),
+                    IsAt(expected.x, expected.y));
     }
 }
 

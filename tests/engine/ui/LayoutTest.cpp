@@ -11,7 +11,9 @@ namespace {
 class LayoutTest : public testing::Test {
 protected:
     void Load(std::string_view children) {
-        app.Load(Format("children:\n  Camera: {{at: [3, 1, -10], Camera: {{}}}}\n  Ui:\n    Canvas: {{}}\n    children: {0}", children));
+        app.Load(
+            Format("children:\n  Camera: {{at: [3, 1, -10], Camera: {{}}}}\n  Ui:\n    Canvas: {{}}\n    children: {0}",
+                   children));
     }
     Vec2 At(std::string_view name) { return OnScreen(app.Object(name)); }
     UiRect& RectOf(std::string_view name) { return app.Get<UiRect>(name); }
