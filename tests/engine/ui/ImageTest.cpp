@@ -26,7 +26,7 @@ TEST(ImageTest, FillsAndClipsShowTheRightQuarters) {
         screen.Draw();
         const auto isRed = [&](Vec2 point) { return IsNear(screen.At(point.x, point.y), {255, 0, 0, 255}); };
         std::string seen;
-        for (const Vec2 quarter : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+        for (const Vec2& quarter : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
             seen += isRed(quarter) ? '#' : '.';
             EXPECT_FALSE(isRed(quarter * 3.f)) << fields;
         }
