@@ -12,6 +12,8 @@ namespace Ruridid {
 namespace {
 
 constexpr float kFrame = 1.f / 60;
+/// Enough for the loading screen to go.
+constexpr int kSettlingFrames = 180;
 
 void AddTweenedSprites() {
     const auto picture = Assets::Current().Load<Picture>("ui/star");
@@ -47,7 +49,8 @@ void WholeFrame(benchmark::State& state, void (*populate)()) {
     App app(registry);
     Window window({.mode = WindowMode::Offscreen});
     populate();
-    app.Step(kFrame);
+    for (int i = 0; i < kSettlingFrames; ++i)
+        app.Step(kFrame);
     window.Capture();
     for (auto _ : state) {
         app.Step(kFrame);

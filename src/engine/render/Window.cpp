@@ -91,8 +91,8 @@ void SetIcon(SDL_Window* window, const AssetFile& file) {
 /// Left to itself, the allocator learns from the first decoded picture to keep such blocks after they are freed.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
 
