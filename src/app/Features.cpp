@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
 #include "kit/Kit.h"
 
@@ -7,6 +8,7 @@ namespace Ruridid {
 
 void RegisterFeatures(Registry& registry) {
     RegisterKit(registry);
+    RegisterStartScene(registry);
     RegisterGallery(registry);
 }
 

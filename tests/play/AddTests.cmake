@@ -1,0 +1,12 @@
+# Plays every script carefully on a 16:9 screen, and clumsily on a narrow or a wide one in turn.
+execute_process(COMMAND ${PLAYTEST} --list OUTPUT_VARIABLE names OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" names "${names}")
+
+set(sizes 1024x768 2400x1080)
+foreach(name ${names})
+  list(REVERSE sizes)
+  list(GET sizes 0 size)
+  add_test(play/${name} ${PLAYTEST} ${name})
+  add_test(play/${name}/clumsy ${PLAYTEST} ${name} --style clumsy --seed 2 --size ${size})
+  set_tests_properties(play/${name} play/${name}/clumsy PROPERTIES TIMEOUT 600)
+endforeach()

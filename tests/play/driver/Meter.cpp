@@ -1,0 +1,50 @@
+#include "play/driver/Meter.h"
+
+#include "engine/base/Format.h"
+
+#include <fstream>
+
+namespace Ruridid::Play {
+namespace {
+
+double Percentile99(std::vector<float> values) {
+    if (values.empty())
+        return 0;
+    const auto nth = values.begin() + ptrdiff_t(values.size() * 99 / 100);
+    std::ranges::nth_element(values, nth);
+    return *nth;
+}
+
+double StatusMb(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key))
+            return std::stod(line.substr(key.size())) / 1024;
+    return 0;
+}
+
+} // namespace
+
+void Meter::AddFrame(double logicMs, double drawMs, bool switching) {
+    _switchMs = switching ? _switchMs + logicMs : 0;
+    _longestSwitchMs = std::max(_longestSwitchMs, _switchMs);
+    if (!switching) {
+        _logic.push_back(float(logicMs));
+        _frames.push_back(float(logicMs + drawMs));
+    }
+}
+
+std::string Meter::Json() const {
+    return Format(R"("logic_p99_ms":{0:0.000},"frame_p99_ms":{1:0.00},"load_ms":{2:0.0},"peak_rss_mb":{3:0.0})",
+                  Percentile99(_logic), Percentile99(_frames), _longestSwitchMs, PeakResidentMb());
+}
+
+double Meter::ResidentMb() {
+    return StatusMb("VmRSS:");
+}
+
+double Meter::PeakResidentMb() {
+    return StatusMb("VmHWM:");
+}
+
+} // namespace Ruridid::Play
