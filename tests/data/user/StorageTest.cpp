@@ -1,0 +1,323 @@
+#include "UserDataFixture.h"
+#include "data/cloud/UserCloudSaveStatus.h"
+#include "data/storage/Migration.h"
+#include "data/user/UserAuthInfo.h"
+#include "data/user/UserDebug.h"
+#include "data/user/UserProfile.h"
+#include "engine/base/Errors.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/platform/WallClock.h"
+#include "support/TemporaryFolder.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace Ruridid {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// While it lives, no file of this process can grow past the size: writes fail as they do on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t size) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{size, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+IStorage& Storage() {
+    return TovuStorage::DefaultStorage();
+}
+
+void PlayGames(UserProgress& progress, int count) {
+    for (int i = 0; i < count; ++i)
+        progress.GetOrAddGame(Format("game-{0}", i)).IncrementCompleteCount(1, DateTime::Now());
+}
+
+std::string DumpOf(const IStorage::Entries& jsonByName) {
+    DumpModel dump{.key = "otherkey"};
+    for (const auto& [name, json] : jsonByName)
+        dump.files.push_back({name, CryptHelper::Encrypt(json, dump.key)});
+    return dump.ToEncryptedString();
+}
+
+// Made with: openssl enc -des-cbc -provider legacy -provider default -K 713376626e376b65 -iv 713376626e376b65 -a -A
+TEST(CryptHelper, MatchesAnIndependentImplementation) {
+    const UserDataRun app;
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""},
+        {"a", "soqvyTG7kuM="},
+        {"12345678", "4iSvUBxyOu1eQcjOA//oiQ=="},
+        {"Мама мыла раму", "7ktJ8FsGgp4jTzJbp6aZ1QBqMSdynZh4FRJSzGNyM0A="},
+        {Json::Write(UserDebug()), "kLnX+s6UbPkHGeJZvSulmlfm2d9huw4C++CAaTIS2pW8lcCTS9zggw=="}};
+    for (const auto& [plain, cipher] : vectors) {
+        EXPECT_EQ(CryptHelper::Encrypt(plain, CryptHelper::StdKey()), cipher);
+        EXPECT_EQ(CryptHelper::Decrypt(cipher, CryptHelper::StdKey()), plain);
+    }
+    EXPECT_EQ(CryptHelper::Decrypt("HDDgT5D6GGo=", CryptHelper::StdKey()), "mark");
+    for (const char* damaged : {"*", "soqvyTG7ku", "soqv", "4iSvUBxyOu0="})
+        EXPECT_THROW(CryptHelper::Decrypt(damaged, CryptHelper::StdKey()), CipherError) << damaged;
+}
+
+TEST(UserModel, AnUnreadableTextChangesNothingAndIsKeptAtTheNextSave) {
+    UserDataRun app;
+    std::vector<std::string> reports;
+    TovuUserModelExceptionsHandler::Current().exception +=
+        [&](const TovuUserModelExceptionArgs& args) { reports.push_back(args.methodName + " " + args.fileName); };
+    const std::string badJson = CryptHelper::Encrypt(R"({"_games":[],"_ownedStars":"many"})");
+    PlayGames(app.Progress().GetUserData(), 1);
+
+    for (const std::string& damaged : {std::string("not Base64!"), badJson}) {
+        Storage().Write("UserProgress", damaged);
+        app.Progress().Load();
+        EXPECT_EQ(app.TakeErrors().size(), 1u);
+        EXPECT_TRUE(app.Progress().GetUserData().FindGame("game-0"));
+        app.Progress().Save();
+        app.Progress().Save();
+    }
+    EXPECT_THAT(reports, ElementsAre("Load UserProgress"));
+    EXPECT_EQ(Storage().Read("UserProgress.damaged"), "not Base64!");
+    EXPECT_EQ(Storage().Read("UserProgress.damaged-2"), badJson);
+    EXPECT_FALSE(Storage().Exists("UserProgress.damaged-3"));
+}
+
+TEST(UserModel, ResettingTouchesTheStorageOnlyWhenAskedTo) {
+    const UserDataRun app;
+    app.Progress().AddBonusStars(4);
+    UserProgress other;
+    other.AddBonusStars(9);
+    app.Progress().ResetData(other);
+    EXPECT_EQ(app.Stars(), 9);
+    app.Progress().Load();
+    EXPECT_EQ(app.Stars(), 4);
+    app.Progress().Reset();
+    EXPECT_EQ(app.Stars(), 0);
+    EXPECT_FALSE(Storage().Exists("UserProgress"));
+}
+
+struct EachStorage : testing::TestWithParam<StorageType> {
+    static void UseStorage() { TovuStorage::OverrideStorage(*TovuStorage::CreateStorageFactory(GetParam())); }
+
+    /// Saves for ever, with one more star each time, and writes a byte to the pipe after each save.
+    [[noreturn]] void SaveUntilKilled(int pipe) const {
+        const UserDataRun app(folder.path);
+        UseStorage();
+        app.Progress().Load();
+        PlayGames(app.Progress().GetUserData(), 100);
+        do
+            app.Progress().AddBonusStars(1);
+        while (write(pipe, "+", 1) == 1);
+        _exit(1);
+    }
+
+    TemporaryFolder folder;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EachStorage, testing::Values(StorageType::StoredSettings, StorageType::AndroidFiles));
+
+TEST_P(EachStorage, AProcessKilledWhileSavingRestartsWithTheOldOrTheNewProgress) {
+    Random random(7);
+    int stars = 0;
+    for (int round = 0; round < 20; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            SaveUntilKilled(ends[1]);
+        close(ends[1]);
+        char mark = 0;
+        ASSERT_EQ(read(ends[0], &mark, 1), 1);
+        usleep(random.Range(0, 30'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int confirmed = stars + 1;
+        while (read(ends[0], &mark, 1) == 1)
+            ++confirmed;
+        close(ends[0]);
+
+        const UserDataRun app(folder.path);
+        UseStorage();
+        app.Progress().Load();
+        stars = app.Stars();
+        ASSERT_THAT(stars, testing::AnyOf(confirmed, confirmed + 1));
+        ASSERT_EQ(app.Progress().GetUserData().FindGame("game-99")->GetCompleteCount().GetValue(), round + 1);
+    }
+}
+
+TEST_P(EachStorage, AFullDiskIsReportedAndLosesNothing) {
+    {
+        UserDataRun app(folder.path);
+        UseStorage();
+        std::vector<std::string> reports;
+        TovuUserModelExceptionsHandler::Current().exception +=
+            [&](const TovuUserModelExceptionArgs& args) { reports.push_back(args.methodName); };
+        app.Progress().AddBonusStars(5);
+        PlayGames(app.Progress().GetUserData(), 400);
+        const std::string dump =
+            DumpOf({{"UserSkins", "{}"}, {"UserProgress", Json::Write(app.Progress().GetUserData())}});
+        for (const rlim_t room : {0, 32'000}) {
+            const FullDisk fullDisk(room);
+            app.Progress().AddBonusStars(1);
+            EXPECT_THROW(app.UserFiles().SetDataByEncryptedJson(dump), IoError);
+        }
+        EXPECT_THAT(reports, ElementsAre("Save", "Save"));
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(folder.path.string()), HasSubstr(folder.path.string())));
+        EXPECT_EQ(app.Stars(), 7);
+        EXPECT_FALSE(Storage().Exists("UserSkins"));
+        Configs::Load<UserDebugConfig>("config/user-debug").SwitchDebug();
+    }
+    const FullDisk stillFull(0);
+    const UserDataRun app(folder.path);
+    UseStorage();
+    app.Progress().Load();
+    EXPECT_EQ(app.Stars(), 5);
+}
+
+TEST(Dumps, MoveTheDataToADeviceWithAnotherKeyButNeverTheSignIn) {
+    DumpFileAttachment attachment;
+    {
+        const UserDataRun app;
+        app.Progress().AddBonusStars(12);
+        Configs::Load<UserAuthInfoConfig>("config/user-auth-info").SetInfo({"Google", "1", "token", "a@example.org"});
+        WallClock::Current().Shift(std::chrono::seconds(-4 * 3600 + 4 * 60 + 3) - std::chrono::days(10));
+        attachment = app.UserFiles().CreateDumpAttachment();
+    }
+    const UserDataRun app;
+    EXPECT_EQ(attachment.dumpName, "2024.01.05.08-04-03.dump");
+    EXPECT_THAT(CryptHelper::Decrypt(attachment.dumpFile, "q3vbn7ke"),
+                testing::MatchesRegex(R"(\{"key":".{8}","files":\[\{"key":"UserProgress","value":"[^"]+"\},)"
+                                      R"(\{"key":"UserProfile","value":""\}.*\],"prefs":\[\],"binaryFiles":\[\]\})"));
+    const DumpModel dump = DumpModel::FromEncryptedString(attachment.dumpFile);
+    EXPECT_FALSE(dump["UserAuthInfo"]);
+    EXPECT_EQ(app.Progress().DecodeFromDump(dump)->GetRewardedStars(), 12);
+
+    app.UserFiles().SetDataByEncryptedJson(attachment.dumpFile);
+    EXPECT_EQ(app.Stars(), 0);
+    app.UserFiles().LoadFiles();
+    EXPECT_EQ(app.Stars(), 12);
+
+    app.UserFiles().LeaveRewards();
+    EXPECT_FALSE(Storage().Exists("UserProgress"));
+    EXPECT_TRUE(Storage().Exists("UserSkins"));
+    app.UserFiles().ClearProgress();
+    EXPECT_FALSE(Storage().Exists("UserSkins"));
+    EXPECT_TRUE(Storage().Exists("UserProfile"));
+}
+
+TEST(Dumps, OneBadEntryRefusesTheWholeDump) {
+    UserDataRun app;
+    app.Install();
+    const IStorage::Entries badEntries = {{"", "{}"},          {"..", "{}"},
+                                          {"../x", "{}"},      {"/tmp/x", "{}"},
+                                          {"a\\b", "{}"},      {std::string("a\0b", 3), "{}"},
+                                          {"Unknown", "{not"}, {"UserProfile", R"({"_sound":[]})"}};
+    for (const auto& bad : badEntries) {
+        EXPECT_ANY_THROW(app.UserFiles().SetDataByEncryptedJson(DumpOf({{"UserProgress", "{}"}, bad}))) << bad.first;
+        EXPECT_FALSE(Storage().Exists("UserProgress"));
+    }
+    EXPECT_ANY_THROW(app.UserFiles().SetDataByEncryptedJson(""));
+    app.UserFiles().SetDataByEncryptedJson(DumpOf({{"Unknown", "{}"}}));
+    EXPECT_EQ(TovuStorageIOHelper::LoadDecryptedText("Unknown"), "{}");
+}
+
+std::string Mutated(std::string text, Random& random) {
+    const std::vector<std::string> pieces = {"",  "\"", "[",  "}",    "-",   "null",       "\\u0000",
+                                             "9", ",",  "e9", "\xFF", "../", "2147483647", "999999999999999999"};
+    for (int count = random.Range(1, 3); count > 0; --count)
+        text.replace(random.Range(0, int(text.size())), random.Range(0, 3),
+                     pieces[random.Range(0, int(pieces.size()))]);
+    return text;
+}
+
+TEST(Dumps, MutationsAtEveryLevelAreAppliedWholeOrRefused) {
+    UserDataRun app;
+    app.Install();
+    PlayGames(app.Progress().GetUserData(), 2);
+    const std::string json = Json::Write(app.Progress().GetUserData());
+    const std::string dump = DumpOf({{"UserSkins", "{}"}, {"UserProgress", json}});
+    const std::string opened = CryptHelper::Decrypt(dump, CryptHelper::StdKey());
+    Random random(11);
+    int refused = 0, applied = 0;
+    for (int round = 0; round < 300; ++round) {
+        for (const std::string& text :
+             {Mutated(dump, random), CryptHelper::Encrypt(Mutated(opened, random), CryptHelper::StdKey()),
+              DumpOf({{"UserSkins", "{}"}, {"UserProgress", Mutated(json, random)}})}) {
+            app.UserFiles().ClearProgress();
+            try {
+                app.UserFiles().SetDataByEncryptedJson(text);
+                ++applied;
+            } catch (const std::runtime_error&) {
+                ++refused;
+                ASSERT_FALSE(Storage().Exists("UserSkins") || Storage().Exists("UserProgress"));
+                continue;
+            }
+            app.UserFiles().LoadFiles();
+            app.Progress().ApplyStars();
+            app.Progress().GetUserData().GetOrAddGame("game-1").GetFirstCompleteTime().Value().ToString();
+        }
+    }
+    EXPECT_GT(refused, 300);
+    EXPECT_GT(applied, 30);
+}
+
+struct Migration : testing::Test {
+    UserFilesMigrationController& Controller() {
+        app.Load("PrefsStorageConfigurator: {}\n"
+                 "UserFilesMigrationController: [config/user-files, [none, stored-settings], android-files]");
+        return app.Get<UserFilesMigrationController>();
+    }
+
+    UserDataRun app;
+    StoredSettings& settings = StoredSettings::Current();
+    const std::filesystem::path files = Folders::Current().InternalFiles();
+};
+
+TEST_F(Migration, MovesWhatTheTargetLacksAndThenSwitchesToIt) {
+    settings.SetString("UserProgress", "moved");
+    settings.SetString("UserProfile", "loses");
+    Files::Write(files / "UserProfile", "wins");
+    Controller().Migrate();
+    EXPECT_EQ(Storage().Read("UserProgress") + Storage().Read("UserProfile"), "movedwins");
+    EXPECT_FALSE(settings.HasKey("UserProgress"));
+    EXPECT_TRUE(settings.HasKey("UserProfile"));
+
+    EXPECT_TRUE(Controller().Migrate(StorageType::AndroidFiles, StorageType::AndroidAppDataFolder));
+    EXPECT_EQ(Files::Read(Folders::Current().Data() / "UserProgress"), "moved");
+}
+
+TEST_F(Migration, AFailureKeepsTheDataAndTheOldStorage) {
+    settings.SetString("UserProgress", "kept");
+    std::filesystem::create_directory(files / "UserProgress");
+    Controller().Migrate();
+    EXPECT_FALSE(Controller().Migrate(StorageType::StoredSettings, StorageType::None));
+    EXPECT_EQ(Storage().Read("UserProgress"), "kept");
+    EXPECT_THROW(TovuStorage::CreateStorage(StorageType(5)), ArgumentOutOfRangeError);
+}
+
+TEST_F(Migration, ComparesStoredTextsByTheirModels) {
+    UserCloudSaveStatus status;
+    const std::string older = CryptHelper::Encrypt(Json::Write(status));
+    status.SetSaveTime(DateTime::Now());
+    const std::string newer = CryptHelper::Encrypt(Json::Write(status));
+    const MigrationStorageFileComparer<UserCloudSaveStatus> comparer;
+    using enum MigrationCompareResult;
+    EXPECT_THAT(
+        (std::array{comparer.Compare("", ""), comparer.Compare("", older), comparer.Compare(older, ""),
+                    comparer.Compare(older, newer), comparer.Compare(newer, older), comparer.Compare(newer, newer)}),
+        ElementsAre(NoChanges, TargetNewer, SourceNewer, TargetNewer, SourceNewer, NoChanges));
+}
+
+} // namespace
+} // namespace Ruridid
