@@ -1,5 +1,8 @@
 #include "data/content/ContentUnit.h"
 
+#include "data/content/ContentUnitsLoader.h"
+#include "engine/render/Picture.h"
+
 namespace Ruridid {
 
 LetterSoundData::LetterSoundData(std::string letter, std::string file, std::string value, LetterSoundType soundType,
@@ -33,6 +36,16 @@ WordData::WordData(std::string file, std::string value, std::vector<std::string>
       syllables(std::move(syllables)),
       letters(std::move(letters)),
       letterSounds(std::move(letterSounds)) {}
+
+void IContentUnit::LinkSprite(const std::string& address) {
+    SetSprite(TryLoadAsset<Picture>(address));
+}
+
+std::shared_ptr<Picture> PictureSlot::Get() const {
+    if (const auto* address = std::get_if<std::string>(&_content))
+        return TryLoadAsset<Picture>(*address);
+    return std::get<std::shared_ptr<Picture>>(_content);
+}
 
 Letter::Letter(ContentGroupsNames groupsNames, LetterData data, std::vector<LetterSound*> letterSounds)
     : RecordedUnit(std::move(groupsNames), std::move(data)), _letterSounds(std::move(letterSounds)) {}

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace Ruridid {
@@ -28,6 +29,8 @@ public:
     virtual ImportContentRequirements GetContentRequirements() const = 0;
     virtual std::shared_ptr<Picture> GetSprite() const = 0;
     virtual void SetSprite(std::shared_ptr<Picture> sprite) = 0;
+    /// Makes the picture at an address the unit's own, or none when there is none.
+    virtual void LinkSprite(const std::string& address);
     virtual std::shared_ptr<AudioClip> GetAudioClip() const = 0;
     virtual void SetAudioClip(std::shared_ptr<AudioClip> audioClip) = 0;
     virtual const ContentGroupsNames& GetGroupsNames() const = 0;
@@ -42,6 +45,18 @@ public:
     virtual const std::vector<Letter*>& GetLetters() const = 0;
 };
 
+/// Holds a picture, or only its address. A picture held by address is in memory just while somebody shows it: a game
+/// may be dealt hundreds of words and show a dozen, and the units outlive every scene.
+class PictureSlot {
+public:
+    std::shared_ptr<Picture> Get() const;
+    void Set(std::shared_ptr<Picture> picture) { _content = std::move(picture); }
+    void Link(std::string address) { _content = std::move(address); }
+
+private:
+    std::variant<std::shared_ptr<Picture>, std::string> _content;
+};
+
 /// A unit that answers from a record of the content database.
 template <class Interface, class Record>
 class RecordedUnit : public Interface {
@@ -54,8 +69,9 @@ public:
     const Record& GetData() const { return _data; }
 
     ImportContentRequirements GetContentRequirements() const override { return _data.requirements; }
-    std::shared_ptr<Picture> GetSprite() const override { return _sprite; }
-    void SetSprite(std::shared_ptr<Picture> sprite) override { _sprite = std::move(sprite); }
+    std::shared_ptr<Picture> GetSprite() const override { return _sprite.Get(); }
+    void SetSprite(std::shared_ptr<Picture> sprite) override { _sprite.Set(std::move(sprite)); }
+    void LinkSprite(const std::string& address) override { _sprite.Link(address); }
     std::shared_ptr<AudioClip> GetAudioClip() const override { return _audioClip; }
     void SetAudioClip(std::shared_ptr<AudioClip> audioClip) override { _audioClip = std::move(audioClip); }
     const ContentGroupsNames& GetGroupsNames() const override { return _groupsNames; }
@@ -65,7 +81,7 @@ public:
 private:
     ContentGroupsNames _groupsNames;
     Record _data;
-    std::shared_ptr<Picture> _sprite;
+    PictureSlot _sprite;
     std::shared_ptr<AudioClip> _audioClip;
 };
 

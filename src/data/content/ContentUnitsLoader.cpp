@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
-#include "engine/render/Picture.h"
 
 namespace Ruridid {
 
@@ -26,17 +25,15 @@ Promise<> ContentUnitsLoader::Run() {
         for (IContentUnit* unit : units)
             unit->SetAudioClip(clip);
     }
-    for (const auto& [address, units] : _pictures) {
-        const auto picture = TryLoadAsset<Picture>(address);
+    for (const auto& [address, units] : _pictures)
         for (IContentUnit* unit : units)
-            unit->SetSprite(picture);
-    }
+            unit->LinkSprite(address);
     co_return;
 }
 
 Promise<std::shared_ptr<Picture>> LoadSpriteAsync(IContentUnit& unit) {
     if (IsSpriteSupported(unit))
-        unit.SetSprite(TryLoadAsset<Picture>(GetSpriteAddress(unit)));
+        unit.LinkSprite(GetSpriteAddress(unit));
     co_return unit.GetSprite();
 }
 
