@@ -33,7 +33,8 @@ public:
 
     /// Draws the answers and moves the run's content position. Loads nothing.
     virtual ChooseCorrectLetterContent DequeueContent(int correctCount, int incorrectCount) = 0;
-    /// The same, with the answers' pictures and voices and the letter's sounds loaded. Fails when there is no right answer.
+    /// The same, with the answers' pictures and voices and the letter's sounds loaded. Fails when there is no right
+    /// answer.
     Promise<ChooseCorrectLetterContent> DequeueContentAsync(int correctCount, int incorrectCount);
 
 protected:

@@ -92,12 +92,12 @@ protected:
     }
 
     TestApp app{RegisterDataLayer};
-    RewardsTables tables{
-        .stories = ReadRows<RewardStoriesRow>("Story,StoryBook\nb1,B\na1,A\na2,A\nlost,Z\na3,A\nb2,B", ""),
-        .stickers = {{"P", ReadRows<RewardStickersRow>("Sticker\np1\np2\np3", "")},
-                     {"Q", ReadRows<RewardStickersRow>("Sticker\nq1", "")}},
-        .books = {{RewardType::Story, ReadRows<RewardBooksRow>("Book\nA\nB", "")},
-                  {RewardType::Sticker, ReadRows<RewardBooksRow>("Book\nP\nQ", "")}}};
+    RewardsTables tables{.stories =
+                             ReadRows<RewardStoriesRow>("Story,StoryBook\nb1,B\na1,A\na2,A\nlost,Z\na3,A\nb2,B", ""),
+                         .stickers = {{"P", ReadRows<RewardStickersRow>("Sticker\np1\np2\np3", "")},
+                                      {"Q", ReadRows<RewardStickersRow>("Sticker\nq1", "")}},
+                         .books = {{RewardType::Story, ReadRows<RewardBooksRow>("Book\nA\nB", "")},
+                                   {RewardType::Sticker, ReadRows<RewardBooksRow>("Book\nP\nQ", "")}}};
 };
 
 TEST_F(RewardsCatalogueTest, StoriesGoBookByBookAndStickersTakeTurns) {

@@ -18,10 +18,10 @@ using Needs = ImportContentRequirements;
 
 class ContentTest : public SmallContent {
 protected:
-    static void ProvideVoice(const std::string& address) {
-        Assets::Current().Provide(address, "", {{"seconds", "1"}});
+    static void ProvideVoice(const std::string& address) { Assets::Current().Provide(address, "", {{"seconds", "1"}}); }
+    static void ProvidePicture(const std::string& address) {
+        Assets::Current().Provide(address, "", {{"size", "8,8"}});
     }
-    static void ProvidePicture(const std::string& address) { Assets::Current().Provide(address, "", {{"size", "8,8"}}); }
 };
 
 TEST_F(ContentTest, LinksUnitsToTheFirstRecordOfEachValueAndDropsUnknownParts) {

@@ -108,8 +108,13 @@ TEST_F(QueriesTest, UnsupportedModesAreRefused) {
 }
 
 TEST_F(QueriesTest, FreeLetterDrawUsesOnlyTheLettersAndLevelsReached) {
-    Make({{"а", 0, "шар мак"}, {"у", 0, "ухо"}, {"м", 0, "дом сом рис"}, {"с", 0, "сыр"}, {"м", 1, "лимон"},
-          {"у", 1, "утка"}, {"", -1, "кит"}});
+    Make({{"а", 0, "шар мак"},
+          {"у", 0, "ухо"},
+          {"м", 0, "дом сом рис"},
+          {"с", 0, "сыр"},
+          {"м", 1, "лимон"},
+          {"у", 1, "утка"},
+          {"", -1, "кит"}});
     const RunMinigameArgs args = Free(2);
     const ChooseCorrectLetterContent drawn = LetterDraw(args, 5, 9);
     EXPECT_EQ(drawn.letter->GetValue(), "м");

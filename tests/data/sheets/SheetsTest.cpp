@@ -35,8 +35,11 @@ struct TestRow {
     GameInfo game;
 
     static TypeProperties Columns() {
-        return {{"Name", &TestRow::name}, {"Count", &TestRow::count}, {"Weight", &TestRow::weight},
-                {"Flag", &TestRow::flag}, {"Mode", &TestRow::mode},
+        return {{"Name", &TestRow::name},
+                {"Count", &TestRow::count},
+                {"Weight", &TestRow::weight},
+                {"Flag", &TestRow::flag},
+                {"Mode", &TestRow::mode},
                 Column("Doubled", &TestRow::doubled).With<Doubling>(),
                 Column("Game", &TestRow::game).With<TrainerMiniGameConvertor>()};
     }
@@ -108,7 +111,8 @@ TEST_F(SheetsTest, KeyValueTextIsReadAndWritten) {
 
 TEST_F(SheetsTest, TablesAreDownloadedOrReadAndAFailureFailsThePromise) {
     const LoopbackServer server([](const LoopbackServer::Request& request) {
-        return request.query.at("gid") == "a&b" ? LoopbackServer::Reply{"Name\nёж"} : LoopbackServer::Reply{"Name\nno", 404};
+        return request.query.at("gid") == "a&b" ? LoopbackServer::Reply{"Name\nёж"}
+                                                : LoopbackServer::Reply{"Name\nno", 404};
     });
     Assets::Current().Provide("config/urls.yaml", "{type: GoogleTablesUrlConfig, _docId: doc, _urlFormat: '" +
                                                       server.Url("/{0}?gid={1}") + "'}");
@@ -143,7 +147,8 @@ TEST_F(SheetsTest, RowsWithoutADifficultyColumnAnswerTheirOwn) {
     };
     Assets::Current().Provide("tables/any.csv", "Letter,Difficulty,Category,Words,Text\nЁ,2,pets,\"Ёж, кот\",text\n\n");
     const auto words = ElementsAre("ёж", "кот");
-    EXPECT_THAT(import("MetagameWordsDBSheet").GetDifficultyData(), ElementsAre(FieldsAre(ElementsAre("ё"), 2, words, "")));
+    EXPECT_THAT(import("MetagameWordsDBSheet").GetDifficultyData(),
+                ElementsAre(FieldsAre(ElementsAre("ё"), 2, words, "")));
     EXPECT_THAT(import("MetagameWordsCategoryDBSheet").GetDifficultyData(),
                 ElementsAre(FieldsAre(IsEmpty(), -1, words, "pets")));
     EXPECT_THAT(import("MetagameColoringDBSheet").GetDifficultyData(),
@@ -173,11 +178,12 @@ TEST_F(SheetsTest, MutatedTablesGiveErrorsNotCrashes) {
             ++refused;
         }
         try {
-            const GamesData games({.categories = ReadRows<CategoriesRow>(mutated("tables/games/categories"), ""),
-                                   .games = ReadRows<MinigameRow>(mutated("tables/games/games"), ""),
-                                   .trainers = ReadRows<TrainersRow>(mutated("tables/games/lessons"), ""),
-                                   .trainersGames = ReadRows<TrainersGameRow>(mutated("tables/games/lesson-games"), "")},
-                                  Content({}));
+            const GamesData games(
+                {.categories = ReadRows<CategoriesRow>(mutated("tables/games/categories"), ""),
+                 .games = ReadRows<MinigameRow>(mutated("tables/games/games"), ""),
+                 .trainers = ReadRows<TrainersRow>(mutated("tables/games/lessons"), ""),
+                 .trainersGames = ReadRows<TrainersGameRow>(mutated("tables/games/lesson-games"), "")},
+                Content({}));
             const RewardsData rewards(
                 {.rewards = ReadRows<RewardsRow>(mutated("tables/rewards/order"), ""),
                  .stories = ReadRows<RewardStoriesRow>(mutated("tables/rewards/chapters"), ""),

@@ -50,7 +50,7 @@ def parse_word(value, split, picture, category, origin):
 
 def halves(syllable):
     """The two parts that a child joins to read a syllable: м + а, ма + к, о + ль."""
-    parts = re.fullmatch("(.+?)(.[ьъ]?)", syllable) if not re.fullmatch(".[ьъ]?", syllable) else None
+    parts = re.fullmatch("(.+)([^ьъ][ьъ]?)", syllable)
     return list(parts.groups()) if parts else []
 
 
@@ -201,6 +201,12 @@ def plan(build):
         return
     letters = read(build, "letters.csv", "Letter", "Sounds")
     syllables = read(build, "syllables.csv", "Letter", "Difficulty", "Syllables")
+    order = [letter for letter, _, _ in letters]
+    if sorted(order) != sorted(speech.LETTER_NAMES):
+        raise ContentError("content/tables/letters.csv: each letter of the alphabet should have one row")
+    for letter, level, cell, origin in syllables:
+        if letter not in order or not level.isdecimal() or not re.fullmatch("[а-яё]+", "".join(values(cell))):
+            raise ContentError(f"{origin}: expected a letter, a level from 0, and syllables in small Russian letters")
     words = []
     for row in read(build, "words.csv", "Word", "Syllables", "Picture", "Category"):
         with build.reporting(row[-1]):
@@ -211,9 +217,8 @@ def plan(build):
 
     table("units", "Type Value File Parts Requirements",
           [*plan_letters(build, letters), *plan_syllables(build, syllables, words), *plan_words(build, words)])
-    order = [letter for letter, _, _ in letters]
     grading = Grading(order, words)
-    syllable_rows = [(letter, int(level or 0), values(cell)) for letter, level, cell, _ in syllables]
+    syllable_rows = [(letter, int(level), values(cell)) for letter, level, cell, _ in syllables]
     table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(syllable_rows, order))
     table("words", "Letter Difficulty Words", grading.reading_rows())
     table("syllable-words", "Words", [[grading.shared_syllable_words()]])
