@@ -1,0 +1,64 @@
+#include "minigames/framework/MinigameAudio.h"
+
+namespace Ruridid {
+
+void MinigameMusic::OnCreate() {
+    _audioSource = Object().GetOrAdd<AudioSource>();
+    _audioSource->playOnEnable = false;
+    _audioSource->loop = true;
+}
+
+void MinigameMusic::OnStart() {
+    const Ref<AudioConfig> track = _config->DequeueTrack();
+    if (!track)
+        return;
+    AudioInfo(track).SetupAudioSource(*_audioSource);
+    _audioSource->loop = true;
+    _audioSource->Play();
+}
+
+void MiniGameSounds::OnCreate() {
+    _eventBus->Subscribe<SuccessArgs>(Bind(this, [this] { _tovuAudio->Play(_success); }));
+    _eventBus->Subscribe<MistakeArgs>(Bind(this, [this] { _tovuAudio->Play(_mistake); }));
+}
+
+void MinigameSuccessAudio::OnCreate() {
+    _audioQueue = RandomQueue(_successSounds);
+    _eventBus->Subscribe<SuccessArgs>(Bind(this, &MinigameSuccessAudio::OnSuccess));
+    _eventBus->Subscribe<CompleteMinigameArgs>(Bind(this, [this] { Say(SuccessAudioMode::CompleteGameEvent); }));
+}
+
+void MinigameSuccessAudio::OnSuccess(const SuccessArgs& event) {
+    if (!event.allowGratters || ++_counter < _period)
+        return;
+    _counter = 0;
+    Say(SuccessAudioMode::SuccessEvent);
+}
+
+void MinigameSuccessAudio::Say(SuccessAudioMode occasion) {
+    if (int(_mode) & int(occasion))
+        _tovuAudio->PlayVoice(_audioQueue.Dequeue());
+}
+
+void MinigameMistakeAudio::OnCreate() {
+    _audioQueue = RandomQueue(_mistakeSounds);
+    _audioSource = Object().GetOrAdd<AudioSource>();
+    _audioSource->output = AudioGroup::Voice;
+    _eventBus->Subscribe<MistakeArgs>(
+        Bind(this, [this] { RunPromise(Object(), Bind(this, &MinigameMistakeAudio::SayAsync)); }));
+}
+
+Promise<> MinigameMistakeAudio::SayAsync() {
+    co_await Timeline::Delay(_delay);
+    if (_mistakeSounds.empty() || _audioSource->IsPlaying() || _tovuAudio->IsVoiceChannelBusy())
+        co_return;
+    _audioSource->clip = _audioQueue.Dequeue();
+    _audioSource->Play();
+}
+
+void MinigameMistakeAudio::OnLateUpdate() {
+    if (_audioSource->IsPlaying() && _tovuAudio->IsVoiceChannelBusy())
+        _audioSource->Stop();
+}
+
+} // namespace Ruridid

@@ -1,0 +1,42 @@
+#include "minigames/framework/dialogs/LeaveGameButton.h"
+
+namespace Ruridid {
+
+bool LeaveGameButton::IsVisible() const {
+    return _button->interactable;
+}
+
+void LeaveGameButton::SetVisible(bool value) {
+    _button->SetInteractable(value);
+}
+
+void LeaveGameButton::OnCreate() {
+    _button->click += Bind(this, &LeaveGameButton::OnClick);
+}
+
+void LeaveGameButton::OnClick() {
+    if (_arrowAnimator->BoolValue()) {
+        RunPromise(Object(), Bind(this, &LeaveGameButton::LeaveGame));
+    } else {
+        _arrowAnimator->SetValue(true);
+        RunPromise(Object(), Bind(this, &LeaveGameButton::ArrowTimer));
+    }
+}
+
+Promise<> LeaveGameButton::ArrowTimer() {
+    co_await Timeline::Delay(_arrowTimer);
+    _arrowAnimator->SetValue(false);
+}
+
+Promise<> LeaveGameButton::LeaveGame() {
+    _tovuAudio->PauseChannel(_voiceChannel);
+    Time::SetScale(0);
+    if (co_await _leaveGameDialog->ShowDialog() == DialogResult::Ok) {
+        exit();
+    } else {
+        _tovuAudio->Resume();
+        Time::SetScale(1);
+    }
+}
+
+} // namespace Ruridid

@@ -1,0 +1,9 @@
+#include "minigames/framework/placeholder/EmptyGameScenario.h"
+
+namespace Ruridid {
+
+Promise<> EmptyGameScenario::OnRunScenario() {
+    co_await WaitClickAsync(*_finishGame);
+}
+
+} // namespace Ruridid

@@ -1,0 +1,107 @@
+#include "minigames/framework/speaker/TaskSpeaker.h"
+
+namespace Ruridid {
+
+void TaskSpeaker::OnCreate() {
+    _eventBus->Subscribe<MistakeArgs>(Bind(this, &TaskSpeaker::OnMistake));
+    if (_hintButton)
+        _hintButton->click += Bind(this, &TaskSpeaker::OnHintClick);
+}
+
+void TaskSpeaker::OnHintClick() {
+    if (_sayShortTaskOnClick)
+        RunShortTask();
+    else
+        RunHint();
+}
+
+void TaskSpeaker::OnMistake() {
+    if (_sayShortTaskOnMistake)
+        RunShortTask();
+}
+
+void TaskSpeaker::SetVisible(bool value) {
+    if (_animator)
+        _animator->SetValue(value);
+}
+
+void TaskSpeaker::SetContentUnits(std::vector<IContentUnit*> units) {
+    _units = std::move(units);
+    std::erase(_units, nullptr);
+    if (_contentUnitChildViews)
+        _contentUnitChildViews->SetContentUnit(_units.empty() ? nullptr : _units.front());
+}
+
+void TaskSpeaker::SetTalk(bool value) {
+    _isRunning = value;
+    _tovuAudio->SetVoiceChannelLock(value);
+    if (_talkAnimator)
+        _talkAnimator->SetValue(value);
+}
+
+void TaskSpeaker::SetHintButtonEnabled(bool value) {
+    if (_hintButton)
+        _hintButton->SetEnabled(value);
+}
+
+void TaskSpeaker::RunTask(Clip task, bool sayContentUnit) {
+    CancelAllPromises(Object());
+    RunPromise(Object(), Bind(this, &TaskSpeaker::RunTaskAsyncInternal), std::move(task), sayContentUnit);
+}
+
+void TaskSpeaker::RunHint() {
+    CancelAllPromises(Object());
+    RunPromise(Object(), Bind(this, &TaskSpeaker::RunHintAsync));
+}
+
+void TaskSpeaker::RunTasks(std::vector<Clip> tasks) {
+    CancelAllPromises(Object());
+    RunPromise(Object(), Bind(this, &TaskSpeaker::RunTasksAsync), std::move(tasks));
+}
+
+Promise<> TaskSpeaker::RunTaskAsync(Clip task, bool sayContentUnit) {
+    CancelAllPromises(Object());
+    return RunTaskAsyncInternal(std::move(task), sayContentUnit);
+}
+
+Promise<> TaskSpeaker::RunHintAsync() {
+    SetHintButtonEnabled(false);
+    SetTalk(true);
+    co_await RunHintInternal();
+    SetTalk(false);
+    SetHintButtonEnabled(true);
+}
+
+Promise<> TaskSpeaker::WaitDelay() {
+    return Timeline::Delay(_delay, _unscaledTime);
+}
+
+Promise<> TaskSpeaker::RunTaskAsyncInternal(Clip task, bool sayContentUnit) {
+    SetHintButtonEnabled(false);
+    SetTalk(true);
+    co_await _tovuAudio->PlayVoiceAsync(task);
+    if (sayContentUnit) {
+        co_await WaitDelay();
+        co_await RunHintInternal();
+    }
+    SetTalk(false);
+    SetHintButtonEnabled(true);
+}
+
+Promise<> TaskSpeaker::RunHintInternal() {
+    for (const IContentUnit* unit : std::vector(_units)) {
+        co_await _tovuAudio->PlayVoiceAsync(unit->GetAudioClip());
+        co_await WaitDelay();
+    }
+}
+
+Promise<> TaskSpeaker::RunTasksAsync(std::vector<Clip> tasks) {
+    SetHintButtonEnabled(false);
+    for (const Clip& task : tasks) {
+        co_await _tovuAudio->PlayVoiceAsync(task);
+        co_await WaitDelay();
+    }
+    SetHintButtonEnabled(true);
+}
+
+} // namespace Ruridid

@@ -1,0 +1,37 @@
+#include "minigames/framework/speaker/TaskView.h"
+
+namespace Ruridid {
+
+void TaskView::SetTask(const IContentUnit& contentUnit) {
+    if (_textMesh)
+        _textMesh->SetText(contentUnit.GetValue());
+    _contentAudio = contentUnit.GetAudioClip();
+}
+
+Promise<> TaskView::ShowAnimation() {
+    _tovuAudio->Play(_showSound);
+    return _animator->SetValueAsync(true);
+}
+
+void TaskView::HideAnimation() {
+    _animator->SetValue(false);
+}
+
+void TaskView::SayTask() {
+    RunPromise(Object(), Bind(this, &TaskView::SayTaskAsync));
+}
+
+void TaskView::OnPointerClick(const PointerEvent&) {
+    if (!_interactive)
+        return;
+    _clickAnimator->Run();
+    RunPromise(Object(), Bind(this, &TaskView::PlayVoiceAsync));
+}
+
+Promise<> TaskView::PlayVoiceAsync() {
+    _interactive = false;
+    co_await _tovuAudio->PlayVoiceAsync(_contentAudio);
+    _interactive = true;
+}
+
+} // namespace Ruridid
