@@ -1,5 +1,12 @@
 #include "minigames/framework/MinigameAudio.h"
 
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/TovuAudio.h"
+
 namespace Ruridid {
 
 void MinigameMusic::OnCreate() {

@@ -1,5 +1,7 @@
 #include "minigames/framework/MinigameScenario.h"
 
+#include "shell/RunArgs.h"
+
 namespace Ruridid {
 
 void MinigameScenario::Init(RunMinigameArgs runArgs) {

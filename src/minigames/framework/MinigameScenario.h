@@ -2,12 +2,10 @@
 
 #include "core/async/Promise.h"
 #include "minigames/framework/MinigameEvents.h"
+#include "minigames/framework/dialogs/MiniGameVictoryScreenDialog.h"
+#include "minigames/framework/hints/VirtualFingerController.h"
 
 namespace Ruridid {
-
-class FinalFxAnimator;
-class MiniGameVictoryScreenDialog;
-class VirtualFingerController;
 
 /// Turns right and wrong answers into stars.
 class IMinigameScore {

@@ -1,5 +1,17 @@
 #include "minigames/framework/MinigameScenarioRunner.h"
 
+#include "core/async/PromiseExtension.h"
+#include "data/analytics/AnalyticsConfig.h"
+#include "data/user/UserDateTime.h"
+#include "data/user/UserProgress.h"
+#include "engine/scene/App.h"
+#include "minigames/framework/IDebugMiniGameScenario.h"
+#include "minigames/framework/MinigameScenario.h"
+#include "minigames/framework/dialogs/LeaveGameButton.h"
+#include "shell/GameMapNavigationBuilder.h"
+#include "shell/RunMinigameArgsConfig.h"
+#include "shell/scenes/ScenesSwitcher.h"
+
 namespace Ruridid {
 
 namespace {
@@ -7,7 +19,7 @@ namespace {
 RunGameMapArgs MapArgsAfter(const RunMinigameArgs& args, const GameMapNavigationBuilder& minigames,
                             const GameMapNavigationBuilder& trainer) {
     const GameMapNavigationBuilder& builder = args.GetRunMode() == MinigameMode::Trainer ? trainer : minigames;
-    return {builder.Build({args.GetGameId()}), args.GetGameId()};
+    return {builder.Build(args.GetGameId()), args.GetGameId()};
 }
 
 } // namespace
@@ -80,24 +92,7 @@ void MinigameScenarioRunner::AnalyticsReportGameLeave(bool exitApp) {
         _analytics->TrainerGameLeave(_args.GetGameId(), exitApp);
 }
 
-LoaderDelegateStatus MinigameLoaderDelegate::OnInit() {
-    _scenarioRunner = World::Current().SceneRoot().FindInChildren<MinigameScenarioRunner>();
-    if (_scenarioRunner)
-        return LoaderDelegateStatus::Success;
-    Log::Error(" ScenarioRunner not found");
-    return LoaderDelegateStatus::None;
-}
-
-Promise<> MinigameLoaderDelegate::LoadAsync() {
-    return _scenarioRunner->LoadAsync(GetArgs());
-}
-
-Promise<> MinigameLoaderDelegate::RunScene() {
-    _scenarioRunner->RunScenario();
-    return {};
-}
-
-Promise<> MinigameScenarioTestRunner::LoadAsync(VoidType) {
+Promise<> MinigameScenarioTestRunner::LoadAsync() {
     _leaveGameButton->exit += Bind(this, &MinigameScenarioTestRunner::Exit);
     _minigameScenario->Init(GetArgs());
     co_await _minigameScenario->LoadAsync();

@@ -5,7 +5,7 @@
 #include "shell/RunArgs.h"
 #include "shell/RunGameMapArgs.h"
 #include "shell/scenes/ScenarioTestRunner.h"
-#include "shell/scenes/ScenesLoaderDelegate.h"
+#include "shell/scenes/LoaderDelegate.h"
 
 namespace Ruridid {
 
@@ -60,23 +60,15 @@ private:
 };
 
 /// Hands a minigame's run arguments to the runner of the scene that was loaded for them.
-class MinigameLoaderDelegate : public ScenesLoaderDelegate<RunMinigameArgs> {
-public:
-    LoaderDelegateStatus OnInit() override;
-    Promise<> LoadAsync() override;
-    Promise<> RunScene() override;
-
-private:
-    Ref<MinigameScenarioRunner> _scenarioRunner;
-
+class MinigameLoaderDelegate : public LoaderDelegate<RunMinigameArgs, MinigameScenarioRunner, false> {
     BOOST_DESCRIBE_CLASS(MinigameLoaderDelegate, (Component), (), (), ())
 };
 
 /// Plays a minigame scene that was started on its own, with arguments from a configuration. It records and reports
 /// nothing, and only the leave button takes it to the map.
-class MinigameScenarioTestRunner : public ScenarioTestRunner<> {
+class MinigameScenarioTestRunner : public ScenarioTestRunner {
 public:
-    Promise<> LoadAsync(VoidType) override;
+    Promise<> LoadAsync() override;
     /// Completes when the game or the debug finish does.
     Promise<> RunScenarioAsync() override;
     const RunMinigameArgs& GetArgs() const;

@@ -1,5 +1,13 @@
 #include "minigames/framework/dialogs/LeaveGameButton.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "engine/scene/App.h"
+#include "engine/ui/Button.h"
+#include "shell/audio/TovuAudio.h"
+#include "shell/dialogs/OkCancelAudioDialog.h"
+
 namespace Ruridid {
 
 bool LeaveGameButton::IsVisible() const {

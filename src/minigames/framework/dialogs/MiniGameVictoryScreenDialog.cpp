@@ -1,13 +1,23 @@
 #include "minigames/framework/dialogs/MiniGameVictoryScreenDialog.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "core/util/Collections.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "shell/dialogs/OkCancelAudioDialog.h"
+
 namespace Ruridid {
 
 namespace {
 
 void ShowAtNativeSize(Image& image, const std::shared_ptr<Picture>& picture) {
     image.image = picture;
-    if (auto* rect = image.Object().Find<UiRect>(); rect && picture)
-        rect->SetSize(picture->PixelSize());
+    image.SetNativeSize();
 }
 
 } // namespace
@@ -58,12 +68,12 @@ void MiniGameVictoryScreenDialog::SetStarsActive(bool value) {
 
 void MiniGameVictoryScreenDialog::OnCreate() {
     for (const auto& button : _nextButtons)
-        button->AddListener(Bind(this, [this] { Complete({}); }));
+        button->AddListener(Bind(this, [this] { Complete(); }));
     _stars->starsShown += Bind(this, &MiniGameVictoryScreenDialog::StarsOnStarsShown);
 }
 
 void MiniGameVictoryScreenDialog::OnShow() {
-    _stars->SetQuality(GetArgs());
+    _stars->SetQuality(Args());
 }
 
 void MiniGameVictoryScreenDialog::StarsOnStarsShown() {

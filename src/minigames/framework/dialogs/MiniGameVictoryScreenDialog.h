@@ -7,7 +7,6 @@
 namespace Ruridid {
 
 class BoolAnimator;
-class Button;
 class Canvas;
 class Image;
 class OkCancelAudioDialog;

@@ -1,5 +1,13 @@
 #include "minigames/framework/hints/HintControllers.h"
 
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "data/user/ProgressRecords.h"
+#include "data/user/UserProgress.h"
+#include "minigames/framework/hints/TapAndDragHints.h"
+#include "minigames/framework/hints/VirtualFingerController.h"
+#include "shell/RunArgs.h"
+
 namespace Ruridid {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "minigames/framework/hints/TapAndDragHints.h"
 
+#include "minigames/framework/hints/VirtualFingerController.h"
+
 namespace Ruridid::Minigames::Archaeologist {
 
 void TapHintController::OnCreate() {

@@ -1,5 +1,15 @@
 #include "minigames/framework/hints/TutorialBlackout.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/async/Timeline.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Picture.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "minigames/framework/hints/VirtualFingerConverter.h"
+
 namespace Ruridid {
 
 void TutorialBlackoutMask::Setup(Ref<Image> image, Ref<Button> targetButton) {

@@ -1,5 +1,13 @@
 #include "minigames/framework/hints/TutorialFinger.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "engine/ui/UiRect.h"
+#include "minigames/framework/hints/TutorialBlackout.h"
+#include "minigames/framework/hints/VirtualFingerConverter.h"
+
 namespace Ruridid {
 
 Promise<> TutorialFinger::TouchAsync(Ref<UiRect> ui, float rotation) {

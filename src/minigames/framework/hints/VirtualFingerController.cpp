@@ -1,5 +1,12 @@
 #include "minigames/framework/hints/VirtualFingerController.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "engine/ui/UiRect.h"
+#include "kit/splines/TovuSpline.h"
+#include "minigames/framework/hints/VirtualFingerPlacement.h"
+
 namespace Ruridid {
 
 void VirtualFingerController::RunTouch(UiRect& ui, float rotation) {

@@ -1,5 +1,10 @@
 #include "minigames/framework/hints/VirtualFingerConverter.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
+
 namespace Ruridid {
 
 void VirtualFingerConverter::OnCreate() {

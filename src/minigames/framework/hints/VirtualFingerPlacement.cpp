@@ -1,5 +1,11 @@
 #include "minigames/framework/hints/VirtualFingerPlacement.h"
 
+#include "engine/ui/UiRect.h"
+#include "kit/splines/BezierCurve.h"
+#include "kit/splines/PolyLength.h"
+#include "kit/splines/TovuSpline.h"
+#include "minigames/framework/hints/VirtualFingerConverter.h"
+
 namespace Ruridid {
 
 namespace {

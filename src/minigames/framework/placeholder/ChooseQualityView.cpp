@@ -1,5 +1,8 @@
 #include "minigames/framework/placeholder/ChooseQualityView.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
 namespace Ruridid {
 
 void QualityViewButton::SetChecked(MinigameCompleteQuality value) {

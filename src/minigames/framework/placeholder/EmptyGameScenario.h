@@ -4,8 +4,6 @@
 
 namespace Ruridid {
 
-class Button;
-
 /// Stands in for a game that is not ready: one button, and the best quality for pressing it.
 class EmptyGameScenario : public MinigameScenario {
     Promise<> OnRunScenario() override;

@@ -1,5 +1,8 @@
 #include "minigames/framework/rounds/RoundAnswers.h"
 
+#include "core/util/Collections.h"
+#include "data/content/ContentUnit.h"
+
 namespace Ruridid {
 
 RoundAnswers::RoundAnswers(const std::vector<IContentUnit*>& correct, const std::vector<IContentUnit*>& incorrect,

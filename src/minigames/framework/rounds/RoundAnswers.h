@@ -6,7 +6,6 @@
 
 namespace Ruridid {
 
-class IChooseCorrectRound;
 class IContentUnit;
 
 /// One thing that a round offers, and whether choosing it is right.
@@ -48,11 +47,6 @@ private:
 struct RoundArgs {
     int index = 0;
     RoundAnswers answers;
-};
-
-struct ChooseCorrectRoundArgs {
-    int index = 0;
-    std::shared_ptr<IChooseCorrectRound> round;
 };
 
 /// A source of a whole game's rounds.

@@ -1,17 +1,28 @@
 #include "minigames/framework/score/MinigameProgress.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "engine/animation/Tween.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Container.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "minigames/framework/MinigameEvents.h"
+#include "minigames/framework/dialogs/LeaveGameButton.h"
+#include "minigames/framework/score/MinigameScoreController.h"
+
 namespace Ruridid {
 
 void MinigameCircleProgressView::SetProgressMax(int maxProgress) {
     _maxProgress = maxProgress;
     Tween::KillAll(*_fill);
-    _fill->fillAmount = Share();
+    _fill->amount = Share();
 }
 
 void MinigameCircleProgressView::SetProgressValue(int value) {
     _progress = value;
     Tween::KillAll(*_fill);
-    Tween::Field(*_fill, _fill->fillAmount, Share(), _tweenDuration);
+    Tween::Field(*_fill, _fill->amount, Share(), _tweenDuration);
 }
 
 void MinigameProgressTextView::SetProgressMax(int maxProgress) {

@@ -1,5 +1,8 @@
 #include "minigames/framework/score/MinigameScoreController.h"
 
+#include "core/async/PromiseExtension.h"
+#include "minigames/framework/score/ScoreViews.h"
+
 namespace Ruridid {
 
 void MinigameScoreController::SetScoreVisible(bool value) {

@@ -1,5 +1,16 @@
 #include "minigames/framework/score/ScoreViews.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/async/Timeline.h"
+#include "engine/animation/Tween.h"
+#include "engine/base/Format.h"
+#include "engine/render/Picture.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/TovuAudio.h"
+
 namespace Ruridid {
 
 void MinigameStarsFillView::SetStars(int stars) {

@@ -1,5 +1,15 @@
 #include "minigames/framework/speaker/TaskSpeaker.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "data/content/ContentUnit.h"
+#include "engine/animation/Clip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Button.h"
+#include "minigames/framework/units/ContentUnitChildViews.h"
+#include "shell/audio/TovuAudio.h"
+
 namespace Ruridid {
 
 void TaskSpeaker::OnCreate() {
@@ -34,7 +44,7 @@ void TaskSpeaker::SetContentUnits(std::vector<IContentUnit*> units) {
 
 void TaskSpeaker::SetTalk(bool value) {
     _isRunning = value;
-    _tovuAudio->SetVoiceChannelLock(value);
+    _tovuAudio->SetVoiceChannelLocked(value);
     if (_talkAnimator)
         _talkAnimator->SetValue(value);
 }

@@ -56,6 +56,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// For animations to call.
+    void SayTask() { RunTask(); }
     void OnHintClick();
     void OnMistake();
     void SetHintButtonEnabled(bool value);
@@ -82,7 +84,7 @@ private:
     bool _isRunning = false;
 
     BOOST_DESCRIBE_CLASS(TaskSpeaker, (Component), (), (),
-                         (_delay, _sayContentUnit, _sayShortTaskOnClick, _sayShortTaskOnMistake, _unscaledTime,
+                         (SayTask, _delay, _sayContentUnit, _sayShortTaskOnClick, _sayShortTaskOnMistake, _unscaledTime,
                           _hintButton, _contentUnitChildViews, _animator, _talkAnimator, _task, _finishTask, _shortTask,
                           _tovuAudio, _eventBus))
 };

@@ -1,5 +1,14 @@
 #include "minigames/framework/speaker/TaskView.h"
 
+#include "core/animation/BoolAnimator.h"
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "data/content/ContentUnit.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/text/Text.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/TovuAudio.h"
+
 namespace Ruridid {
 
 void TaskView::SetTask(const IContentUnit& contentUnit) {
