@@ -2,13 +2,14 @@
 
 #include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
-#include "kit/Kit.h"
+#include "minigames/framework/Framework.h"
 
 namespace Ruridid {
 
 void RegisterFeatures(Registry& registry) {
     RegisterKit(registry);
     RegisterStartScene(registry);
+    RegisterFramework(registry);
     RegisterGallery(registry);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/App.h"
 #include "engine/text/GlyphAtlas.h"
@@ -144,13 +145,17 @@ TextSetting Text::SettingIn(const Rect& area) const {
 }
 
 const ShapedText& Text::Shaped() const {
-    if (_font && _source.text == text && _source.font == font && _source.rich == rich && _source.size == size)
+    if (_font && _source.text == text && _source.font == font && _source.rich == rich && _source.capitals == capitals && _source.size == size)
         return _shaped;
     if (_source.text != text)
         _effects.clear();
     _font = &App::Current().Get<Fonts>().Load(font);
-    _shaped = ShapedText(*_font, rich ? ParseRichText(text, size) : ParsePlainText(text));
-    _source = {text, font, rich, size};
+    std::vector<StyledCharacter> characters = rich ? ParseRichText(text, size) : ParsePlainText(text);
+    if (capitals)
+        for (StyledCharacter& character : characters)
+            character.code = Utf8::ToUpper(character.code);
+    _shaped = ShapedText(*_font, std::move(characters));
+    _source = {text, font, rich, capitals, size};
     _laidWith.reset();
     _measuredWith.reset();
     return _shaped;

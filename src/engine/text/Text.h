@@ -44,6 +44,8 @@ public:
     /// Where the shadow falls; zero casts none.
     Vec2 shadow;
     Color shadowColor;
+    /// Draws every letter as a capital, whatever its case in `text`.
+    bool capitals = false;
     /// Whether tags are read. Switch it off for whatever a user has typed.
     bool rich = true;
     /// The pictures of the `sprite` tag. Left empty, picture 0 is the star.
@@ -80,7 +82,7 @@ private:
     /// What the glyphs were made from.
     struct Source {
         std::string text, font;
-        bool rich = false;
+        bool rich = false, capitals = false;
         float size = 0;
     };
 
@@ -107,7 +109,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(Text, (Renderer),
                          (text, size, box, align, verticalAlign, wrap, breakWords, autoSize, minSize, lineHeight,
-                          letterSpacing, outline, outlineColor, shadow, shadowColor, rich, sprites, font),
+                          letterSpacing, outline, outlineColor, shadow, shadowColor, capitals, rich, sprites, font),
                          (), ())
 };
 

@@ -55,7 +55,7 @@ namespace Ruridid {
 
 void RegisterFramework(Registry& registry) {
     RegisterKit(registry);
-    registry.Add<MiniGameEventBusInstaller, MinigameScenarioRunner, MinigameLoaderDelegate, MinigameScenarioTestRunner>();
+    registry.Add<MiniGameEventBusInstaller, MinigameScenarioRunner, MinigameScenarioTestRunner>();
     registry.Add<MinigameScoreController, MinigameScoreInstaller, MinigameStarsFillView, MinigameScoreTextView,
                  MinigameSliderFillColor, MinigameProgressBarView>();
     registry.Add<MinigameCircleProgressView, MinigameProgressTextView, MinigameProgressController,

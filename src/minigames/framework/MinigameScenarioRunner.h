@@ -5,7 +5,7 @@
 #include "shell/RunArgs.h"
 #include "shell/RunGameMapArgs.h"
 #include "shell/scenes/ScenarioTestRunner.h"
-#include "shell/scenes/LoaderDelegate.h"
+#include "shell/scenes/Scenario.h"
 
 namespace Ruridid {
 
@@ -21,11 +21,11 @@ class UserProgressConfig;
 
 /// Takes a minigame scene from its run arguments back to the map: loads and runs the scenario, records the finished
 /// game in the child's progress and reports its start, completion or leaving.
-class MinigameScenarioRunner : public Component {
+class MinigameScenarioRunner : public Component, public IScenarioRunner<RunMinigameArgs> {
 public:
-    Promise<> LoadAsync(RunMinigameArgs args);
+    Promise<> LoadAsync(RunMinigameArgs args) override;
     /// Starts the game and, beside it, the debug finish. The first to end records its result and cancels the other.
-    void RunScenario();
+    void RunScenario() override;
     /// Leaves for the map and records nothing.
     void Exit();
     RunGameMapArgs GetMapArgs() const;
@@ -57,11 +57,6 @@ private:
     BOOST_DESCRIBE_CLASS(MinigameScenarioRunner, (Component), (), (),
                          (_progress, _leaveGameButton, _minigameScenario, _scenesLoader, _dateTimeService,
                           _minigamesNavigationBuilder, _trainerNavigationBuilder, _debugScenario, _analytics))
-};
-
-/// Hands a minigame's run arguments to the runner of the scene that was loaded for them.
-class MinigameLoaderDelegate : public LoaderDelegate<RunMinigameArgs, MinigameScenarioRunner, false> {
-    BOOST_DESCRIBE_CLASS(MinigameLoaderDelegate, (Component), (), (), ())
 };
 
 /// Plays a minigame scene that was started on its own, with arguments from a configuration. It records and reports

@@ -28,14 +28,14 @@ void TutorialFinger::RunTouchCycle(Ref<UiRect> ui, float rotation) {
 
 void TutorialFinger::RunTouchCycleDelayed(Ref<UiRect> ui, float rotation) {
     StopTouchCycle();
-    RunPromise(Object(), Bind(this, &TutorialFinger::RunTouchCycleDelayedAsync), ui, rotation);
-}
-
-Promise<> TutorialFinger::RunTouchCycleDelayedAsync(Ref<UiRect> ui, float rotation) {
     _target = ui;
     _rotation = rotation;
+    RunPromise(Object(), Bind(this, &TutorialFinger::RunTouchCycleDelayedAsync));
+}
+
+Promise<> TutorialFinger::RunTouchCycleDelayedAsync() {
     co_await Timeline::Delay(_touchCycleTimeout);
-    RunTouchCycle(ui, rotation);
+    RunTouchCycle(_target, _rotation);
 }
 
 void TutorialFinger::StopTouchCycle() {

@@ -30,7 +30,7 @@ public:
 private:
     void OnCreate() override { SetEnabled(false); }
     void OnUpdate() override { MoveOnto(_target); }
-    Promise<> RunTouchCycleDelayedAsync(Ref<UiRect> ui, float rotation);
+    Promise<> RunTouchCycleDelayedAsync();
     void MoveOnto(const Ref<UiRect>& ui);
 
     Ref<TriggerAnimator> _touchAnimator;

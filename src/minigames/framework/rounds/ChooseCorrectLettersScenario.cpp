@@ -1,5 +1,6 @@
 #include "minigames/framework/rounds/ChooseCorrectLettersScenario.h"
 
+#include "engine/base/Errors.h"
 #include "minigames/framework/MinigameEvents.h"
 
 namespace Ruridid {
