@@ -7,7 +7,7 @@
 namespace Ruridid {
 
 void RegisterFeatures(Registry& registry) {
-    RegisterKit(registry);
+    RegisterFramework(registry);
     RegisterStartScene(registry);
     RegisterFramework(registry);
     RegisterGallery(registry);

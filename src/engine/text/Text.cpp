@@ -3,7 +3,6 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
-#include "engine/base/Utf8.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/App.h"
 #include "engine/text/GlyphAtlas.h"
@@ -145,7 +144,8 @@ TextSetting Text::SettingIn(const Rect& area) const {
 }
 
 const ShapedText& Text::Shaped() const {
-    if (_font && _source.text == text && _source.font == font && _source.rich == rich && _source.capitals == capitals && _source.size == size)
+    if (_font && _source.text == text && _source.font == font && _source.rich == rich && _source.capitals == capitals &&
+        _source.size == size)
         return _shaped;
     if (_source.text != text)
         _effects.clear();

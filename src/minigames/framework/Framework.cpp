@@ -64,7 +64,8 @@ void RegisterFramework(Registry& registry) {
                  FinalFxAnimator, FinalFxAnimatorInstaller, MiniGameUIDialogInstaller, LeaveGameButton>();
     registry.Add<MinigameMusicConfig, MinigameMusicInstaller, MinigameMusic, MiniGameSounds, MinigameSuccessAudio,
                  MinigameMistakeAudio>();
-    registry.Add<TaskSpeaker, TaskView, TaskViewInstaller, ContentUnitChildViews, ChooseCorrectLettersScenarioContent>();
+    registry
+        .Add<TaskSpeaker, TaskView, TaskViewInstaller, ContentUnitChildViews, ChooseCorrectLettersScenarioContent>();
     registry.Add<VirtualFingerController, VirtualFingerInstaller, VirtualFingerConverter, VirtualFingerPosition,
                  VirtualFingerPathAmount, TutorialFinger, TutorialFingerInstaller, TutorialBlackout,
                  TutorialBlackoutMask>();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Container.h"
+#include "minigames/framework/hints/TouchWorldTarget.h"
 #include "shell/RunArgs.h"
 #include "shell/events/EventBus.h"
-#include "minigames/framework/hints/TouchWorldTarget.h"
 
 namespace Ruridid {
 

@@ -31,12 +31,9 @@ Promise<MinigameCompleteResult> MinigameScenario::RunScenario() {
 
 MinigameCompleteQuality MinigameScenario::GetQuality() {
     switch (score ? score->GetStars() : 3) {
-    case 3:
-        return MinigameCompleteQuality::High;
-    case 2:
-        return MinigameCompleteQuality::Normal;
-    default:
-        return MinigameCompleteQuality::Low;
+        case 3: return MinigameCompleteQuality::High;
+        case 2: return MinigameCompleteQuality::Normal;
+        default: return MinigameCompleteQuality::Low;
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Component.h"
 #include "shell/RunArgs.h"
 #include "shell/RunGameMapArgs.h"
-#include "shell/scenes/ScenarioTestRunner.h"
 #include "shell/scenes/Scenario.h"
+#include "shell/scenes/ScenarioTestRunner.h"
 
 namespace Ruridid {
 

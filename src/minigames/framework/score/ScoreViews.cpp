@@ -58,8 +58,9 @@ void MinigameProgressBarView::SetStartProgress(int value) {
 
 Promise<> MinigameProgressBarView::GlideTo(float value) {
     Slider& slider = *_slider;
-    co_await Tween::Value(slider, [&slider] { return slider.GetValue(); }, [&slider](float now) { slider.SetValue(now); },
-                          value, _tweenDuration);
+    co_await Tween::Value(
+        slider, [&slider] { return slider.GetValue(); }, [&slider](float now) { slider.SetValue(now); }, value,
+        _tweenDuration);
 }
 
 } // namespace Ruridid
