@@ -59,7 +59,7 @@ public:
 
     /// Lets go of the asset and of any load under way, and raises updateAsset with null.
     void Release() {
-        _load.Terminate();
+        std::exchange(_load, {}).Terminate();
         _asset = nullptr;
         updateAsset(nullptr);
     }
