@@ -1,8 +1,9 @@
+#include "data/DataLayer.h"
+#include "data/catalogue/CatalogueConfigs.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/storage/TovuStorage.h"
 #include "data/user/UserDateTime.h"
 #include "data/user/UserProgress.h"
-#include "engine/base/Format.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/App.h"
 
@@ -11,27 +12,26 @@
 namespace Ruridid {
 namespace {
 
-/// The progress of a child who has finished a course rather larger than the app's.
+/// The progress of a child who has played every game of the catalogue and earned every reward.
 UserProgress FinishedCourse() {
-    constexpr int kLessons = 60, kGames = 500, kRewards = 200;
+    const GamesData& games = Configs::Load<GamesDataConfig>("config/games").GetGamesData();
     UserProgress progress;
-    for (int i = 0; i < kLessons; ++i)
-        progress.GetOrAddTrainer(Format("lesson-{0}", i)).SetUnlockTime(DateTime::Now());
-    for (int i = 0; i < kGames; ++i) {
-        GameProgress& game = progress.GetOrAddGame(Format("lesson-game-{0}", i));
-        game.DebugSetComplete(true, DateTime::Now());
-        game.DebugSetStarsCount(3, DateTime::Now());
-        progress.GetOrAddContentIndex(game.GetId()).MoveIndex(i);
+    for (const TrainerData* lesson : games.GetTrainers())
+        progress.GetOrAddTrainer(lesson->id).SetUnlockTime(DateTime::Now());
+    for (const MinigameData* game : games.GetAllGames()) {
+        progress.GetOrAddGame(game->id).DebugSetComplete(true, DateTime::Now());
+        progress.GetOrAddGame(game->id).DebugSetStarsCount(3, DateTime::Now());
+        progress.GetOrAddContentIndex(game->contentIndexId).MoveIndex(10);
     }
-    for (int i = 0; i < kRewards; ++i) {
-        const RewardData reward{.id = Format("reward-{0}", i)};
-        progress.GetOrAddReward({&reward, i}).ApplyRewarded(i);
-    }
+    const RewardsOrder order(Configs::Load<RewardsDataConfig>("config/rewards").GetRewardsData(), {});
+    progress.AddBonusStars(order.GetMaxStars());
+    progress.ApplyRewards(order);
     return progress;
 }
 
 void EncodeAndEncryptFinishedCourse(benchmark::State& state) {
-    const Registry registry;
+    Registry registry;
+    RegisterDataLayer(registry);
     const App app(registry);
     const UserProgress progress = FinishedCourse();
     for (auto _ : state)

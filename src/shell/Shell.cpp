@@ -4,6 +4,7 @@
 #include "core/animation/BoolAnimator.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
+#include "shell/DeepLinksListener.h"
 #include "shell/GameMapNavigationBuilder.h"
 #include "shell/InteractionLock.h"
 #include "shell/ShellInstallers.h"
@@ -63,7 +64,8 @@ void RegisterShell(Registry& registry) {
     RegisterDialogs(registry);
     RegisterAssets(registry);
     registry.Add<EventBusComponent, InteractionLockBehaviour, EventBusInstaller, InteractionLockInstaller,
-                 ScenesSwitcherInstaller, NavigationBuilderInstaller, AudiosConfigInstaller, AudioPlaylistInstaller>();
+                 ScenesSwitcherInstaller, NavigationBuilderInstaller, AudiosConfigInstaller, AudioPlaylistInstaller,
+                 DeepLinksListener>();
     RegisterShellAudio(registry);
     RegisterSceneUtilities(registry);
 }

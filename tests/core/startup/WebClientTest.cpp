@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/util/AssetsHelper.h"
 #include "core/web/InternetReachability.h"
 #include "core/web/StreamingAssets.h"
 #include "core/web/TovuWebClient.h"
@@ -139,6 +140,12 @@ TEST_F(WebClient, StreamingAssetsComeFromFilesOrRequestsButNeverFromErrorPages) 
     EXPECT_EQ(Await(app, LoadText(LoopbackServer(Reply{"text"}).Url())), "text");
     EXPECT_EQ(Await(app, LoadText(LoopbackServer(Reply{"not found", 404}).Url())), std::nullopt);
     EXPECT_EQ(Await(app, LoadText(LoopbackServer::ClosedUrl())), std::nullopt);
+}
+
+TEST(AssetsHelper, OnlyPathsInTheContentFolderBecomeAssetPaths) {
+    const TestApp app(RegisterCore);
+    EXPECT_EQ(AssetsHelper::CombinePaths(Assets::Current().Folder(), "Content", "a.png"), "Assets/Content/a.png");
+    EXPECT_EQ(AssetsHelper::AbsolutePathToAssetPath("/elsewhere/a.png"), "/elsewhere/a.png");
 }
 
 } // namespace

@@ -113,10 +113,11 @@ struct EachStorage : testing::TestWithParam<StorageType> {
     [[noreturn]] void SaveUntilKilled(int pipe) const {
         const UserDataRun app(folder.path);
         UseStorage();
-        app.Progress().Load();
-        PlayGames(app.Progress().GetUserData(), 100);
+        UserProgressConfig progress;
+        progress.Load();
+        PlayGames(progress.GetUserData(), 100);
         do
-            app.Progress().AddBonusStars(1);
+            progress.AddBonusStars(1);
         while (write(pipe, "+", 1) == 1);
         _exit(1);
     }
@@ -149,10 +150,11 @@ TEST_P(EachStorage, AProcessKilledWhileSavingRestartsWithTheOldOrTheNewProgress)
 
         const UserDataRun app(folder.path);
         UseStorage();
-        app.Progress().Load();
-        stars = app.Stars();
+        UserProgressConfig progress;
+        progress.Load();
+        stars = progress.GetUserData().GetRewardedStars();
         ASSERT_THAT(stars, testing::AnyOf(confirmed, confirmed + 1));
-        ASSERT_EQ(app.Progress().GetUserData().FindGame("game-99")->GetCompleteCount().GetValue(), round + 1);
+        ASSERT_EQ(progress.GetUserData().FindGame("game-99")->GetCompleteCount().GetValue(), round + 1);
     }
 }
 
