@@ -55,6 +55,15 @@ void Material::SetVector(std::string_view name, Vec4 value) {
     _vectors[std::string(name)] = value;
 }
 
+Mat4 Material::GetMatrix(std::string_view name) const {
+    const auto found = _matrices.find(name);
+    return found == _matrices.end() ? Mat4(1) : found->second;
+}
+
+void Material::SetMatrix(std::string_view name, const Mat4& value) {
+    _matrices[std::string(name)] = value;
+}
+
 Color Material::GetColor(std::string_view name) const {
     const auto found = _vectors.find(name);
     return found == _vectors.end() ? Color()

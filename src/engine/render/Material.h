@@ -27,11 +27,14 @@ public:
     /// True when it can share a draw call with plain sprites.
     bool IsPlain() const { return !_shader && blend != Blend::Multiply && !repeat; }
 
-    // A property that was never set reads as zero, white or null.
+    // A property that was never set reads as zero, white, the identity or null.
+    bool HasNumber(std::string_view name) const { return _vectors.contains(name); }
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
     Vec4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, Vec4 value);
+    Mat4 GetMatrix(std::string_view name) const;
+    void SetMatrix(std::string_view name, const Mat4& value);
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
@@ -47,6 +50,7 @@ private:
 
     std::shared_ptr<const Shader> _shader;
     std::map<std::string, Vec4, std::less<>> _vectors;
+    std::map<std::string, Mat4, std::less<>> _matrices;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
     /// Holding the pictures that data named lets others who load them share their textures.
     std::vector<std::shared_ptr<Asset>> _pictures;

@@ -19,9 +19,11 @@ layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 uniform mat4 worldToClip;
 out vec2 uv;
+out vec3 world;
 out vec4 tint;
 void main() {
     uv = vertexUv;
+    world = position;
     tint = vertexColor;
     gl_Position = worldToClip * vec4(position, 1.0);
 })";
@@ -32,6 +34,7 @@ precision highp float;
 precision highp sampler2D;
 in vec2 uv;
 in vec4 tint;
+in vec3 world;
 out vec4 fragment;
 uniform sampler2D _MainTex;
 uniform sampler2D maskTexture;
@@ -206,6 +209,9 @@ void Painter::SetProperties(const Program& program, const DrawList::Batch& batch
             case GL_FLOAT_VEC2: glUniform2f(uniform.location, value.x, value.y); break;
             case GL_FLOAT_VEC3: glUniform3f(uniform.location, value.x, value.y, value.z); break;
             case GL_FLOAT_VEC4: glUniform4f(uniform.location, value.x, value.y, value.z, value.w); break;
+            case GL_FLOAT_MAT4:
+                glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &material.GetMatrix(uniform.name)[0][0]);
+                break;
             default: break;
         }
     }

@@ -6,8 +6,9 @@
 namespace Ruridid {
 
 /// GLSL ES 3.00 text that defines `vec4 Shade()`, a fragment's premultiplied colour. It may use `uv`, `tint` (the
-/// premultiplied vertex colour), `_MainTex` and `Sample(sampler, at)`, and declare float, vec2 to vec4 and sampler2D
-/// uniforms, which a material fills by name. One that the material leaves out is zero, or a white texture.
+/// premultiplied vertex colour), `world` (its position), `_MainTex` and `Sample(sampler, at)`, and declare float, vec2
+/// to vec4, mat4 and sampler2D uniforms, which a material fills by name. One that the material leaves out is zero, or a
+/// white texture.
 struct Shader {
     /// Shaders of one name are taken to be the same.
     std::string name;

@@ -1,0 +1,106 @@
+#include "imaging/sprites/JpgImages.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+
+namespace Ruridid {
+namespace {
+
+std::shared_ptr<Texture> DecodeOrLog(const BytesAsset* asset, const Component& owner) {
+    if (!asset) {
+        Log::Error("{0} has no picture", owner.Describe());
+        return nullptr;
+    }
+    try {
+        const std::span bytes(reinterpret_cast<const uint8_t*>(asset->bytes.data()), asset->bytes.size());
+        return std::make_shared<Texture>(Bitmap::Decode(bytes, "the picture of " + owner.Describe()));
+    } catch (const ContentError&) {
+        Log::Exception();
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const std::string& TovuUIJpgImageOptions::TexturePropertyId() {
+    if (!_texturePropertyId)
+        _texturePropertyId = _texturePropertyName;
+    return *_texturePropertyId;
+}
+
+void TovuUIJpgImage::ReloadTexture() {
+    _texture = nullptr;
+    _isBroken = false;
+    if (_materialInstance)
+        _materialInstance->SetTexture(Options().TexturePropertyId(), nullptr);
+    if (Options().JpgTexture())
+        RenderingMaterial().SetTexture(Options().TexturePropertyId(), GetTexture());
+}
+
+const std::shared_ptr<Texture>& TovuUIJpgImage::GetTexture() {
+    if (!_texture && !_isBroken && Options().JpgTexture()) {
+        _texture = DecodeOrLog(Options().JpgTexture().get(), *this);
+        _isBroken = !_texture;
+    }
+    return _texture;
+}
+
+TovuUIJpgImageOptions& TovuUIJpgImage::Options() {
+    if (!_options)
+        _options = &Object().Get<TovuUIJpgImageOptions>();
+    return *_options;
+}
+
+Material& TovuUIJpgImage::RenderingMaterial() {
+    if (!_materialInstance) {
+        _materialInstance =
+            material ? std::make_shared<Material>(*material) : std::make_shared<Material>(Shader::Find("cut-out"));
+        _materialInstance->SetTexture(Options().TexturePropertyId(), GetTexture());
+    }
+    return *_materialInstance;
+}
+
+void TovuUIJpgImage::Draw(DrawList& list) {
+    if (!_materialInstance || !_materialInstance->GetTexture(Options().TexturePropertyId()))
+        return;
+    list.SetMaterial(_materialInstance.get());
+    Image::Draw(list);
+}
+
+void TovuUIJpgImage::OnDestroy() {
+    _texture = nullptr;
+    _materialInstance = nullptr;
+}
+
+void TovuSpriteJpg::Show() {
+    _spriteRenderer = &Object().Get<Sprite>();
+    _spriteRenderer->image = nullptr;
+    if (auto texture = DecodeOrLog(_jpgTexture.get(), *this))
+        _spriteRenderer->image =
+            std::make_shared<Picture>(std::move(texture), std::nullopt, Vec2(0.5f), _pixelsPerUnit);
+}
+
+void TovuSpriteJpg::OnDestroy() {
+    if (_spriteRenderer)
+        _spriteRenderer->image = nullptr;
+}
+
+void TovuSpriteAdditionalJpgTexture::OnCreate() {
+    _spriteRenderer = &Object().Get<Sprite>();
+    _texture = DecodeOrLog(_jpgTexture.get(), *this);
+    if (!_texture)
+        _spriteRenderer->SetEnabled(false);
+}
+
+void TovuSpriteAdditionalJpgTexture::OnBeforeRender() {
+    if (_spriteRenderer)
+        _spriteRenderer->OwnMaterial().SetTexture(_texturePropertyName, _texture);
+}
+
+void TovuSpriteAdditionalJpgTexture::OnDestroy() {
+    _texture = nullptr;
+    OnBeforeRender();
+}
+
+} // namespace Ruridid
