@@ -2,6 +2,7 @@
 
 #include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
+#include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
 
 namespace Ruridid {
@@ -9,7 +10,7 @@ namespace Ruridid {
 void RegisterFeatures(Registry& registry) {
     RegisterFramework(registry);
     RegisterStartScene(registry);
-    RegisterFramework(registry);
+    RegisterTransportation(registry);
     RegisterGallery(registry);
 }
 

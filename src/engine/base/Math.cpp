@@ -19,6 +19,10 @@ std::optional<Color> Color::Parse(std::string_view text) {
         {"violet", FromRgb(0xA678E8)},
         {"green", FromRgb(0x6BCB52)},
         {"sky", FromRgb(0x6CC8F7)},
+        {"pink", FromRgb(0xFF8FB8)},
+        {"teal", FromRgb(0x3CC8B4)},
+        {"brown", FromRgb(0xA9713F)},
+        {"grey", FromRgb(0xB9B3CB)},
     };
     for (const auto& [name, color] : kPalette)
         if (name == text)
