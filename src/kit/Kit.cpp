@@ -1,6 +1,7 @@
 #include "kit/Kit.h"
 
 #include "data/DataLayer.h"
+#include "kit/demo/KitDemos.h"
 #include "kit/dragdrop/DragDropReactions.h"
 #include "kit/graph/TovuSplineGraph.h"
 #include "kit/imageerase/ImageView.h"
@@ -63,6 +64,7 @@ void RegisterKit(Registry& registry) {
     RegisterPuzzle(registry);
     registry.Add<ImageView, ImageAnimator, ImageText, ImageMeshView, ImageMeshAutoComplete>();
     registry.Add<TextCharacterHighlight, TextSyllableHighlight>();
+    RegisterKitDemos(registry);
 }
 
 } // namespace Ruridid

@@ -1,0 +1,81 @@
+#include "kit/demo/KitDemos.h"
+
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "data/content/Content.h"
+#include "data/content/ContentUnitsLoader.h"
+#include "engine/physics/Body.h"
+#include "kit/demo/Labyrinth.h"
+
+namespace Ruridid {
+
+void KitDemo::OnStart() {
+    RunPromise(Object(), Bind(this, &KitDemo::Run));
+}
+
+Promise<> KitDemo::Run() {
+    co_await Play();
+    _finished->SetActive(true);
+}
+
+Promise<> DraggingDemo::Play() {
+    std::vector<PromiseCompletionSource<>> accepted;
+    for (auto* item : Object().FindAllInChildren<DragDropReceivers>())
+        item->applyReceiver += Bind(this, [source = accepted.emplace_back()] { source.SetResult(); });
+    for (const auto& source : accepted)
+        co_await source.promise;
+}
+
+Promise<> PointerJointsDemo::Play() {
+    const auto isHome = [this](const Body* body) { return _goal->Contains(body->Position()); };
+    while (!std::ranges::all_of(Object().FindAllInChildren<Body>(), isHome))
+        co_await Timeline::Delay(0.25f);
+}
+
+Promise<> TracingDemo::Play() {
+    for (const auto& prototype : _letters) {
+        SceneObject& letter = prototype->Object().Instantiate(Object());
+        WriteTargetPresenter& presenter = letter.Get<WriteTargetView>().GetPresenter();
+        co_await presenter.Show();
+        co_await presenter.RunScenarioByParts();
+        co_await presenter.Finish();
+        letter.Destroy();
+    }
+}
+
+Promise<> PuzzleDemo::Play() {
+    _scenario->Initialize();
+    PuzzlePresenter& puzzle = _scenario->LoadPuzzle();
+    puzzle.SetVisible(true);
+    co_await _scenario->IntroScenario();
+    puzzle.SyncPartsOriginPoints();
+    puzzle.IdleState();
+    co_await puzzle.puzzleComplete.promise;
+    co_await _scenario->OutroScenario();
+    co_await puzzle.DanceAsync();
+}
+
+Promise<> ErasingDemo::Play() {
+    Word* word = _content->GetOrCreateContent().GetWordByValue(_word);
+    if (!word)
+        throw ContentError(Describe() + ": there is no word '" + _word + "'");
+    Letter& letter = *At(word->GetLetters(), 0, "the word's letters");
+    co_await LoadAudioAsync(*word);
+    co_await LoadAudioAsync(letter);
+
+    ImagePresenter& picture = _image->GetPresenter();
+    picture.SetImage(co_await LoadSpriteAsync(*word));
+    picture.SetContentUnits(*word, letter);
+    co_await picture.animator->Show();
+    co_await picture.completionSource.promise;
+    co_await picture.animator->Finish();
+    co_await picture.Present();
+}
+
+void RegisterKitDemos(Registry& registry) {
+    using namespace Labyrinth;
+    registry.Add<DraggingDemo, PointerJointsDemo, TracingDemo, PuzzleDemo, ErasingDemo>();
+    registry.Add<LabyrinthInputController, LabyrinthClickIndicator, LabyrinthCharacterMove, LabyrinthInstaller>();
+}
+
+} // namespace Ruridid
