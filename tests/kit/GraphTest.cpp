@@ -71,7 +71,7 @@ TEST(DijkstraSearch, AgreesWithBruteForce) {
                 ASSERT_TRUE(walked < kNoWay || way.size() == 1);
             }
         }
-        const NumberGraph::Node stranger;
+        const NumberGraph::Node stranger{};
         EXPECT_THROW(search.SetStart(nullptr), ArgumentError);
         EXPECT_THROW(search.SetEnd(&stranger), std::out_of_range);
     }

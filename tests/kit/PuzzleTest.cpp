@@ -69,7 +69,7 @@ TEST_F(Jigsaw, APieceMovesOnlyBetweenTheScatterAndItsPlace) {
     app.Run(1);
     Drag(Where(0), Where(0) + 0.3f);
     EXPECT_THAT(Where(0), IsWithin(Place(0), 0.01f));
-    EXPECT_EQ(app.Object("Piece1/Item").LocalScale().x, 1);
+    EXPECT_EQ(app.Object("Item").LocalScale().x, 1);
     EXPECT_EQ(events, "mistake piece ");
 }
 

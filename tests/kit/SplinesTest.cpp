@@ -122,9 +122,9 @@ TEST(SplineGeometry, EditsItsPoints) {
     geometry.SwitchType(1);
     EXPECT_EQ(geometry.points[1].type, Type::Spline);
     EXPECT_THAT(geometry.points[1].prevDirection, IsAt(-1, -1));
-    geometry.InsertPoint({1, 1, 0}, {.position = {7, 7, 0}});
+    geometry.InsertPoint({1, 0.5f, 0}, {.position = {1, 1, 0}});
     geometry.InsertPoint({20, 20, 0}, {.position = {8, 8, 0}});
-    EXPECT_THAT(geometry[1], IsAt(7, 7));
+    EXPECT_THAT(geometry[1], IsAt(1, 1));
     EXPECT_THAT(geometry[4], IsAt(8, 8));
 }
 

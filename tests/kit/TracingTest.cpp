@@ -146,7 +146,8 @@ TEST_F(Ribbons, OneAmountFillsThemInTurn) {
     Stage(R"(
   Letter:
     SplineSlicedMeshChildAmountController: 0.6
-    repeat: {count: 4, MeshRenderer: {}, SplineSlicedMesh: kit/ribbon, SplineSlicedMeshAmount: {_slicedMeshes: [.]}})");
+    repeat: {count: 4, MeshRenderer: {}, SplineSlicedMesh: {_sprite: kit/ribbon},
+             SplineSlicedMeshAmount: {_slicedMeshes: [.]}})");
     std::vector<float> amounts;
     for (const auto* ribbon : app.Object("Letter").FindAllInChildren<SplineSlicedMesh>())
         amounts.push_back(ribbon->GetFinishAmount());

@@ -11,6 +11,7 @@ from .files import FONTS
 TRACING_SCALE = 0.048  # world units to a unit of the stroke table
 CURVE_LENGTH = 0.7  # a bent stroke is made of equal curves about this long, so that its amount is nearly its length
 REACH_AHEAD, REACH_BACK, LOOK_AHEAD = 2.2, 0.3, 0.5  # world units along a stroke
+FORGIVEN = 0.5  # however short a stroke, it may be let go this far from its end
 VOWELS, SIGNS = "АЕЁИОУЫЭЮЯ", "ЪЬ"
 
 
@@ -38,6 +39,7 @@ def _stroke(stroke, template):
     ahead, back, look = (round(min(1, length / stroke.length), 4) for length in (REACH_AHEAD, REACH_BACK, LOOK_AHEAD))
     return {"use": template, "TovuSpline": {"points": points, "detail": 1 if stroke.is_straight else 5},
             "SplineSlider": {"_forwardRange": ahead, "_backwardRange": back},
+            "SplineSliderAutoComplete": {"_autoCompleteCondition": round(min(0.8, 1 - FORGIVEN / stroke.length), 4)},
             "children": {"Thumb/Arrow": {"SplineSliderThumbDirectionCorrection": {"_nextAmountStep": look}}}}
 
 
