@@ -19,11 +19,13 @@ _UNIT = 72 * _FINE
 
 
 def _glyph(font, letter):
-    face = ImageFont.truetype(str(font), FONT_SIZE * _FINE)
-    mask = Image.new("L", (FONT_SIZE * _FINE * 2,) * 2)
-    ImageDraw.Draw(mask).text((FONT_SIZE * _FINE,) * 2, letter, 255, face, anchor="mm", stroke_width=FATTENING * _FINE)
+    """The letter's mask, and how many pixels its middle lies above that of a capital without a tail or a mark."""
+    em = FONT_SIZE * _FINE
+    face, mask = ImageFont.truetype(str(font), em), Image.new("L", (2 * em, 2 * em))
+    ImageDraw.Draw(mask).text((em, 1.3 * em), letter, 255, face, anchor="ms", stroke_width=FATTENING * _FINE)
     left, top, right, bottom = mask.getbbox()
-    return mask.crop((left - _MARGIN, top - _MARGIN, right + _MARGIN, bottom + _MARGIN))
+    rise = 1.3 * em + face.getbbox("Н", anchor="ms")[1] / 2 - (top + bottom) / 2
+    return mask.crop((left - _MARGIN, top - _MARGIN, right + _MARGIN, bottom + _MARGIN)), rise
 
 
 def _ends(cut, size):
@@ -127,14 +129,15 @@ def _block(mask, colour, tint):
                                 (colour + tint, above_shade)])
 
 
-def _save(picture, out):
-    """Writes the picture, cropped; gives its facts and the pixel that its middle was at."""
+def _save(picture, out, rise=0):
+    """Writes the picture, cropped, with its pivot `rise` pixels below its middle. Gives its facts and that middle."""
     left, top, right, bottom = picture.getchannel("A").getbbox()
     width, height = (math.ceil(side / _FINE / 2) * 2 + 4 for side in (right - left, bottom - top))
     left, top = (left + right - width * _FINE) // 2, (top + bottom - height * _FINE) // 2
     cropped = picture.crop((left, top, left + width * _FINE, top + height * _FINE))
     cropped.resize((round(width * _DENSITY), round(height * _DENSITY)), Image.BOX).save(out, compress_level=3)
-    return {"size": f"{width},{height}", "pivot": "0.5,0.5"}, complex(left + width * _FINE / 2, top + height * _FINE / 2)
+    facts = {"size": f"{width},{height}", "pivot": f"0.5,{0.5 - rise / _FINE / height:.4f}"}
+    return facts, complex(left + width * _FINE / 2, top + height * _FINE / 2)
 
 
 def _units(offset):
@@ -151,10 +154,10 @@ def _touch_area(region, middle):
 
 
 def make(outs, font, letter, colour, cuts):
-    """Writes the layout (JSON: the whole letter's size, each piece's place and touch area, in world units), the board,
+    """Writes the layout (JSON: the whole letter's box, each piece's place and touch area, in world units), the board,
     the whole letter and the pieces."""
     layout, board, solid, *parts = outs
-    glyph = _glyph(font, letter)
+    glyph, rise = _glyph(font, letter)
     seams = _seams(glyph, cuts)
     regions = _pieces(glyph, seams)
     if len(regions) != len(parts):
@@ -163,7 +166,7 @@ def make(outs, font, letter, colour, cuts):
     hints = ImageChops.darker(seams.filter(ImageFilter.MaxFilter(3)), glyph)
     board_facts, centre = _save(_painted(glyph.size, [("white", _grown(glyph, 9)), ("edge-12", glyph),
                                                       ("edge+45", _grown(glyph, -3.5)), ("edge-12", hints)]), board)
-    facts, pieces = [{}, board_facts, _save(_block(glyph, colour, "+8"), solid)[0]], []
+    facts, pieces = [{}, board_facts, _save(_block(glyph, colour, "+8"), solid, rise)[0]], []
     for region, out, tint in zip(regions, parts, itertools.cycle(_TINTS)):
         mask = Image.new("L", glyph.size)
         draw = ImageDraw.Draw(mask)
@@ -173,5 +176,6 @@ def make(outs, font, letter, colour, cuts):
         piece_facts, middle = _save(_block(mask, colour, tint), out)
         facts.append(piece_facts)
         pieces.append({"at": _units(middle - centre), "area": _touch_area(region, middle)})
-    layout.write_text(json.dumps({"size": [round(side / _UNIT, 3) for side in glyph.size], "pieces": pieces}))
+    size = [round(side / _UNIT, 3) for side in glyph.size]
+    layout.write_text(json.dumps({"size": size, "offset": _units(-rise * 1j), "pieces": pieces}))
     return facts

@@ -67,7 +67,8 @@ Vec2 SplineSlider::Raycast(const Camera* camera, Vec2 screenPosition) {
 }
 
 void SplineSlider::ApplyThumbProjection(Vec3 worldPoint, bool limit) {
-    const RangeFloat window{GetAmount() - _backwardRange, GetAmount() + _forwardRange};
+    // Past its ends a spline is one point over and over, and a long run of that would mislead the search.
+    const RangeFloat window{Clamp01(GetAmount() - _backwardRange), Clamp01(GetAmount() + _forwardRange)};
     BezierCurvesProjection nearest;
     if (!_splineGeometry.Projection(worldPoint, window, nearest) || (limit && nearest.distance > _widthRange))
         return _thumb->ResetDrag();

@@ -59,7 +59,7 @@ def _jigsaw(letter, layout, root, part):
 
 
 def _solid(letter, layout, root):
-    return {"use": root, "BoxCollider": {"size": layout["size"]},
+    return {"use": root, "BoxCollider": {"size": layout["size"], "offset": layout["offset"]},
             "children": {"View": {"Sprite": {"image": f"letters/{strokes.file_name(letter)}/solid"}}}}
 
 
