@@ -1,5 +1,5 @@
-#include "kit/KitFixture.h"
 #include "kit/puzzle/Puzzle.h"
+#include "kit/KitFixture.h"
 #include "kit/puzzle/PuzzleExploder.h"
 
 #include "engine/render/Sprite.h"

@@ -1,5 +1,5 @@
-#include "kit/KitFixture.h"
 #include "kit/text/TextHighlight.h"
+#include "kit/KitFixture.h"
 
 #include "data/content/ContentUnit.h"
 #include "engine/text/Text.h"

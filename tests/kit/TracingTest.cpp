@@ -107,7 +107,8 @@ TEST_F(Tracing, AFinishedStrokeStaysFullAndALaterOneWaitsItsTurn) {
 
 class Ribbons : public KitFixture {
 protected:
-    /// The mesh of a ribbon along a straight line, 4 units long. The picture is 1 unit square with borders of a quarter.
+    /// The mesh of a ribbon along a straight line, 4 units long. The picture is 1 unit square with borders of a
+    /// quarter.
     const Mesh& Build(const std::string& ribbon) {
         Assets::Current().Provide("tape.png", "", {{"size", "72,72"}, {"border", "18,18,18,18"}});
         Stage(R"(

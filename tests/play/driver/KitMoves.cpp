@@ -66,7 +66,8 @@ void RubPicture(Player& player, ImageView& picture) {
     if (freed.IsCompleted())
         return;
     player.WaitToReach(picture.Object());
-    const Rect cover = picture.Object().FindInChildren<ImageMeshView>()->Object().Get<MeshRenderer>().WorldBounds().Flat();
+    const Rect cover =
+        picture.Object().FindInChildren<ImageMeshView>()->Object().Get<MeshRenderer>().WorldBounds().Flat();
     const auto turn = [&](int line) {
         const Vec2 share(line % 2 ? 0.9f : 0.1f, 0.9f - 0.1f * float(line));
         return Player::ScreenPoint(Vec3(cover.min + cover.Size() * share, 0));

@@ -15,8 +15,8 @@ SplineSlider* OfferedStroke(const Player& player);
 /// Traces a stroke from where its thumb is to its end. A clumsy finger sways, and may first wander off or stop halfway.
 void TraceStroke(Player& player, SplineSlider& stroke);
 
-/// Waits until the jigsaw is scattered, then puts every loose piece in its place. A clumsy player may first drop a piece
-/// on nothing or on another's place.
+/// Waits until the jigsaw is scattered, then puts every loose piece in its place. A clumsy player may first drop a
+/// piece on nothing or on another's place.
 void SolveJigsaw(Player& player, PuzzleView& jigsaw);
 
 /// Rubs to and fro until the picture is free.
