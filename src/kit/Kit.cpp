@@ -1,6 +1,7 @@
 #include "kit/Kit.h"
 
 #include "data/DataLayer.h"
+#include "kit/PressSound.h"
 #include "kit/demo/KitDemos.h"
 #include "kit/dragdrop/DragDropReactions.h"
 #include "kit/graph/TovuSplineGraph.h"
@@ -63,7 +64,7 @@ void RegisterKit(Registry& registry) {
     RegisterLearnWrite(registry);
     RegisterPuzzle(registry);
     registry.Add<ImageView, ImageAnimator, ImageText, ImageMeshView, ImageMeshAutoComplete>();
-    registry.Add<TextCharacterHighlight, TextSyllableHighlight>();
+    registry.Add<TextCharacterHighlight, TextSyllableHighlight, PressSound>();
     RegisterKitDemos(registry);
 }
 
