@@ -24,14 +24,14 @@ void Game::Progressed() {
 }
 
 void Game::Shot(const std::string& stage, float delay) {
-    _shots.try_emplace(IsLesson() ? stage : "free-" + stage, Time::UnscaledNow() + delay);
+    _shots.try_emplace(IsLesson() ? stage : "free-" + stage, Time::Now() + delay);
     if (delay == 0)
         OnFrame();
 }
 
 void Game::OnFrame() {
     for (auto& [stage, due] : _shots) {
-        if (due <= Time::UnscaledNow()) {
+        if (due <= Time::Now()) {
             due = std::numeric_limits<double>::infinity();
             _player.Shot(stage);
         }
