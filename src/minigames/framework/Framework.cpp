@@ -22,6 +22,7 @@
 #include "kit/Kit.h"
 #include "kit/splines/TovuSpline.h"
 #include "minigames/framework/AnswerReactions.h"
+#include "minigames/framework/GameKit.h"
 #include "minigames/framework/IDebugMiniGameScenario.h"
 #include "minigames/framework/MinigameAudio.h"
 #include "minigames/framework/MinigameEvents.h"
@@ -56,6 +57,7 @@ namespace Ruridid {
 
 void RegisterFramework(Registry& registry) {
     RegisterKit(registry);
+    RegisterGameKit(registry);
     registry.Add<MiniGameEventBusInstaller, MinigameScenarioRunner, MinigameScenarioTestRunner>();
     registry.Add<AnswerReactions>();
     registry.Add<MinigameScoreController, MinigameScoreInstaller, MinigameStarsFillView, MinigameScoreTextView,
