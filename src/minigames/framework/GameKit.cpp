@@ -8,17 +8,17 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "kit/splines/TovuSpline.h"
+#include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
+#include "minigames/framework/answers/DragDropAudio.h"
 #include "minigames/framework/falling/ContentUnitFallLifeCycle.h"
 #include "minigames/framework/falling/FallingUnitsController.h"
 #include "minigames/framework/falling/SuccessMistakeAnimator.h"
 #include "minigames/framework/falling/UnitsCatcherView.h"
 #include "minigames/framework/queue/ContentQueueScenario.h"
-#include "minigames/framework/texts/Text2DBContentQuery.h"
-#include "shell/RunMinigameArgsConfig.h"
-#include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
-#include "minigames/framework/answers/DragDropAudio.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
+#include "minigames/framework/texts/Text2DBContentQuery.h"
 #include "minigames/framework/units/ContentUnitViews.h"
+#include "shell/RunMinigameArgsConfig.h"
 
 namespace Ruridid {
 

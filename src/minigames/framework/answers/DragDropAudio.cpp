@@ -23,7 +23,8 @@ void DragDropReceiversAudio::Validate() {
 
 void DragDropReceiversAudio::OnCreate() {
     const auto playOn = [this](DragDropReceiversEvent& event, Ref<AudioConfig> sound) {
-        event += Bind(this, [this, sound](const DragDropReceiverEventArgs&) { TovuAudioExtensions::Play(*_tovuAudio, sound); });
+        event += Bind(
+            this, [this, sound](const DragDropReceiverEventArgs&) { TovuAudioExtensions::Play(*_tovuAudio, sound); });
     };
     auto& receivers = Object().Get<DragDropReceivers>();
     playOn(receivers.enterReceiver, _enterReceiver);

@@ -22,7 +22,8 @@ private:
     Promise<> DropAsync();
 
     RangeFloat _prepareDelay{0.5f, 1};
-    float _prepareDuration = 0.5f, _fallDuration = 0.5f, _failDuration = 0.3f, _fallenDuration = 0.5f, _hiddenDelay = 0.2f;
+    float _prepareDuration = 0.5f, _fallDuration = 0.5f, _failDuration = 0.3f, _fallenDuration = 0.5f,
+          _hiddenDelay = 0.2f;
     Ref<ContentUnitFallAnimator> _animator;
     /// Whether any unit that is not caught is a mistake, be it right or wrong.
     bool _mistakeOnFall = false;

@@ -67,7 +67,8 @@ private:
     IContentUnit* _currentUnit = nullptr;
     bool _allowSound = false, _isFalling = false;
 
-    BOOST_DESCRIBE_CLASS(FallingUnit, (Component), (), (), (_animator, _audio, _rb, _speed, _prepareDuration, _eventBus))
+    BOOST_DESCRIBE_CLASS(FallingUnit, (Component), (), (),
+                         (_animator, _audio, _rb, _speed, _prepareDuration, _eventBus))
 };
 
 class FallingUnitFactory : public PrefabPoolFactoryBehaviour<FallingUnitInitArgs, FallingUnit> {

@@ -71,7 +71,8 @@ private:
     RingQueue<RoundAnswerPtr> _answers;
     int _mistakes = 0;
 
-    BOOST_DESCRIBE_CLASS(FallingUnitsController, (Component), (), (), (_spawner, _mistakesForHint, _runDelay, _eventBus))
+    BOOST_DESCRIBE_CLASS(FallingUnitsController, (Component), (), (),
+                         (_spawner, _mistakesForHint, _runDelay, _eventBus))
 };
 
 } // namespace Ruridid

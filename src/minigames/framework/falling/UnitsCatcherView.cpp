@@ -22,7 +22,8 @@ Promise<> UnitsCatcherTween::MoveTo(Vec3 position) {
 }
 
 Promise<> UnitsCatcherTween::IncreaseScale() {
-    return ToPromise(Tween::Scale(Object(), Object().LocalScale() * _scaleModifier, _scaleDuration).SetEase(_scaleEasing));
+    return ToPromise(
+        Tween::Scale(Object(), Object().LocalScale() * _scaleModifier, _scaleDuration).SetEase(_scaleEasing));
 }
 
 void UnitsCatcherView::Validate() {

@@ -48,7 +48,8 @@ Ref<ContentQueueUnitSpawnPoint> ContentQueueUnitSpawner::ChooseSpawnPoint() cons
     return GetRandom(_spawnPoints | std::views::filter([](const auto& point) { return !point->isBusy; }));
 }
 
-void ContentQueueUnitSpawner::TrySpawnContentUnit(RoundAnswerPtr answer, ContentQueueUnitSpawnPoint& spawnPoint, bool allowSound) {
+void ContentQueueUnitSpawner::TrySpawnContentUnit(RoundAnswerPtr answer, ContentQueueUnitSpawnPoint& spawnPoint,
+                                                  bool allowSound) {
     auto& factory = Object().Get<ContentQueueUnitFactory>();
     _units.emplace_back(factory.Instantiate({std::move(answer), spawnPoint, _endPoint, allowSound}));
 }

@@ -85,20 +85,23 @@ const DifficultyData& RandomRowLetterQuery::QueryGameRow(const DifficultyDatabas
     return rows[Random::Shared().Range(0, int(rows.size()))];
 }
 
-const DifficultyData& RandomRowLetterQuery::QueryTrainerRow(const DifficultyDatabase& dataBase, const RunMinigameArgs& args) {
+const DifficultyData& RandomRowLetterQuery::QueryTrainerRow(const DifficultyDatabase& dataBase,
+                                                            const RunMinigameArgs& args) {
     std::vector<const DifficultyData*> rows;
     for (const DifficultyData& row : dataBase.GetDifficultyData())
         if (CheckValues(row.letters, args.GetLetters()))
             rows.push_back(&row);
     if (rows.empty())
-        throw ContentError(Format("the database \"{0}\" has no row for the letters \"{1}\"", dataBase.GetId(), Join(args.GetLetters(), " ")));
+        throw ContentError(Format("the database \"{0}\" has no row for the letters \"{1}\"", dataBase.GetId(),
+                                  Join(args.GetLetters(), " ")));
 
     std::ranges::stable_sort(rows, {}, &DifficultyData::difficulty);
     const int index = args.GetContentIndex().GetIndex();
     return index < int(rows.size()) ? *At(rows, index, dataBase.GetId()) : *GetRandom(rows);
 }
 
-bool RandomRowLetterQuery::CheckValues(const std::vector<std::string>& values1, const std::vector<std::string>& values2) {
+bool RandomRowLetterQuery::CheckValues(const std::vector<std::string>& values1,
+                                       const std::vector<std::string>& values2) {
     const auto same = [](const std::string& a, const std::string& b) { return Utf8::ToLower(a) == Utf8::ToLower(b); };
     return std::ranges::find_first_of(values1, values2, same) != values1.end();
 }

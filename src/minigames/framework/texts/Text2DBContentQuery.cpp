@@ -41,7 +41,8 @@ void Text2DBContentQuery::BuildGameOrder() {
     for (const Text2DBRow& row : _text2DB->GetData())
         if (row.difficulty >= 0)
             _rowsOrder.push_back(&row);
-    std::ranges::stable_sort(_rowsOrder, [](const Text2DBRow* x, const Text2DBRow* y) { return Comparison(*x, *y) < 0; });
+    std::ranges::stable_sort(_rowsOrder,
+                             [](const Text2DBRow* x, const Text2DBRow* y) { return Comparison(*x, *y) < 0; });
 }
 
 void Text2DBContentQuery::BuildTrainerOrder(const std::vector<std::string>& letters) {

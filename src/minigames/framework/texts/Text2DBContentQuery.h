@@ -15,7 +15,8 @@ struct Text2DBRow;
 /// What fills one gap of a text, and its picture, which may be missing.
 class Text2DBArg {
 public:
-    Text2DBArg(std::string value, std::shared_ptr<Picture> image) : _value(std::move(value)), _image(std::move(image)) {}
+    Text2DBArg(std::string value, std::shared_ptr<Picture> image)
+        : _value(std::move(value)), _image(std::move(image)) {}
 
     const std::string& GetValue() const { return _value; }
     const std::shared_ptr<Picture>& GetImage() const { return _image; }
