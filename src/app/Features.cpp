@@ -2,6 +2,7 @@
 
 #include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
+#include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
 
@@ -11,6 +12,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterFramework(registry);
     RegisterStartScene(registry);
     RegisterTransportation(registry);
+    RegisterMountaineering(registry);
     RegisterGallery(registry);
 }
 
