@@ -81,8 +81,10 @@ public:
         const std::vector<RunMinigameArgs> runs = ChooseRuns();
         for (const RunMinigameArgs& args : runs)
             PlayThrough(args);
-        if (_player.IsClumsy())
+        if (_player.IsClumsy()) {
             Leave(runs.front());
+            Quit(runs.back());
+        }
     }
 
 private:
@@ -191,6 +193,16 @@ private:
         ReturnAndRestart(game);
         _player.Expect(Stored(args) == before, "a game that was left to store nothing");
         CheckAnalytics(game, "Leave");
+        _player.Expect(Has(Journal().back(), "LeaveMiniGame"), "the leave button as the reason for leaving");
+    }
+
+    void Quit(const RunMinigameArgs& args) {
+        Game game(_player, args);
+        Enter(game);
+        _player.Wait(_player.Dice().Range(0.f, 4.f));
+        _player.Close();
+        CheckAnalytics(game, "Leave");
+        _player.Expect(Has(Journal().back(), "LeaveApplication"), "the app's end as the reason for leaving");
     }
 
     /// Goes as far as the game's scene being gone, then starts the app anew, so that checks see what was saved.

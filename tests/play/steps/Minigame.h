@@ -60,7 +60,7 @@ struct MinigameScript {
 /// Plays a game as a lesson and in free play, with the arguments that the map would give it; the seed picks the
 /// catalogue entries and the content position. A game that is in no lesson is played with its scene's own arguments
 /// instead. Checks the stars, the stored progress and the analytics of each run. A clumsy player also taps early,
-/// opens and cancels the leave dialog, and leaves a third run.
+/// opens and cancels the leave dialog, leaves a third run and closes the app in a fourth.
 void PlayMinigame(Player& player, const MinigameScript& script);
 
 } // namespace Ruridid::Play

@@ -15,6 +15,7 @@ std::vector<IContentUnit*> First(const std::vector<IContentUnit*>& units, int co
 } // namespace
 
 Promise<> MinigameChooseCorrectLetterScenario::OnLoad() {
+    _roundCounts = SpreadOverRounds(_correctCount, _roundsCount);
     content = co_await gameContent->DequeueContentAsync(_correctCount, _incorrectCount);
     if (!content.letter || content.correctUnits.empty())
         ThrowNoUnits(args.GetDatabase());
@@ -26,9 +27,8 @@ Promise<> MinigameChooseCorrectLetterScenario::OnLoad() {
 Promise<> MinigameChooseCorrectLetterScenario::OnRunScenario() {
     co_await OnStartGame();
     eventBus->Send(StartMinigameArgs{args, _roundsCount, _correctCount});
-    const std::vector<int> counts = SpreadOverRounds(_correctCount, _roundsCount);
     for (int i = 0; i < _roundsCount; ++i) {
-        const RoundAnswers round = CreateRound(counts[i]);
+        const RoundAnswers round = CreateRound(_roundCounts[i]);
         eventBus->Send(StartRoundArgs{i, _roundsCount});
         co_await OnRunRound({i, round});
         for (const RoundAnswerPtr& answer : round.GetCorrect())

@@ -33,6 +33,8 @@ private:
     int _correctCount = 5;
     int _incorrectCount = 6;
     std::vector<IContentUnit*> _correctList, _incorrectList;
+    /// The right answers of each round.
+    std::vector<int> _roundCounts;
 
     BOOST_DESCRIBE_CLASS(MinigameChooseCorrectLetterScenario, (MinigameContentScenario), (), (),
                          (_roundsCount, _correctCount, _incorrectCount))
