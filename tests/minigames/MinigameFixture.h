@@ -60,7 +60,12 @@ protected:
     }
 
     static RunMinigameArgs Lesson(std::vector<std::string> letters = {"м"}, std::string database = "Letters") {
-        return {"game", "Game", std::move(database), std::move(letters), ContentIndex("game"), MinigameMode::Trainer,
+        return {"game",
+                "Game",
+                std::move(database),
+                std::move(letters),
+                ContentIndex("game"),
+                MinigameMode::Trainer,
                 MinigameContentMode::Syllables};
     }
 

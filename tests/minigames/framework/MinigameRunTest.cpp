@@ -28,7 +28,8 @@ public:
 
 class MinigameRunTest : public MinigameFixture {
 protected:
-    MinigameRunTest() : MinigameFixture([](Registry& registry) { registry.AddAs<StubDebugFinish>("StubDebugFinish"); }) {}
+    MinigameRunTest()
+        : MinigameFixture([](Registry& registry) { registry.AddAs<StubDebugFinish>("StubDebugFinish"); }) {}
 
     /// '+' is a right answer, '0' one that does not score and '-' a mistake.
     void Answer(int questions, std::string_view answers) {
@@ -66,9 +67,12 @@ TEST_F(MinigameRunTest, ScoresAnswersIntoQuality) {
         float bar;
         Quality quality;
     } cases[] = {
-        {5, "+-++--++", false, 25, Quality::Normal}, {5, "--00", false, 4, Quality::Low},
-        {5, "+", false, 9, Quality::Low},            {3, "+++-", false, 17, Quality::High},
-        {3, "+++-", true, 4, Quality::Normal},       {2, "+++", false, 14, Quality::High},
+        {5, "+-++--++", false, 25, Quality::Normal},
+        {5, "--00", false, 4, Quality::Low},
+        {5, "+", false, 9, Quality::Low},
+        {3, "+++-", false, 17, Quality::High},
+        {3, "+++-", true, 4, Quality::Normal},
+        {2, "+++", false, 14, Quality::High},
     };
     for (const auto& [questions, answers, hidden, bar, quality] : cases) {
         SCOPED_TRACE(answers);

@@ -21,7 +21,9 @@ class SmallContentInstaller : public Installer {
             source.lettersSounds.emplace_back().value = letter;
             source.letters.emplace_back(letter, letter, Values{letter}, kNone);
         }
-        const std::vector<DifficultyData> rows = {{{"к"}, 0, {"ка", "ак"}, {}}, {{"с"}, 0, {"са"}, {}}, {{"м"}, 1, {"мак", "мам"}, {}},
+        const std::vector<DifficultyData> rows = {{{"к"}, 0, {"ка", "ак"}, {}},
+                                                  {{"с"}, 0, {"са"}, {}},
+                                                  {{"м"}, 1, {"мак", "мам"}, {}},
                                                   {{"м"}, 0, {"ма", "ам", "мм"}, {}}};
         for (const DifficultyData& row : rows)
             for (const std::string& value : row.units)
@@ -74,8 +76,8 @@ class ChoiceGame : public MinigameChooseCorrectScenario<>, public Played {
     }
 
     Promise<> OnRunRound(ChooseCorrectRoundArgs round) override {
-        right.push_back(Format("{0}: {1}+{2}", round.index, round.round.correctUnits.size(),
-                               round.round.incorrectUnits.size()));
+        right.push_back(
+            Format("{0}: {1}+{2}", round.index, round.round.correctUnits.size(), round.round.incorrectUnits.size()));
         return {};
     }
 

@@ -3,6 +3,7 @@
 #include "data/content/Content.h"
 #include "data/content/ContentUnitsLoader.h"
 #include "minigames/MinigameFixture.h"
+#include "minigames/framework/speaker/TaskView.h"
 #include "shell/audio/TovuAudio.h"
 #include "support/Await.h"
 
@@ -72,6 +73,21 @@ TEST_F(TaskSpeakerTest, ATaskWithoutAUnitIsSaidAlone) {
         Await(app, speaker.RunFinishAsync());
     }
     EXPECT_THAT(spoken, ElementsAre("finish", "finish"));
+}
+
+TEST_F(TaskSpeakerTest, TheTaskLabelIgnoresTapsWhileItSpeaks) {
+    Enter(R"(
+StubGame: {}
+children:
+  Label: {CircleCollider: {radius: 1}, Animator: {use: animators/bounce}, TriggerAnimator: {}, TaskView: {_clickAnimator: .}}
+)");
+    The<TaskView>().SetTask(*Voiced("а"));
+    for (int round = 0; round < 2; ++round) {
+        Tap(app.Object("Label"));
+        Tap(app.Object("Label"));
+        app.Run(3);
+    }
+    EXPECT_THAT(spoken, ElementsAre("а", "а"));
 }
 
 } // namespace
