@@ -3,6 +3,7 @@
 #include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
+#include "map/Map.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
 
@@ -11,6 +12,7 @@ namespace Ruridid {
 void RegisterFeatures(Registry& registry) {
     RegisterFramework(registry);
     RegisterStartScene(registry);
+    RegisterMap(registry);
     RegisterTransportation(registry);
     RegisterMountaineering(registry);
     RegisterGallery(registry);

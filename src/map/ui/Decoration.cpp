@@ -32,7 +32,7 @@ void ThemedVoice::Load(const std::string& address) {
 }
 
 void ScrollFollower::OnLateUpdate() {
-    float scrolled = 0;
+    float scrolled = _contents.empty() ? Object().Parent()->Position().x : 0;
     for (const Ref<UiRect>& content : _contents)
         scrolled += content->AnchoredPosition().x;
     if (std::exchange(_followed, scrolled) == scrolled)

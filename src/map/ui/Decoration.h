@@ -48,7 +48,7 @@ class ScrollFollower : public Component {
     void OnCreate() override { _home = Object().LocalPosition().x; }
     void OnLateUpdate() override;
 
-    /// Their anchored x positions add up.
+    /// Their anchored x positions add up. With none it follows the parent, by its world position.
     std::vector<Ref<UiRect>> _contents;
     /// Local units, and degrees, for each unit scrolled.
     float _shift = 0, _turn = 0;

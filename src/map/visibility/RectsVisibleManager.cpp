@@ -2,20 +2,10 @@
 
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
+#include "core/util/ObjectUtilities.h"
 #include "engine/render/Camera.h"
-#include "engine/render/View.h"
 
 namespace Ruridid {
-namespace {
-
-bool HasCornerOnScreen(const UiRect& rect, const View& view) {
-    return std::ranges::any_of(rect.WorldCorners(), [&](Vec3 corner) {
-        const Vec3 point = view.WorldToScreen(corner);
-        return point.x >= 0 && point.y >= 0 && point.x < view.ScreenSize().x && point.y < view.ScreenSize().y;
-    });
-}
-
-} // namespace
 
 RangeFloat RectsBinarySearch::GetRectRange(const UiRect& rect) {
     const Rect bounds = rect.WorldRect();
@@ -83,22 +73,21 @@ void RectsVisibleManager::Restart() {
 
 Promise<> RectsVisibleManager::RunDefaultCycle() {
     for (;;) {
-        const View view = _camera ? _camera->GetView() : View::Current();
-        TestSome(VisibleRectPriority::Low, _iterationsLowPriority, view);
-        TestSome(VisibleRectPriority::Medium, _iterationsMediumPriority, view);
-        TestSome(VisibleRectPriority::High, _iterationsHighPriority, view);
+        TestSome(VisibleRectPriority::Low, _iterationsLowPriority);
+        TestSome(VisibleRectPriority::Medium, _iterationsMediumPriority);
+        TestSome(VisibleRectPriority::High, _iterationsHighPriority);
         co_await Promise<>::Yield();
     }
 }
 
-void RectsVisibleManager::TestSome(VisibleRectPriority priority, int iterations, const View& view) {
+void RectsVisibleManager::TestSome(VisibleRectPriority priority, int iterations) {
     RectsPriorityList& list = _rects[priority];
     for (int i = 0; i < iterations && i < std::ssize(list.entries); ++i) {
         const std::shared_ptr<RectNotifyVisibleEntry> entry = list.entries[list.index];
         list.index = (list.index + 1) % list.entries.size();
         if (!entry->value)
             continue;
-        const bool visible = _isEnabled && HasCornerOnScreen(entry->value->GetRect(), view);
+        const bool visible = _isEnabled && IsVisibleFrom(entry->value->GetRect(), *_camera);
         if (std::exchange(entry->isVisible, visible) != visible)
             Notify(*entry, visible);
     }

@@ -9,7 +9,6 @@
 namespace Ruridid {
 
 class Camera;
-class View;
 
 /// Something that wants to know when it scrolls into and out of sight.
 class IRectNotifyVisible {
@@ -86,13 +85,12 @@ private:
     Promise<> RunLifeCycle() { return _binarySearch ? RunSearchCycle() : RunDefaultCycle(); }
     Promise<> RunDefaultCycle();
     Promise<> RunSearchCycle();
-    void TestSome(VisibleRectPriority priority, int iterations, const View& view);
+    void TestSome(VisibleRectPriority priority, int iterations);
     void Notify(RectNotifyVisibleEntry& entry, bool visible);
 
     /// False makes everything count as out of sight.
     bool _isEnabled = true;
-    /// Left out, it is the main camera.
-    Ref<Camera> _camera;
+    Inject<Camera> _camera;
     int _iterationsLowPriority = 20, _iterationsMediumPriority = 200, _iterationsHighPriority = 2000;
     Ref<RectsBinarySearch> _binarySearch;
     std::map<VisibleRectPriority, RectsPriorityList> _rects;

@@ -22,16 +22,18 @@ public:
     void LoadWardrobe(const std::string& scene, WardrobeRunArgs args);
     /// Reloads the map after half a second of unscaled time.
     Promise<> LoadGameMapWithCrutch();
+    /// The scene that stands in for an unfinished game.
+    const std::string& EmptyGameScene() const { return _emptyGameScene; }
 
 private:
     void OnCreate() override;
     void OnSwitchFailed(const std::string& scene);
 
     Ref<ScenesLoader> _scenesLoader;
-    SceneField _gameMap;
+    SceneField _gameMap, _emptyGameScene{"placeholder"};
     Inject<TovuAudio> _tovuAudio;
 
-    BOOST_DESCRIBE_CLASS(ScenesSwitcher, (Component), (), (), (_scenesLoader, _gameMap, _tovuAudio))
+    BOOST_DESCRIBE_CLASS(ScenesSwitcher, (Component), (), (), (_scenesLoader, _gameMap, _emptyGameScene, _tovuAudio))
 };
 
 } // namespace Ruridid
