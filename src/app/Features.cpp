@@ -2,8 +2,8 @@
 
 #include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
-#include "minigames/choice/mountaineering/Mountaineering.h"
 #include "map/Map.h"
+#include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
 

@@ -11,7 +11,8 @@ namespace Ruridid {
 void CategoryUIController::Init(const CategoryUIInitArgs& args) {
     ThemedDecoration::Dress(Object(), args.category.id);
     for (const MinigameData* game : args.category.GetMinigames()) {
-        MiniGameUIController& card = _gameUIControllerFactory->Instantiate({*game, args.progress.GetOrAddGame(game->id)});
+        MiniGameUIController& card =
+            _gameUIControllerFactory->Instantiate({*game, args.progress.GetOrAddGame(game->id)});
         ThemedDecoration::Dress(card.Object(), args.category.id, int(_miniGames.size()));
         _miniGames.emplace_back(card);
     }

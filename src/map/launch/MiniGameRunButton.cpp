@@ -9,7 +9,8 @@
 namespace Ruridid {
 
 RunMinigameArgs MakeRunArgs(const MinigameData& game, ContentIndex contentIndex, MinigameMode runMode) {
-    return {game.id, game.minigame, game.database, game.GetLettersValues(), std::move(contentIndex), runMode, game.mode};
+    return {game.id, game.minigame, game.database, game.GetLettersValues(), std::move(contentIndex),
+            runMode, game.mode};
 }
 
 void MiniGameRunButton::OnCreate() {
@@ -36,8 +37,9 @@ Promise<> MiniGameRunButton::RunGameAsync() {
 
     _runButton->click -= Bind(this, &MiniGameRunButton::OnClick);
     const bool finished = game.devStatus == MinigameData::kDevStatusComplete;
-    _scenesSwitcher->LoadMiniGame(finished ? game.scene : _scenesSwitcher->EmptyGameScene(),
-                                  MakeRunArgs(game, _userProgress->GetContentIndex(game.contentIndexId).Clone(), runMode));
+    _scenesSwitcher->LoadMiniGame(
+        finished ? game.scene : _scenesSwitcher->EmptyGameScene(),
+        MakeRunArgs(game, _userProgress->GetContentIndex(game.contentIndexId).Clone(), runMode));
 }
 
 } // namespace Ruridid

@@ -2,6 +2,7 @@
 
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
+#include "engine/base/Log.h"
 #include "engine/scene/App.h"
 #include "map/launch/MiniGameRunButton.h"
 #include "shell/scenes/ScenesSwitcher.h"

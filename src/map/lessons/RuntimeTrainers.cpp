@@ -118,7 +118,7 @@ void RuntimeTrainers::RefreshTrainersStatus(const DateTime& currentDate) {
     _currentTrainerIndex = IndexWhere([&](const RuntimeTrainer& trainer) {
         return std::ranges::any_of(trainer.games, [&](const RuntimeTrainerGame& game) { return &game == currentGame; });
     });
-    for (int index = 0; RuntimeTrainer& trainer : _trainers)
+    for (int index = 0; RuntimeTrainer & trainer : _trainers)
         trainer.status = index++ < _currentTrainerIndex ? UITrainerState::Complete : UITrainerState::Locked;
 
     RuntimeTrainer& current = *CurrentTrainer();
@@ -133,7 +133,8 @@ void RuntimeTrainers::RefreshTrainersStatus(const DateTime& currentDate) {
 }
 
 int RuntimeTrainers::FindTrainerIndex(std::string_view trainerOrGameId) const {
-    const int byId = IndexWhere([&](const RuntimeTrainer& trainer) { return trainer.trainerData.id == trainerOrGameId; });
+    const int byId =
+        IndexWhere([&](const RuntimeTrainer& trainer) { return trainer.trainerData.id == trainerOrGameId; });
     return byId >= 0 ? byId
                      : IndexWhere([&](const RuntimeTrainer& trainer) { return trainer.ContainsGame(trainerOrGameId); });
 }

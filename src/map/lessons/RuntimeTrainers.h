@@ -102,7 +102,9 @@ public:
 
     /// The lesson with that id, or else the first with such a game; -1 or null for none.
     int FindTrainerIndex(std::string_view trainerOrGameId) const;
-    RuntimeTrainer* FindTrainer(std::string_view trainerOrGameId) { return TrainerAt(FindTrainerIndex(trainerOrGameId)); }
+    RuntimeTrainer* FindTrainer(std::string_view trainerOrGameId) {
+        return TrainerAt(FindTrainerIndex(trainerOrGameId));
+    }
 
     /// An unknown id changes nothing.
     void SelectTrainer(std::string_view trainerOrGameId);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "map/scenario/MapSteps.h"
-#include "shell/scenes/ScenarioTestRunner.h"
 #include "shell/scenes/Scenario.h"
+#include "shell/scenes/ScenarioTestRunner.h"
 
 namespace Ruridid {
 
