@@ -2,12 +2,15 @@
 
 set(RURIDID_CONTENT ${PROJECT_SOURCE_DIR}/build/content)
 
-# A C++ program, made of tools/<name>/*.cpp and the given layers, that a step calls as `build.tool("<name>", ...)`.
+# A C++ program that a step calls as `build.tool("<name>", ...)`, made of tools/<name> and the given source folders.
+# The content waits for it, so it links no layer, and is optimised and free of sanitizers in every preset.
 function(ruridid_content_tool name)
-  file(GLOB sources CONFIGURE_DEPENDS tools/${name}/*.cpp)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB sources CONFIGURE_DEPENDS tools/${name}/*.cpp ${patterns})
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN})
-  ruridid_precompile(${name} ${RURIDID_OPTIMIZE_HOT})
+  target_include_directories(${name} PRIVATE src)
+  target_compile_options(${name} PRIVATE -O2 -fno-sanitize=all)
+  target_link_options(${name} PRIVATE -fno-sanitize=all)
   add_dependencies(content ${name})
 endfunction()
 
@@ -15,3 +18,5 @@ add_custom_target(content ALL
   COMMAND ${PROJECT_SOURCE_DIR}/tools/build-content --out ${RURIDID_CONTENT} --cache ${RURIDID_CACHE}
           --programs ${PROJECT_BINARY_DIR}
   COMMENT "Content" USES_TERMINAL VERBATIM)
+
+ruridid_content_tool(picture-import src/imaging/pixels)

@@ -1,5 +1,6 @@
 #include "app/gallery/Gallery.h"
 
+#include "app/gallery/ColoringSample.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
@@ -122,6 +123,7 @@ class Gallery : public Component {
 } // namespace
 
 void RegisterGallery(Registry& registry) {
+    registry.Add<ColoringSample>();
     registry.Add<GalleryApple, GalleryBasket, Gallery>();
 }
 

@@ -1,0 +1,118 @@
+"""Colouring pages and distance fields, from the rows of content/sources/coloring and content/sources/sdf."""
+
+import io
+import json
+
+from PIL import Image
+
+from .. import art, raster, rows
+from ..build import ContentError, call
+
+PAGE_OPTIONS = {"size": 1024, "colors": 12, "line": 7}
+FIELD_DISTANCE = 32
+
+
+def _drawn(body, frame, out):
+    """The drawing's picture, and its facts as numbers."""
+    facts = raster.render(out, body, frame)
+    picture = Image.open(io.BytesIO(out.read_bytes())).convert("RGBA")
+    return picture, {key: [float(each) for each in value.split(",")] for key, value in facts.items()}
+
+
+def _bottom_up(picture):
+    return picture.transpose(Image.Transpose.FLIP_TOP_BOTTOM)
+
+
+def _rect(left, bottom, right, top):
+    return {"_hasValue": True, "_min": [int(left), int(bottom)], "_max": [int(right), int(top)]}
+
+
+def _area(number, line):
+    value, *rest = line.split()
+    labels = [rest[start:start + 7] for start in range(4, len(rest), 7)]
+    return {"_id": number, "_color": f"#{int(value):08X}", "_bounds": _rect(*rest[:4]),
+            "_textBounds": [{"_rect": _rect(*corners), "_angle": int(angle), "_aspect": [float(across), float(up)]}
+                            for across, up, angle, *corners in labels]}
+
+
+def _is_unpainted(color):
+    """Paper, and the whites and near-blacks of eyes and gleams."""
+    *channels, alpha = bytes.fromhex(color[1:])
+    return alpha == 0 or min(channels) > 235 or max(channels) < 72
+
+
+def _config(kind, fields, listed, items):
+    lines = [f"type: {kind}", *(f"{key}: {json.dumps(value)}" for key, value in fields.items()), f"{listed}:"]
+    return "\n".join(lines + [f"  - {json.dumps(item, ensure_ascii=False)}" for item in items]) + "\n"
+
+
+def page(outs, tool, name, body, frame, options):
+    config, areas_file, outline_file = outs
+    body, margin = f'<g shape-rendering="crispEdges" text-rendering="optimizeSpeed">{body}</g>', options["line"] + 4
+    frame = {"clip": False} | frame
+    _, facts = _drawn(body, frame | {"scale": [0.1]}, config)
+    drawing, _ = _drawn(body, frame | {"scale": [(options["size"] - 2 * margin) / max(facts["size"])]}, config)
+    drawing = drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin))
+    printed = call(tool, "coloring", *drawing.size, options["colors"], options["line"], areas_file, outline_file,
+                   stdin=_bottom_up(drawing).tobytes())
+    areas = [_area(number, line) for number, line in enumerate(printed.decode().splitlines())]
+    ignored = [color for color in dict.fromkeys(area["_color"] for area in areas) if _is_unpainted(color)]
+    fields = {"_coloring": f"coloring/{name}", "_outline": f"coloring/{name}-outline", "_ignoreColors": ignored}
+    config.write_text(_config("TovuColoringRLEConfig", fields, "_areas", areas), encoding="utf-8")
+
+
+def field(out, tool, body, frame):
+    picture, facts = _drawn(body, frame, out)
+    size = [round(side) for side in facts["size"]]
+    picture = picture.resize(size, Image.Resampling.BOX)
+    grown = [side + 2 * FIELD_DISTANCE for side in size]
+    pixels = call(tool, "field", *size, FIELD_DISTANCE, stdin=_bottom_up(picture).tobytes())
+    _bottom_up(Image.frombytes("RGBA", grown, pixels)).save(out, "PNG")
+    pivot = [(share * side + FIELD_DISTANCE) / whole for share, side, whole in zip(facts["pivot"], size, grown)]
+    return {"size": "{},{}".format(*grown), "pivot": "{:.5f},{:.5f}".format(*pivot)}
+
+
+def pairs(out, names):
+    items = [{"_sprite": name, "_sdfSprite": f"{name}Sdf"} for name in names]
+    out.write_text(_config("TovuSdfFolderConfig", {}, "_sdfSprites", items), encoding="utf-8")
+
+
+def _page_options(words, origin):
+    options = dict(PAGE_OPTIONS)
+    for word in words:
+        key, _, value = word.partition("=")
+        if key not in options or not value.isdigit() or not 0 < int(value) <= (4096 if key == "size" else 64):
+            raise ContentError(f'{origin}: expected size=N, colors=N or line=N, not "{word}"')
+        options[key] = int(value)
+    return options
+
+
+def _reference(name):
+    """A picture's address as art.drawing wants it."""
+    return name.replace("/", ":", 1) if name.startswith(("noto/", "fluent/")) else name
+
+
+def _rows(build, folder):
+    return [row for path in build.files(f"sources/{folder}", "*.txt") for row in rows.read(build, path)]
+
+
+def plan(build):
+    pages, folders = _rows(build, "coloring"), _rows(build, "sdf")
+    if not pages and not folders:
+        return
+    tool = build.tool("picture-import", "src/imaging/pixels")
+    for row in pages:
+        with build.reporting():
+            name, *words = row.text.split() or [""]
+            addresses = [f"config/coloring/{row.name}.yaml", f"coloring/{row.name}.bytes",
+                         f"coloring/{row.name}-outline.bytes"]
+            build.add(addresses, row.origin, page, tool, row.name, *art.drawing(build, _reference(name), row.origin),
+                      _page_options(words, row.origin))
+    for row in folders:
+        build.add(f"config/sdf/{row.name}.yaml", row.origin, pairs, row.text.split())
+        for name in row.text.split():
+            with build.reporting():
+                if f"{name}Sdf.png" not in build.assets:
+                    build.add(f"{name}Sdf.png", row.origin, field, tool, *art.drawing(build, _reference(name), row.origin))
+                if name != _reference(name) and f"{name}.png" not in build.assets:
+                    art.picture(build, f"{name}.png", _reference(name), row.origin)
