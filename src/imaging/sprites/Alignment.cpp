@@ -27,7 +27,7 @@ void ForEachShare(std::span<const Ref<SceneObject>> items, Place place) {
 } // namespace
 
 void AlignToCamera::OnCreate() {
-    _camera = ByTag<Camera>(_cameraTag);
+    _camera = GameObjectLookup::ByTag<Camera>(_cameraTag);
     if (_camera && _lockByEditor)
         RecordPlaceIn(DesignView(*_camera));
 }
