@@ -2,6 +2,7 @@
 
 #include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
+#include "imaging/Imaging.h"
 #include "map/Map.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/transportation/Transportation.h"
@@ -11,6 +12,7 @@ namespace Ruridid {
 
 void RegisterFeatures(Registry& registry) {
     RegisterFramework(registry);
+    RegisterImaging(registry);
     RegisterStartScene(registry);
     RegisterMap(registry);
     RegisterTransportation(registry);
