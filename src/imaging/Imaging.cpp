@@ -21,9 +21,9 @@ void RegisterImaging(Registry& registry) {
                  TovuColoringImportRLEPipeline, TovuColoringImporterRLE, RLEConfig, Outliner>();
     registry.Add<TovuSdfSpriteConfig, TovuSdfFolderConfig, TovuSdfSolidAlpha, TovuFillTransparentColor,
                  TovuAntiAliasingTransparentColor, TovuSdfExpand, TovuSdfConfig, TovuSdfCreationConfig>();
-    registry.Add<TovuColoringPalette, TovuColoringAreasConfig, TovuColoringDefaultNamingRules,
-                 TovuColoringImportPipeline, TovuColoringAssetsConfig, TovuColoringPrefabConfig,
-                 TovuColoringNameConverter>();
+    registry
+        .Add<TovuColoringPalette, TovuColoringAreasConfig, TovuColoringDefaultNamingRules, TovuColoringImportPipeline,
+             TovuColoringAssetsConfig, TovuColoringPrefabConfig, TovuColoringNameConverter>();
 }
 
 } // namespace Ruridid

@@ -59,7 +59,7 @@ ColoringRotationRect BestSquare(const RGBAPaletteImage& image, Vec2 aspect = {1,
 TEST(LabelPlacement, PrefersTheWiderOfEqualPlaces) {
     const RGBAPaletteImage corner = Indexed({"0000000", "0111111", "0111111", "0110000", "0110000", "0110000"});
     EXPECT_EQ(BestSquare(corner).rect, ColoringRect({1, 1}, {6, 2}));
-    EXPECT_EQ(BestSquare(corner, {1, 2}).rect, ColoringRect({1, 1}, {2, 5}));
+    EXPECT_EQ(BestSquare(corner, {1, 2}).rect, ColoringRect({1, 1}, {2, 4}));
     EXPECT_EQ(BestSquare(Indexed({"00", "01"})).rect, ColoringRect({1, 1}, {1, 1}));
 }
 

@@ -64,7 +64,7 @@ children:
 using Scrolling = ImagingFixture;
 
 TEST_F(Scrolling, TextureOffsetsWrapWithTheirSignWhateverTheScale) {
-    ProvidePicture("strip.png", Bitmap(288, 72), {{"size", "288,72"}});
+    ProvidePicture("strip", Bitmap(288, 72), {{"size", "288,72"}});
     app.Load(R"(
 children:
   Driven: {scale: 3, Sprite: strip, SpriteUVOffset: {}}
@@ -88,7 +88,8 @@ std::string Box(const std::string& scroll, const std::string& x) {
 children:
   Start: {at: [0, 0]}
   Finish: {at: [10, 0]}
-  Item: {Sprite: ui/star, Food: {}, at: [)" + x + ", 1]}";
+  Item: {Sprite: ui/star, Food: {}, at: [)" +
+           x + ", 1]}";
 }
 
 TEST_F(Scrolling, ItemsComeRoundAgainAndAFlatBoxLeavesThatAxisAlone) {
@@ -103,8 +104,8 @@ TEST_F(Scrolling, ItemsComeRoundAgainAndAFlatBoxLeavesThatAxisAlone) {
 TEST_F(Scrolling, AnOffsetIsBroughtIntoTheBoxHoweverLargeAndWhateverTheBox) {
     app.Load(Box("FoodScroll", "5"));
     auto& scroll = app.Get<BackgroundScrollOffset<Food>>();
-    for (const auto [given, kept, x] : {std::array{-3.f, 7.f, 2.f}, {23, 3, 8}, {10, 10, 5}, {-10, 0, 5},
-                                        {1e10f, 10, 5}, {INFINITY, 0, 5}}) {
+    for (const auto [given, kept, x] :
+         {std::array{-3.f, 7.f, 2.f}, {23, 3, 8}, {10, 10, 5}, {-10, 0, 5}, {1e10f, 10, 5}, {INFINITY, 0, 5}}) {
         scroll.SetWorldOffset({given, -1});
         scroll.UpdateScroll();
         EXPECT_EQ(scroll.WorldOffset(), Vec2(kept, 0)) << given;
@@ -126,7 +127,8 @@ TEST_F(Alignment, HoldsItsDistanceFromAnEdgeInAnyWindowAndThroughEitherLens) {
             app->SetScreenSize(size);
             app.Step();
             const View view = View::Current();
-            EXPECT_LT(glm::distance(app.Object("Corner").Position(), Vec3(view.VisibleRect(3).max - Vec2(1, 2), 3)), 1e-3f);
+            EXPECT_LT(glm::distance(app.Object("Corner").Position(), Vec3(view.VisibleRect(3).max - Vec2(1, 2), 3)),
+                      1e-3f);
             EXPECT_LT(glm::distance(app.Object("Placed").Position(), Vec3(1, view.VisibleRect().min.y + 1, 0)), 1e-3f);
             EXPECT_EQ(app.Object("Lost").Position(), Vec3(1, 1, 0));
         }
@@ -162,7 +164,7 @@ children:
 using MaterialHelpers = ImagingFixture;
 
 TEST_F(MaterialHelpers, FeedTheirShaders) {
-    ProvidePicture("halves.png", Drawn({"rrbb"}).ToBitmap(), {{"size", "4,1"}});
+    ProvidePicture("halves", Drawn({"rrbb"}).ToBitmap(), {{"size", "4,1"}});
     app.Load(R"(
 children:
   Camera: {at: [0, 0, -10], Camera: {background: black}}
@@ -213,9 +215,8 @@ TEST_F(MaterialHelpers, FurFeelsAMoveForTenSteps) {
     app.Run(1);
     bone.SetPosition(Vec2(1, 0));
     std::vector<float> forces;
-    app->On(FramePhase::PhysicsStep) += [&] {
-        forces.push_back(bone.Get<MeshRenderer>().material->GetVector("_ForceGlobal").x);
-    };
+    app->On(FramePhase::PhysicsStep) +=
+        [&] { forces.push_back(bone.Get<MeshRenderer>().material->GetVector("_ForceGlobal").x); };
     ASSERT_TRUE(app.RunUntil([&] { return forces.size() == 11; }));
     EXPECT_THAT(forces, testing::ElementsAre(-10, -10, -10, -10, -10, -10, -8, -6, -4, -2, 0));
 }

@@ -61,8 +61,11 @@ TEST(PaletteImage, FileKeepsItsLayoutAndAnUnknownFormatNumber) {
 
 TEST(PaletteImage, RandomImagesSurviveEveryCodecAndOneValueMoreIsRefused) {
     Random random(5);
-    for (const auto [format, values] : {std::pair{RLEFormat::None, 256}, {RLEFormat::RLE256, 256}, {RLEFormat::RLE64, 4},
-                                        {RLEFormat::RLEAdaptive2Bpp, 5}, {RLEFormat::RLEAdaptive4Bpp, 17}}) {
+    for (const auto [format, values] : {std::pair{RLEFormat::None, 256},
+                                        {RLEFormat::RLE256, 256},
+                                        {RLEFormat::RLE64, 4},
+                                        {RLEFormat::RLEAdaptive2Bpp, 5},
+                                        {RLEFormat::RLEAdaptive4Bpp, 17}}) {
         for (int round = 0; round < 30; ++round) {
             RGBAPaletteImage image(random.Range(1, 60), random.Range(1, 60), Colors(values));
             image.SetDownSample(random.Range(1, 4));
@@ -146,7 +149,8 @@ TEST(Palette, RanksColoursRampsAlphaAndDrawsSwatchesFromTheTop) {
     std::vector<RGBAColor> ramp;
     RGBAPaletteImage::CreateAlphaPalette(5).FillColors(ramp, 9);
     RGBAPaletteImage::CreateAlphaPalette(1).FillColors(ramp, 9);
-    EXPECT_THAT(ramp, ElementsAre(RGBAColor(0), RGBAColor(63), RGBAColor(127), RGBAColor(191), RGBAColor(255), RGBAColor(0)));
+    EXPECT_THAT(ramp,
+                ElementsAre(RGBAColor(0), RGBAColor(63), RGBAColor(127), RGBAColor(191), RGBAColor(255), RGBAColor(0)));
 }
 
 } // namespace

@@ -97,7 +97,8 @@ TEST_F(Records, AnImportedFieldLiesOverItsSprite) {
         const Picture &sprite = *pair->GetSprite(), &field = *pair->SdfSprite();
         EXPECT_LT(glm::distance(field.LocalRect().min + 32 / kPixelsPerUnit, sprite.LocalRect().min), 0.01f);
         const RGBAImage distances(*field.GetTexture());
-        const RGBAImage shape = RGBAImage(*sprite.GetTexture()).Resize(distances.Width() - 64, distances.Height() - 64, kClear);
+        const RGBAImage shape =
+            RGBAImage(*sprite.GetTexture()).Resize(distances.Width() - 64, distances.Height() - 64, kClear);
         for (int y = 0; y < shape.Height(); ++y)
             for (int x = 0; x < shape.Width(); ++x)
                 if (shape(x, y).a < 0.01f || shape(x, y).a > 0.99f)

@@ -8,7 +8,8 @@
 namespace Ruridid {
 
 /// A picture whose pixels are indices into a palette, in which a colour may repeat. Its file is, in little-endian
-/// 32-bit numbers: format, down-sampling, width, height, the palette's count and colours, the runs' count; then the runs.
+/// 32-bit numbers: format, down-sampling, width, height, the palette's count and colours, the runs' count; then the
+/// runs.
 class RGBAPaletteImage : public PixelGrid<uint8_t> {
 public:
     /// What a file may claim.

@@ -61,8 +61,13 @@ public:
         : TovuColoringArea(id, groupId, colorId, std::move(fileName), nullptr, std::move(originBounds), nullptr) {}
     TovuColoringArea(int id, int groupId, int colorId, std::string fileName, std::shared_ptr<Picture> sprite,
                      SharedAreaBounds originBounds, SharedAreaBounds textBounds)
-        : _id(id), _groupId(groupId), _colorId(colorId), _fileName(std::move(fileName)), _sprite(std::move(sprite)),
-          _originBounds(std::move(originBounds)), _textBounds(std::move(textBounds)) {}
+        : _id(id),
+          _groupId(groupId),
+          _colorId(colorId),
+          _fileName(std::move(fileName)),
+          _sprite(std::move(sprite)),
+          _originBounds(std::move(originBounds)),
+          _textBounds(std::move(textBounds)) {}
 
     int Id() const { return _id; }
     int GroupId() const { return _groupId; }
@@ -91,7 +96,8 @@ class TovuColoringFull {
 public:
     TovuColoringFull() = default;
     TovuColoringFull(std::string maskFileName, std::string fullFileName, SharedAreaBounds originBounds)
-        : _maskFileName(std::move(maskFileName)), _fullFileName(std::move(fullFileName)),
+        : _maskFileName(std::move(maskFileName)),
+          _fullFileName(std::move(fullFileName)),
           _originBounds(std::move(originBounds)) {}
 
     const std::string& MaskFileName() const { return _maskFileName; }

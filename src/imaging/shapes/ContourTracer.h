@@ -8,8 +8,9 @@ namespace Ruridid {
 /// the points at which the direction barely changes.
 class ContourTracer {
 public:
-    /// A pixel is solid when its alpha is above `threshold`. Steps in a slope may differ by `gapLength` pixels and still
-    /// make one line; a point goes when the cosine of the turn at it is above `product`. The pivot runs from 0 to 1.
+    /// A pixel is solid when its alpha is above `threshold`. Steps in a slope may differ by `gapLength` pixels and
+    /// still make one line; a point goes when the cosine of the turn at it is above `product`. The pivot runs from 0
+    /// to 1.
     void Trace(const RGBAImage& texture, Vec2 pivot, float pixelsPerUnit, unsigned gapLength, float product,
                float threshold);
 

@@ -14,7 +14,8 @@ Vec3 DirectionOf(const View& view, int axis) {
 
 View DesignView(const Camera& camera) {
     const float halfHeight = camera.perspective ? std::tan(glm::radians(camera.fieldOfView / 2)) : camera.size;
-    return {camera.Object().Position(), camera.Object().Rotation(), {camera.perspective, halfHeight, 0.3f}, {1280, 720}};
+    return {
+        camera.Object().Position(), camera.Object().Rotation(), {camera.perspective, halfHeight, 0.3f}, {1280, 720}};
 }
 
 template <class Place>

@@ -123,7 +123,8 @@ private:
     std::vector<Ref<Sprite>> _childs;
     std::vector<Ref<Text>> _childTexts;
 
-    BOOST_DESCRIBE_CLASS(SpritesBlendGroup, (Component), (), (), (_alpha, _getChildsOnUpdate, _includeTexts, _childTexts))
+    BOOST_DESCRIBE_CLASS(SpritesBlendGroup, (Component), (), (),
+                         (_alpha, _getChildsOnUpdate, _includeTexts, _childTexts))
 };
 
 } // namespace Ruridid
