@@ -5,6 +5,7 @@
 #include "imaging/Imaging.h"
 #include "map/Map.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
+#include "minigames/choice/nuts/Nuts.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
 
@@ -17,6 +18,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterMap(registry);
     RegisterTransportation(registry);
     RegisterMountaineering(registry);
+    RegisterNuts(registry);
     RegisterGallery(registry);
 }
 

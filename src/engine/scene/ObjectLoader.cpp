@@ -29,12 +29,14 @@ void CheckAt(const Data& where, const std::string& subject, Check check) {
     }
 }
 
-/// The object itself, or its first component of the wanted type.
-Tracked* Pick(const TypeInfo& type, SceneObject& object) {
+/// The object itself, or its first, second... component of the wanted type.
+Tracked* Pick(const TypeInfo& type, SceneObject& object, int ordinal = 1) {
     if (type.fromTracked(&object))
         return &object;
-    const auto found = std::ranges::find_if(object.Components(), type.fromTracked);
-    return found == object.Components().end() ? nullptr : *found;
+    for (Component* component : object.Components())
+        if (type.fromTracked(component) && --ordinal == 0)
+            return component;
+    return nullptr;
 }
 
 void PickBelow(const TypeInfo& type, const SceneObject& parent, std::vector<Tracked*>& found) {
@@ -162,8 +164,9 @@ Tracked& ObjectLoader::Resolve(const TypeInfo& type, const Data& data) {
             data.Fail(Format("there is no {0} anywhere near", NameOf(*type.target)));
         return *nearest;
     }
-    SceneObject& object = FindObject(data.Text(), data);
-    Tracked* picked = Pick(type, object);
+    const std::vector<std::string> path = Split(data.Text(), '#');
+    SceneObject& object = FindObject(path[0], data);
+    Tracked* picked = Pick(type, object, path.size() > 1 ? int(data.WithText(path[1]).AsInteger()) : 1);
     if (!picked)
         data.Fail(Format("'{0}' has no {1}", object.Path(), NameOf(*type.target)));
     return *picked;
