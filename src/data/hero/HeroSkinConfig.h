@@ -4,15 +4,22 @@
 
 namespace Ruridid {
 
-/// A costume as it is drawn over the hero's body.
+/// A costume as it is drawn over the hero's body. What has to move with a limb is a picture of its own, and optional.
 class HeroSkinInGameView {
 public:
     const std::shared_ptr<Picture>& GetSkinSprite() const { return _skinSprite; }
+    const std::shared_ptr<Picture>& GetHatSprite() const { return _hatSprite; }
+    const std::shared_ptr<Picture>& GetSleeveSprite() const { return _sleeveSprite; }
+    /// A cape, wings or a tail.
+    const std::shared_ptr<Picture>& GetBackSprite() const { return _backSprite; }
 
 private:
     std::shared_ptr<Picture> _skinSprite;
+    std::shared_ptr<Picture> _hatSprite;
+    std::shared_ptr<Picture> _sleeveSprite;
+    std::shared_ptr<Picture> _backSprite;
 
-    BOOST_DESCRIBE_CLASS(HeroSkinInGameView, (), (), (), (_skinSprite))
+    BOOST_DESCRIBE_CLASS(HeroSkinInGameView, (), (), (), (_skinSprite, _hatSprite, _sleeveSprite, _backSprite))
 };
 
 /// A costume as it lies on the three shelves of a wardrobe slot.

@@ -60,6 +60,16 @@ void HeroInGameView::Initialize() {
     SetSkin(view.GetInGameView());
 }
 
+void HeroInGameView::SetSkin(const HeroSkinInGameView& view) {
+    _skinRenderer->image = view.GetSkinSprite();
+    for (const auto& hat : _hatRenderers)
+        hat->image = view.GetHatSprite();
+    for (const auto& sleeve : _sleeveRenderers)
+        sleeve->image = view.GetSleeveSprite();
+    for (const auto& back : _backRenderers)
+        back->image = view.GetBackSprite();
+}
+
 void HeroInGameView::SetGender(const HeroGenderConfig& genderConfig) {
     _openMouth1->image = genderConfig.GetOpenMouth1Sprite();
     _openMouth2->image = genderConfig.GetOpenMouth2Sprite();

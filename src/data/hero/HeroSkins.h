@@ -39,6 +39,8 @@ public:
     std::vector<HeroStarsSkinData> GetStarsSkinsData();
     std::vector<HeroExtraSkinData> GetExtraSkinsData();
 
+    const HeroSkinsDatabase& GetDatabase() const { return *_database; }
+
     WardrobeTutorialStep GetWardrobeTutorialStep() const { return _userConfig->GetWardrobeTutorialStep(); }
     void SetWardrobeTutorialStep(WardrobeTutorialStep step) { _userConfig->SetWardrobeTutorialStep(step); }
 
@@ -68,7 +70,7 @@ class HeroInGameView : public Component {
 public:
     void Initialize();
     void SetGender(const HeroGenderConfig& genderConfig);
-    void SetSkin(const HeroSkinInGameView& view) { _skinRenderer->image = view.GetSkinSprite(); }
+    void SetSkin(const HeroSkinInGameView& view);
 
 private:
     void OnCreate() override { Initialize(); }
@@ -77,11 +79,12 @@ private:
     Ref<Sprite> _openMouth1;
     Ref<Sprite> _openMouth2;
     Ref<Sprite> _body;
+    std::vector<Ref<Sprite>> _hatRenderers, _sleeveRenderers, _backRenderers;
     Inject<HeroSkins> _skins;
     Inject<UserProfileConfig> _userProfile;
 
     BOOST_DESCRIBE_CLASS(HeroInGameView, (Component), (), (),
-                         (_skinRenderer, _openMouth1, _openMouth2, _body, _skins, _userProfile))
+                         (_skinRenderer, _openMouth1, _openMouth2, _body, _hatRenderers, _sleeveRenderers, _backRenderers, _skins, _userProfile))
 };
 
 } // namespace Ruridid
