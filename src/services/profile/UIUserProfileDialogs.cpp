@@ -48,7 +48,7 @@ float UIUserProcessSlider::GetValue() const {
 }
 
 Promise<> UIUserProcessSlider::SetValueAsync(float value, float duration) {
-    co_await Tween::Value<float>(
+    co_await Tween::Value(
         *this, [this] { return GetValue(); }, [this](float step) { SetValue(step); }, value, duration);
 }
 
