@@ -13,7 +13,7 @@ Promise<> WardrobeDialogsController::ShowStarsDialog(int) {
 }
 
 Promise<> WardrobeStarsDialog::ShowDialog(int requiredStarsCount) {
-    const int stars = _userProgress->GetUserData().GetStarsCount(StarsType::Applied);
+    const int stars = _userProgress->GetUserData().GetStars(StarsType::Applied);
     _starsText->SetText(Format("{0} / {1}", stars, requiredStarsCount));
     co_await _dialog->ShowDialog();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/Promise.h"
-#include "engine/animation/Curve.h"
+#include "engine/animation/Ease.h"
 #include "engine/scene/Component.h"
 
 namespace Ruridid {

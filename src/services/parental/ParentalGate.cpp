@@ -6,6 +6,7 @@
 #include "core/async/Timeline.h"
 #include "engine/base/Random.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/Registry.h"
 #include "engine/text/Text.h"
 #include "shell/dialogs/DialogsBlackout.h"
 
@@ -83,6 +84,11 @@ Promise<bool> UIParentalController::ShowDialog() {
 Promise<bool> UIParentalController::ShowForcedDialog() {
     const Disposable blackout = _blackout->Show();
     co_return co_await Object().Get<UIParentalDialog>().ShowDialog({});
+}
+
+void RegisterParentalGate(Registry& registry) {
+    registry.Add<ParentalExpressionsConfig, UIParentalDialog, UIParentalDialogButton, UIParentalController,
+                 UIParentalInstaller>();
 }
 
 } // namespace Ruridid

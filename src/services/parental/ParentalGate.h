@@ -102,4 +102,6 @@ class UIParentalInstaller : public Installer {
     BOOST_DESCRIBE_CLASS(UIParentalInstaller, (Installer), (), (), (_parentalController))
 };
 
+void RegisterParentalGate(Registry& registry);
+
 } // namespace Ruridid
