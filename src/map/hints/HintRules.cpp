@@ -25,7 +25,7 @@ std::optional<GameHintArgs> GameMapLessonNextTarget::GetHintArgs() {
     const UITrainerGameController* game = _selectedTrainer->GetNextGameController();
     if (!game)
         return std::nullopt;
-    return GameHintArgs{game->Object().Get<UiRect>(), _rotation};
+    return GameHintArgs{game->GetRect(), _rotation};
 }
 
 void RegisterMapHints(Registry& registry) {
