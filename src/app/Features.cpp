@@ -4,10 +4,13 @@
 #include "app/gallery/Gallery.h"
 #include "imaging/Imaging.h"
 #include "map/Map.h"
+#include "map/tutorial/GameMapTutorial.h"
+#include "map/wardrobe/Wardrobe.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
+#include "services/Services.h"
 
 namespace Ruridid {
 
@@ -16,6 +19,9 @@ void RegisterFeatures(Registry& registry) {
     RegisterImaging(registry);
     RegisterStartScene(registry);
     RegisterMap(registry);
+    RegisterMapTutorials(registry);
+    RegisterWardrobe(registry);
+    RegisterServices(registry);
     RegisterTransportation(registry);
     RegisterMountaineering(registry);
     RegisterNuts(registry);

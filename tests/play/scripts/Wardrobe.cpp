@@ -1,0 +1,160 @@
+#include "core/animation/BoolAnimator.h"
+#include "data/hero/HeroSkins.h"
+#include "data/user/UserProgress.h"
+#include "map/tutorial/UIGameFlowHintDialog.h"
+#include "map/wardrobe/WardrobeMenu.h"
+#include "minigames/framework/hints/VirtualFingerController.h"
+#include "play/steps/Guidance.h"
+#include "shell/ui/SceneUtilities.h"
+
+namespace Ruridid::Play {
+namespace {
+
+HeroSkins& Skins(const Player& player) {
+    return player.Service<HeroSkins>();
+}
+
+WardrobeSlot& Slot(const Player& player, const std::string& id) {
+    return player.The<WardrobeMenu>().GetSlotWithId(id);
+}
+
+bool IsExplaining(const Player& player) {
+    return player.The<UIGameFlowHintDialog>().IsShowing();
+}
+
+/// Until the row stands still and takes taps. A dialog in the way is closed.
+void Settle(Player& player) {
+    player.WaitUntil("the wardrobe to settle", [&] {
+        if (IsExplaining(player))
+            player.TryTap(player.Object("FlowHint/Ok"));
+        return player.Object("RightArrow").Get<PointerHandler>().IsEnabled() && !IsExplaining(player);
+    });
+    player.Wait(0.6f);
+}
+
+void TurnTo(Player& player, const std::string& id, std::string_view arrow = "RightArrow") {
+    for (Settle(player); Slot(player, id).GetPositionType() != WardrobeSlotPositionType::Active; Settle(player))
+        player.Tap(arrow);
+}
+
+void TapSlot(Player& player, const std::string& id) {
+    TurnTo(player, id);
+    player.Tap(Slot(player, id).Object());
+}
+
+void Wear(Player& player, const std::string& id) {
+    for (int taps = 0; taps < 2 && Slot(player, id).GetState() != WardrobeSlotState::Using; ++taps) {
+        TapSlot(player, id);
+        Settle(player);
+    }
+    player.Expect(Skins(player).GetCurrentSkinConfig().GetId() == id, Format("{0} to be put on", id));
+}
+
+void ExpectWorn(const Player& player, const std::string& id, UserGender gender) {
+    const HeroSkinInGameView& view = Skins(player).GetDatabase().GetSkinById(id)->GetViewByGender(gender).GetInGameView();
+    const Sprite& suit = player.Object("Hero/Suit").Get<Sprite>();
+    player.Expect(suit.Object().IsActiveInHierarchy() && suit.image == view.GetSkinSprite(),
+                  Format("the hero to be seen in {0}", id));
+}
+
+void Fidget(Player& player) {
+    const SceneObject& leave = player.Object("Leave");
+    player.Monkey(player.IsMonkey() ? 30 : 2, {}, [&](const SceneObject& hit) { return hit.IsWithin(leave); });
+    Settle(player);
+}
+
+void Leave(Player& player) {
+    player.Tap("Leave");
+    player.WaitForScene("game-map");
+    player.Wait(1);
+}
+
+void Enter(Player& player) {
+    player.Tap("WardrobeButton");
+    player.WaitForScene("wardrobe");
+}
+
+/// Does what the tutorial asks, from whichever step it is at.
+void FollowTutorial(Player& player, const std::string& gift) {
+    using enum WardrobeTutorialStep;
+    const auto step = [&] { return Skins(player).GetWardrobeTutorialStep(); };
+    for (int moves = 0; step() != Completed; ++moves) {
+        player.Expect(moves < 3, "each step of the tutorial to take one tap");
+        const WardrobeTutorialStep current = step();
+        if (current != ArrowClick)
+            TurnTo(player, gift);
+        Settle(player);
+        player.Expect(player.The<VirtualFingerController>().GetState() == VirtualFingerState::Touch, "the finger");
+        player.Shot(Format("tutorial-{0}", int(current)));
+        player.Tap(current == ArrowClick ? player.Object("RightArrow") : Slot(player, gift).Object());
+        player.Wait(current == ArrowClick ? 1.2f : 0.5f);
+        player.Shot(Format("tutorial-{0}-done", int(current)));
+        player.WaitUntil("the tutorial's next step", [&] { return step() != current; }, 8);
+    }
+}
+
+void PlayWardrobe(Player& player) {
+    const UserGender gender = player.Seed() % 2 ? UserGender::Female : UserGender::Male;
+    player.Launch("wardrobe");
+    const std::string gift = Skins(player).GetDatabase().GetStarsSkins().front()->GetId();
+    const std::string dearest = Skins(player).GetDatabase().GetStarsSkins().back()->GetId();
+    const std::string extra = Skins(player).GetDatabase().GetExtraSkins().front()->GetId();
+    const int price = Skins(player).GetDatabase().GetStarsSkins().front()->GetPrice();
+
+    // A child who has just reached the first price.
+    player.Service<UserProfileConfig>().UpdateUserProfile(gender, {5, 6});
+    auto& progress = player.Service<UserProgressConfig>();
+    for (const char* id : {"FirstRun", "GameFlow", "FirstReward"})
+        progress.CompleteTutorial(id);
+    progress.AddBonusStars(price);
+    progress.ApplyStars();
+    progress.OwnStars();
+
+    player.Launch();
+    player.WaitForScene("game-map");
+    FollowTutorialStep(player, "map-tutorial");
+    player.WaitForScene("wardrobe");
+    player.Expect(Slot(player, gift).GetPositionType() == WardrobeSlotPositionType::Active &&
+                      Slot(player, gift).GetState() == WardrobeSlotState::Unlocked,
+                  "the new costume to wait at the active place");
+    if (player.IsClumsy()) {
+        // Leaves in the pause after the first step, which must neither outlive the scene nor bring the map's tutorial back.
+        TapSlot(player, gift);
+        Leave(player);
+        player.Expect(Skins(player).GetWardrobeTutorialStep() == WardrobeTutorialStep::SkinUnlock, "the step to stay");
+        Enter(player);
+        Fidget(player);
+        player.Wait(2.5f);
+    }
+    FollowTutorial(player, gift);
+
+    TurnTo(player, dearest, "LeftArrow");
+    player.Shot("locked");
+    TapSlot(player, dearest);
+    player.Expect(IsExplaining(player), "a locked costume to be explained");
+    if (player.IsClumsy())
+        Fidget(player);
+    Wear(player, extra);
+    ExpectWorn(player, extra, gender);
+    player.Wait(1);
+    player.Shot("extra");
+    Wear(player, gift);
+    player.Expect(Slot(player, dearest).GetState() == WardrobeSlotState::Locked, "the dearest costume to stay locked");
+
+    Leave(player);
+    ExpectWorn(player, gift, gender);
+    player.Shot("map");
+    player.Launch();
+    player.WaitForScene("game-map");
+    player.Wait(3);
+    ExpectWorn(player, gift, gender);
+    player.Expect(!player.Object("NewCostume").Get<BoolAnimator>().BoolValue(), "no costume to be announced as new");
+    Enter(player);
+    ExpectWorn(player, gift, gender);
+    player.Expect(player.The<VirtualFingerController>().GetState() == VirtualFingerState::None, "no more tutorial");
+}
+
+const Listed kWardrobe("wardrobe", PlayWardrobe);
+
+} // namespace
+} // namespace Ruridid::Play
