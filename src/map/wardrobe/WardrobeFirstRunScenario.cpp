@@ -31,25 +31,24 @@ void WardrobeFirstRunScenario::Run(WardrobeTutorialStep step) {
 
 Promise<> WardrobeFirstRunScenario::RunStepsFrom(WardrobeTutorialStep step) {
     using enum WardrobeTutorialStep;
-    const auto prompt = Bind(this, &WardrobeFirstRunScenario::Prompt);
     if (step == SkinUnlock) {
-        RunPromise(Object(), prompt, _unlockPhrase);
+        Say(_unlockPhrase);
         co_await WaitForSlotClick(_targetSlot);
-        CancelPromise(Object(), prompt);
+        Say(nullptr);
         co_await Timeline::Delay(_afterFirstClickDelay);
         _skins->SetWardrobeTutorialStep(step = SkinChoose);
     }
     if (step == SkinChoose) {
-        RunPromise(Object(), prompt, _choosePhrase);
+        Say(_choosePhrase);
         co_await WaitForSlotClick(_targetSlot);
-        CancelPromise(Object(), prompt);
+        Say(nullptr);
         co_await ShowCharacterEffect();
         _skins->SetWardrobeTutorialStep(step = ArrowClick);
     }
     if (step == ArrowClick) {
-        RunPromise(Object(), prompt, _arrowPhrase);
+        Say(_arrowPhrase);
         co_await WaitForScroll();
-        CancelPromise(Object(), prompt);
+        Say(nullptr);
         co_await ShowGameFlowDialog();
         _skins->SetWardrobeTutorialStep(Completed);
     }
@@ -85,7 +84,11 @@ Promise<> WardrobeFirstRunScenario::ShowGameFlowDialog() {
     co_await _flowHintDialog->ShowDialog({.flow = true, .timer = true});
 }
 
-Promise<> WardrobeFirstRunScenario::Prompt(Ref<AudioConfig> phrase) {
+void WardrobeFirstRunScenario::Say(Ref<AudioConfig> phrase) {
+    RunPromise(Object(), Bind(this, &WardrobeFirstRunScenario::SayAsync), phrase);
+}
+
+Promise<> WardrobeFirstRunScenario::SayAsync(Ref<AudioConfig> phrase) {
     co_await Timeline::Delay(std::exchange(_promptDelay, 0));
     co_await _tovuAudio->PlayAsync(phrase);
 }

@@ -35,7 +35,9 @@ private:
     Promise<> WaitForScroll();
     Promise<> ShowGameFlowDialog();
 
-    Promise<> Prompt(Ref<AudioConfig> phrase);
+    /// Cuts short the phrase before; an empty one does only that.
+    void Say(Ref<AudioConfig> phrase);
+    Promise<> SayAsync(Ref<AudioConfig> phrase);
 
     void OnTargetSlotVisibilityChanged(bool visible);
     void OnTargetSlotClicked(WardrobeSlot& slot);

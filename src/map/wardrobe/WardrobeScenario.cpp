@@ -2,6 +2,7 @@
 
 #include "core/animation/TriggerAnimator.h"
 #include "data/hero/HeroSkins.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "map/wardrobe/WardrobeFirstRunScenario.h"
