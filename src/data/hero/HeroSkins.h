@@ -84,7 +84,8 @@ private:
     Inject<UserProfileConfig> _userProfile;
 
     BOOST_DESCRIBE_CLASS(HeroInGameView, (Component), (), (),
-                         (_skinRenderer, _openMouth1, _openMouth2, _body, _hatRenderers, _sleeveRenderers, _backRenderers, _skins, _userProfile))
+                         (_skinRenderer, _openMouth1, _openMouth2, _body, _hatRenderers, _sleeveRenderers,
+                          _backRenderers, _skins, _userProfile))
 };
 
 } // namespace Ruridid

@@ -42,7 +42,8 @@ private:
     Ref<Button> _awaitedButton;
 
     BOOST_DESCRIBE_CLASS(TutorialClick, (Component), (), (),
-                         (_clickDelay, _autoClick, _phrase, _phrasePause, _tutorialFinger, _tutorialBlackout, _tovuAudio))
+                         (_clickDelay, _autoClick, _phrase, _phrasePause, _tutorialFinger, _tutorialBlackout,
+                          _tovuAudio))
 };
 
 /// The step for a button that the scene names.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "engine/scene/Container.h"
 #include "shell/RunArgs.h"
 #include "shell/audio/AudioConfig.h"
-#include "engine/scene/Container.h"
 
 namespace Ruridid {
 

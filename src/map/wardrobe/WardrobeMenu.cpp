@@ -5,6 +5,7 @@
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
 #include "data/hero/HeroSkins.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "shell/ui/SceneUtilities.h"
 

@@ -59,7 +59,7 @@ void UIUserProcessDialog::OnShow() {
 
 Promise<VoidType> UIUserProcessDialog::OnRun() {
     co_await Timeline::Delay(_startDelay);
-    for (const Vec2 key : _sliderKeys)
+    for (const Vec2& key : _sliderKeys)
         co_await _slider->SetValueAsync(key.x, key.y);
     co_await Timeline::Delay(_finishDelay);
     _contentFinish->SetValue(true);

@@ -95,7 +95,8 @@ class UIUserProcessDialog : public DialogBehaviour<> {
     std::vector<Vec2> _sliderKeys = {{0.3f, 0.3f}, {0.3f, 0.1f}, {0.75f, 0.3f}, {1, 0.3f}};
 
     BOOST_DESCRIBE_CLASS(UIUserProcessDialog, (DialogBase), (), (),
-                         (_nextButton, _contentFinish, _nextButtonPing, _slider, _startDelay, _finishDelay, _sliderKeys))
+                         (_nextButton, _contentFinish, _nextButtonPing, _slider, _startDelay, _finishDelay,
+                          _sliderKeys))
 };
 
 } // namespace Ruridid

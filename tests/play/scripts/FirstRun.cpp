@@ -9,5 +9,5 @@ void PlayFirstRun(Player& player) {
     FollowTutorialStep(player, "first-game");
 }
 const Listed kFirstRun("first-run", PlayFirstRun);
-}
-}
+} // namespace
+} // namespace Ruridid::Play

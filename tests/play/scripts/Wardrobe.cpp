@@ -51,7 +51,8 @@ void Wear(Player& player, const std::string& id) {
 }
 
 void ExpectWorn(const Player& player, const std::string& id, UserGender gender) {
-    const HeroSkinInGameView& view = Skins(player).GetDatabase().GetSkinById(id)->GetViewByGender(gender).GetInGameView();
+    const HeroSkinInGameView& view =
+        Skins(player).GetDatabase().GetSkinById(id)->GetViewByGender(gender).GetInGameView();
     const Sprite& suit = player.Object("Hero/Suit").Get<Sprite>();
     player.Expect(suit.Object().IsActiveInHierarchy() && suit.image == view.GetSkinSprite(),
                   Format("the hero to be seen in {0}", id));
@@ -118,7 +119,8 @@ void PlayWardrobe(Player& player) {
                       Slot(player, gift).GetState() == WardrobeSlotState::Unlocked,
                   "the new costume to wait at the active place");
     if (player.IsClumsy()) {
-        // Leaves in the pause after the first step, which must neither outlive the scene nor bring the map's tutorial back.
+        // Leaves in the pause after the first step, which must neither outlive the scene nor bring the map's tutorial
+        // back.
         TapSlot(player, gift);
         Leave(player);
         player.Expect(Skins(player).GetWardrobeTutorialStep() == WardrobeTutorialStep::SkinUnlock, "the step to stay");

@@ -80,7 +80,8 @@ void AnswerQuestionnaire(Player& player, UserGender gender) {
     }
 
     BeginQuestion(player, "ProfileProcess");
-    player.WaitUntil("the bar to fill", [&] { return player.Object("ProfileProcess/Finish").Get<BoolAnimator>().BoolValue(); });
+    player.WaitUntil("the bar to fill",
+                     [&] { return player.Object("ProfileProcess/Finish").Get<BoolAnimator>().BoolValue(); });
     EndQuestion(player, "ProfileProcess");
     player.WaitUntil("the questionnaire to go", [&] { return !player.Object("ProfileBackground/Scenery").IsActive(); });
 }
@@ -97,8 +98,9 @@ void FollowTutorialStep(Player& player, std::string_view stage) {
         player.Shot(stage);
     const SceneObject& hole = player.Object("TutorialBlackout/SingleHole");
     if (player.IsClumsy()) {
-        player.Monkey(player.IsMonkey() ? 5 : 1.5f, [&] { return AwaitedButton(player) != button.Get(); },
-                      [&](const SceneObject& hit) { return hit.IsWithin(hole); });
+        player.Monkey(
+            player.IsMonkey() ? 5 : 1.5f, [&] { return AwaitedButton(player) != button.Get(); },
+            [&](const SceneObject& hit) { return hit.IsWithin(hole); });
         // A swipe that ends in the hole counts as a tap.
         if (AwaitedButton(player) != button.Get())
             return;
