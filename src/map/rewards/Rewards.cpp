@@ -4,7 +4,7 @@
 #include "data/analytics/AnalyticsConfig.h"
 #include "data/catalogue/CatalogueConfigs.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Registry.h"
+#include "engine/reflect/Registry.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

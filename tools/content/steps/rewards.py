@@ -10,6 +10,7 @@ from ..build import ContentError
 from .words import read, write_table
 
 PREVIEWS, LOW_PREVIEWS, NAMES, LOOKS = "StickersPreviews", "StickersPreviewsLow", "StickersSounds", "stickers"
+ILLUSTRATIONS, PAGE_SCALE = "AudioIllustrationsFull", 1.6
 SIZE, PIXELS, LOW_PIXELS = 256, 448, 96
 INK = (59, 42, 90)
 
@@ -71,6 +72,32 @@ def plan_sticker(build, name, image, spoken, origin):
     speech.word(build, f"{NAMES}/{name}.wav", spoken, origin)
 
 
+def page(out, body, frame, side):
+    """The left (0) or right (1) half of an illustration, as a JPEG."""
+    x, y, width, height = frame["box"]
+    half = raster.pixels(body, [x + side * width / 2, y, width / 2, height], round(width / 2 * PAGE_SCALE),
+                         round(height * PAGE_SCALE))
+    Image.open(io.BytesIO(half)).convert("RGB").save(out, "JPEG", quality=90)
+
+
+def plan_pictures(build):
+    """The previews of books, tracks and chapters, and the illustrations of the last two, from art/tales.svg."""
+    previews, illustrations = {}, {}
+    for table in ("sticker-books", "audio-books", "story-books", "tracks", "chapters"):
+        previews |= read(build, f"rewards/{table}.csv", "Preview")
+    for table, column in (("tracks", "Illustration"), ("chapters", "Preview")):
+        illustrations |= read(build, f"rewards/{table}.csv", column)
+    for name, origin in previews.items():
+        with build.reporting():
+            for group, pixels in ((PREVIEWS, PIXELS), (LOW_PREVIEWS, LOW_PIXELS)):
+                art.picture(build, f"{group}/{name}.png", f"tales/preview-{name}", origin, scale=[pixels / SIZE])
+    for name, origin in illustrations.items():
+        with build.reporting():
+            for side, suffix in enumerate("LR"):
+                build.add(f"{ILLUSTRATIONS}/{name}_{suffix}.bytes", origin, page,
+                          *art.drawing(build, f"tales/{name}", origin), side)
+
+
 def written(tale):
     """A tale's voice script as its page shows it: without the title, the stresses and the directions."""
     paragraphs = re.sub(r"\+|\[[^\]]*\]", "", tale).split("\n")[1:]
@@ -97,3 +124,4 @@ def plan(build):
             with build.reporting(row[-1]):
                 plan_sticker(build, *row)
     plan_tracks(build)
+    plan_pictures(build)
