@@ -6,6 +6,7 @@
 #include "map/Map.h"
 #include "map/tutorial/GameMapTutorial.h"
 #include "map/wardrobe/Wardrobe.h"
+#include "map/rewards/Rewards.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
 #include "minigames/choice/transportation/Transportation.h"
@@ -22,6 +23,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterMapTutorials(registry);
     RegisterWardrobe(registry);
     RegisterServices(registry);
+    RegisterRewards(registry);
     RegisterTransportation(registry);
     RegisterMountaineering(registry);
     RegisterNuts(registry);
