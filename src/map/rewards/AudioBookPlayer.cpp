@@ -46,19 +46,17 @@ Promise<> AudioBookScenario::RunScenario(AudioBookScenarioArgs args) {
     _index = args.index;
     while (IsIndexValid(_index)) {
         switch (co_await _player->Play(_tracks[_index], IsIndexValid(_index + 1), IsIndexValid(_index - 1))) {
-        case AudioBookPlayerResult::Complete:
-        case AudioBookPlayerResult::Next:
-            _bookOpenedAnimator->TurnLeft();
-            ++_index;
-            break;
-        case AudioBookPlayerResult::Prev:
-            _bookOpenedAnimator->TurnRight();
-            --_index;
-            break;
-        case AudioBookPlayerResult::Close:
-            co_return;
-        case AudioBookPlayerResult::None:
-            break;
+            case AudioBookPlayerResult::Complete:
+            case AudioBookPlayerResult::Next:
+                _bookOpenedAnimator->TurnLeft();
+                ++_index;
+                break;
+            case AudioBookPlayerResult::Prev:
+                _bookOpenedAnimator->TurnRight();
+                --_index;
+                break;
+            case AudioBookPlayerResult::Close: co_return;
+            case AudioBookPlayerResult::None: break;
         }
         co_await _bookOpenedAnimator->SetReadingMode();
     }

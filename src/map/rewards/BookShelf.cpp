@@ -56,12 +56,14 @@ void UIBookImageViewController::Refresh() {
 }
 
 void UIBookProgressViewController::Refresh() {
-    const auto count = RewardsCountStatus::BuildStatus(book, *_rewardsOrder, *_userProgress, UserRewardStatus::Rewarded);
+    const auto count =
+        RewardsCountStatus::BuildStatus(book, *_rewardsOrder, *_userProgress, UserRewardStatus::Rewarded);
     SetText(Format(_textFormat, count.rewardedCount, count.totalCount));
 }
 
 void UIStickerBookStatusView::Refresh() {
-    const auto count = RewardsCountStatus::BuildStatus(book, *_rewardsOrder, *_userProgress, UserRewardStatus::Unpacked);
+    const auto count =
+        RewardsCountStatus::BuildStatus(book, *_rewardsOrder, *_userProgress, UserRewardStatus::Unpacked);
     SetText(Format(_statusFormat, count.rewardedCount, count.totalCount));
 }
 

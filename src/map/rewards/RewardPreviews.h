@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "shell/assets/Addressable.h"
 
 namespace Ruridid {

@@ -2,8 +2,8 @@
 
 #include "data/user/UserProgress.h"
 #include "map/MapEvents.h"
-#include "map/tutorial/UIGameFlowHintDialog.h"
 #include "map/rewards/BookContentsScenarios.h"
+#include "map/tutorial/UIGameFlowHintDialog.h"
 #include "shell/events/EventBus.h"
 
 namespace Ruridid {
@@ -12,14 +12,10 @@ RewardRunner* RewardUnpackRunner::ChooseRunner(RewardType type, UserRewardStatus
     if (status == UserRewardStatus::None)
         return _lockedRunner.Get();
     switch (type) {
-    case RewardType::Story:
-        return _unpackStoryRunner.Get();
-    case RewardType::AudioTrack:
-        return _unpackAudioTrackRunner.Get();
-    case RewardType::Sticker:
-        return _unpackStickerRunner.Get();
-    default:
-        return nullptr;
+        case RewardType::Story: return _unpackStoryRunner.Get();
+        case RewardType::AudioTrack: return _unpackAudioTrackRunner.Get();
+        case RewardType::Sticker: return _unpackStickerRunner.Get();
+        default: return nullptr;
     }
 }
 

@@ -104,7 +104,7 @@ void RewardUnpackStickerDialog::SlotOnClick(RewardUnpackStickerSlot& slot) {
         each->SetVisible(each.Get() == &slot);
     UnsubscribeSlots();
     _titleAnimator->SetValue(false);
-    RunPromise(Object(), Bind(this, &RewardUnpackStickerDialog::ActivateSlotAsync), Ref(slot));
+    RunPromise(Object(), Bind(this, &RewardUnpackStickerDialog::ActivateSlotAsync), &slot);
 }
 
 void RewardUnpackStickerDialog::CloseButtonOnCall() {
@@ -132,7 +132,7 @@ void RewardUnpackStickerDialog::UnsubscribeSlots() {
 
 void RewardUnpackStickerDialog::StopChoosing() {
     UnsubscribeSlots();
-    CancelPromise(Object(), Bind(this, &RewardUnpackStickerDialog::ActivateSlotAsync));
+    CancelAllPromises(Object());
     _slotCenter->Stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/animation/BoolAnimator.h"
 #include "data/user/UserProgress.h"
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
 
 namespace Ruridid {
