@@ -57,6 +57,7 @@ Promise<> GameMapScenario::RunScenario() {
         co_await _rateController->CheckConditionsAndShow();
     if (_cloudSavesController)
         co_await _cloudSavesController->SyncOnArrival();
+    _isFinished = true;
 }
 
 Promise<> GameMapScenario::WaitForQuestionnaire() {

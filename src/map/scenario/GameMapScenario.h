@@ -25,6 +25,8 @@ public:
     Promise<> RunScenario() override;
 
     void SetScrollEnabled(bool value);
+    /// Whether every step of the arrival has run.
+    bool IsFinished() const { return _isFinished; }
 
 private:
     void OnCreate() override;
@@ -52,6 +54,7 @@ private:
     Inject<EventBus> _eventBus;
     /// The frames that the new lists get for their layout.
     int _skipUIFrames = 3;
+    bool _isFinished = false;
 
     BOOST_DESCRIBE_CLASS(GameMapScenario, (Component), (), (),
                          (_rewardScenario, _tutorialController, _notificationController, _userProfileScenarioRunner,

@@ -87,6 +87,17 @@ public:
         }
     }
 
+    /// Plays the game that `start` opens, as far as the way back to the map.
+    MinigameCompleteQuality RunStarted(const MinigameData& entry, const std::function<void()>& start) {
+        Game game(_player, ArgsOf(entry));
+        const Record before = Stored(game.args);
+        Enter(game, start);
+        PlayToVictory(game, before);
+        _player.WaitUntil("the way to the map", [&] { return _player.IsSwitching(); }, 10);
+        _player.Expect(Stored(game.args).completed == before.completed + 1, "one more completion to be stored");
+        return game.quality;
+    }
+
 private:
     struct Record {
         int completed = 0, stars = 0, position = 0;
@@ -117,11 +128,15 @@ private:
     }
 
     void Enter(Game& game) {
+        Enter(game, [&] { _player.Service<ScenesSwitcher>().LoadMiniGame(_script.scene, game.args); });
+    }
+
+    void Enter(Game& game, const std::function<void()>& start) {
         Log::Info("Playing {0} from position {1}", game.args.GetGameId(), game.args.GetContentIndex().GetIndex());
         _journalLines = Journal().size();
         World::Current().sceneLoaded += Bind(&game, &Game::Watch);
         _player.frameEnded += Bind(&game, &Game::OnFrame);
-        _player.Service<ScenesSwitcher>().LoadMiniGame(_script.scene, game.args);
+        start();
         _player.WaitUntil("the game to load", [&] { return !_player.IsSwitching() || _player.Errors() > 0; });
         _player.Expect(_player.IsIn(_script.scene), "the game to load");
         game.Progressed();
@@ -131,12 +146,21 @@ private:
         const Record before = Stored(args);
         Game game(_player, args);
         Enter(game);
+        PlayToVictory(game, before);
+        ReturnAndRestart(game);
+
+        CheckQuality(game);
+        CheckRecord(game, before);
+        CheckAnalytics(game, "Complete");
+    }
+
+    void PlayToVictory(Game& game, const Record& before) {
         game.Shot("start", 1.5f);
         if (_player.IsClumsy())
             Fidget(game);
         while (!game.IsOver()) {
             _player.Expect(Time::UnscaledNow() - game._progressedAt < Player::kPatience,
-                           Format("progress in round {0} of {1}", game.roundIndex + 1, args.GetGameId()));
+                           Format("progress in round {0} of {1}", game.roundIndex + 1, game.args.GetGameId()));
             if (_player.The<VirtualFingerController>().GetState() != VirtualFingerState::None && !_hintSeen)
                 WatchHint(game);
             _script.move(_player, game);
@@ -147,13 +171,8 @@ private:
         _player.WaitUntil("the victory dialog", [&] { return _player.CanTap(next); });
         _player.Wait(0.5f);
         game.Shot("victory");
-        _player.Expect(Stored(args) == before, "nothing to be stored before the victory dialog closes");
+        _player.Expect(Stored(game.args) == before, "nothing to be stored before the victory dialog closes");
         _player.Tap(next);
-        ReturnAndRestart(game);
-
-        CheckQuality(game);
-        CheckRecord(game, before);
-        CheckAnalytics(game, "Complete");
     }
 
     void WatchHint(Game& game) {
@@ -273,8 +292,38 @@ private:
     bool _hintSeen = false;
 };
 
+namespace {
+
+/// Present in the running app while a game's script is being borrowed.
+struct BorrowedScript {
+    std::function<void(const MinigameScript&)> take;
+};
+
+} // namespace
+
 void PlayMinigame(Player& player, const MinigameScript& script) {
-    MinigamePlay(player, script).Run();
+    const BorrowedScript* borrowed = App::Exists() ? App::Current().Find<BorrowedScript>() : nullptr;
+    if (borrowed && borrowed->take)
+        borrowed->take(script);
+    else
+        MinigamePlay(player, script).Run();
+}
+
+MinigameCompleteQuality PlayStartedGame(Player& player, const MinigameData& entry, const std::function<void()>& start) {
+    const std::string scene = entry.devStatus == MinigameData::kDevStatusComplete
+                                  ? entry.scene
+                                  : player.Service<ScenesSwitcher>().EmptyGameScene();
+    player.Expect(Scripts().contains(scene), "a script for the scene " + scene);
+    std::optional<MinigameCompleteQuality> quality;
+    auto& borrowed = App::Current().Get<BorrowedScript>();
+    borrowed.take = [&](const MinigameScript& script) {
+        if (!quality && script.scene == scene)
+            quality = MinigamePlay(player, script).RunStarted(entry, start);
+    };
+    Scripts().at(scene)(player);
+    borrowed.take = nullptr;
+    player.Expect(quality.has_value(), "the script " + scene + " to call PlayMinigame");
+    return *quality;
 }
 
 } // namespace Ruridid::Play

@@ -3,6 +3,10 @@
 #include "play/driver/Player.h"
 #include "shell/RunArgs.h"
 
+namespace Ruridid {
+struct MinigameData;
+}
+
 namespace Ruridid::Play {
 
 /// One run of a minigame, as its events have told it so far.
@@ -62,5 +66,9 @@ struct MinigameScript {
 /// instead. Checks the stars, the stored progress and the analytics of each run. A clumsy player also taps early,
 /// opens and cancels the leave dialog, leaves a third run and closes the app in a fourth.
 void PlayMinigame(Player& player, const MinigameScript& script);
+
+/// Calls `start`, which must begin the switch to the entry's game, and plays that once with the moves of the script
+/// named like its scene. Returns as the game is left for the map. That script must do nothing but call PlayMinigame.
+MinigameCompleteQuality PlayStartedGame(Player& player, const MinigameData& entry, const std::function<void()>& start);
 
 } // namespace Ruridid::Play
