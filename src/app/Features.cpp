@@ -9,6 +9,9 @@
 #include "map/wardrobe/Wardrobe.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
+#include "minigames/choice/railway/Railway.h"
+#include "minigames/choice/robotcharges/RobotCharges.h"
+#include "minigames/choice/shopping/Shopping.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
@@ -24,6 +27,9 @@ void RegisterFeatures(Registry& registry) {
     RegisterWardrobe(registry);
     RegisterServices(registry);
     RegisterRewards(registry);
+    RegisterRailway(registry);
+    RegisterRobotCharges(registry);
+    RegisterShopping(registry);
     RegisterTransportation(registry);
     RegisterMountaineering(registry);
     RegisterNuts(registry);

@@ -1,0 +1,49 @@
+#include "minigames/choice/railway/WordSyllableDialog.h"
+
+#include "core/async/PromiseExtension.h"
+#include "data/content/ContentUnit.h"
+#include "engine/scene/App.h"
+#include "engine/ui/Image.h"
+#include "kit/text/TextHighlight.h"
+#include "minigames/framework/speaker/TaskSpeaker.h"
+
+namespace Ruridid::Minigames::Railway {
+
+TextSyllableHighlight& WordSyllableDialog::GetTextHighlight() const {
+    return *_textCharacterHighlight;
+}
+
+void WordSyllableDialog::OnShow() {
+    _picture->image = Args().word->GetSprite();
+    _textCharacterHighlight->SetContentUnits(*Args().word, *Args().syllable);
+    _closeButton->click += Bind(this, &WordSyllableDialog::CloseOnClickHandler);
+    _taskSpeakerButton->click += Bind(this, &WordSyllableDialog::SpeakerOnClickHandler);
+    RunPromise(Object(), Bind(this, &WordSyllableDialog::PlayWordPresentation));
+    _taskSpeaker->SetVisible(true);
+}
+
+void WordSyllableDialog::OnHide() {
+    _closeButton->click -= Bind(this, &WordSyllableDialog::CloseOnClickHandler);
+    _taskSpeakerButton->click -= Bind(this, &WordSyllableDialog::SpeakerOnClickHandler);
+    _taskSpeaker->SetVisible(false);
+}
+
+void WordSyllableDialog::SpeakerOnClickHandler() {
+    RunPromise(Object(), Bind(this, &WordSyllableDialog::PlayWordPresentation));
+}
+
+Promise<> WordSyllableDialog::PlayWordPresentation() {
+    _taskSpeakerButton->SetInteractable(false);
+    _taskSpeaker->SetTalk(true);
+    co_await _textCharacterHighlight->Present(false);
+    _taskSpeaker->SetTalk(false);
+    _taskSpeakerButton->SetInteractable(true);
+}
+
+Promise<> WordSyllableDialogController::ShowDialog(RoundAnswerPtr roundAnswer, Syllable* taskSyllable) {
+    Time::SetScale(0);
+    co_await _dialog->ShowDialog({&dynamic_cast<Word&>(*roundAnswer->GetUnit()), taskSyllable});
+    Time::SetScale(1);
+}
+
+} // namespace Ruridid::Minigames::Railway
