@@ -14,7 +14,8 @@ void PanelBorder::SetWidth(float width) {
 }
 
 Tween PanelBorder::SetWidthTween(float width, float duration, Ease ease) {
-    return Tween::Value(*this, [this] { return GetWidth(); }, [this](float value) { SetWidth(value); }, width, duration)
+    return Tween::Value(
+               *this, [this] { return GetWidth(); }, [this](float value) { SetWidth(value); }, width, duration)
         .SetEase(ease);
 }
 

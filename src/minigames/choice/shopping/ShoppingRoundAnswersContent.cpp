@@ -71,7 +71,8 @@ Promise<std::vector<RoundAnswers>> ShoppingRoundAnswersContent::GetRoundsAsync(R
     auto next = correctValues.begin();
     for (const int count : counts) {
         const auto correct = AsUnits(_content->GetWordsByValues(Values(next, next + count)));
-        const auto incorrect = AsUnits(_content->GetWordsByValues(GetRandomRange(incorrectValues, _totalCount - count)));
+        const auto incorrect =
+            AsUnits(_content->GetWordsByValues(GetRandomRange(incorrectValues, _totalCount - count)));
         next += count;
         loader.AddUnits(correct);
         loader.AddUnits(incorrect);
