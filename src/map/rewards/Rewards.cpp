@@ -80,6 +80,7 @@ void RegisterRewards(Registry& registry) {
     RegisterRunners(registry);
     RegisterBooks(registry);
     registry.Add<AudioTrackScenario, AudioTrackScenarioRunner>();
+    registry.AddAs<TestRunnerConfig<RunAudioTrackArgs>>("RunAudioTrackArgsConfig");
     registry.AddAs<SceneScenarioTestRunner<RunAudioTrackArgs, AudioTrackScenario>>("AudioTrackScenarioTestRunner");
 }
 

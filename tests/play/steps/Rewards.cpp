@@ -99,8 +99,8 @@ void MonkeyAmongRewards(Player& player, float seconds) {
     player.Monkey(
         seconds, [&] { return !player.IsIn("game-map"); },
         [&](const SceneObject& hit) {
-            return LeadsToAlbum(player, hit) || !(hit.IsWithin(player.Object("RewardsPage")) ||
-                                                  hit.IsWithin(player.Object("Dialogs")));
+            return LeadsToAlbum(player, hit) ||
+                   !(hit.IsWithin(player.Object("RewardsPage")) || hit.IsWithin(player.Object("Dialogs")));
         });
     player.WaitUntil("the rewards to close", [&] {
         for (const char* button : {"UnpackSticker/Close", "CloseBook", "FlowHint/Ok"})
