@@ -25,6 +25,8 @@ void ListenToWord(Player& player, Game& game) {
 void Move(Player& player, Game& game) {
     if (player.The<WordSyllableDialog>().IsShowing())
         ListenToWord(player, game);
+    else if (Time::Scale() == 0)
+        game.Shot("loaded", 0.25f);
     else
         DragAnswer(player, game, player.Object("Receiver"));
 }

@@ -1,0 +1,87 @@
+#include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
+#include "minigames/choice/OwnWordsFixture.h"
+#include "minigames/choice/railway/StationViews.h"
+#include "minigames/choice/railway/WordSyllableDialog.h"
+
+namespace Ruridid::Minigames::Railway {
+
+namespace {
+
+class RailwayTest : public OwnWordsFixture {
+protected:
+    /// Waits for the word dialog, closes it, and gives the word that it showed.
+    std::string ReadDialog() {
+        EXPECT_TRUE(app.RunUntil([&] { return The<WordSyllableDialog>().IsShowing(); }));
+        app.Run(1);
+        EXPECT_EQ(Time::Scale(), 0);
+        std::string word = app.Get<Text>("WordText").text;
+        std::erase(word, '-');
+        Tap(app.Object("CloseWord"));
+        EXPECT_EQ(Time::Scale(), 1);
+        return word;
+    }
+
+    int LoadedWagons() {
+        return int(std::ranges::count_if(World::Current().FindAll<Shopping::BucketPlace>(), [](const auto* place) {
+            return place->Object().template FindInChildren<Sprite>()->image != nullptr;
+        }));
+    }
+};
+
+TEST_F(RailwayTest, OnlyWholeSyllablesOfAllowedLengthAreAskedAndNearMissesAreLeftOut) {
+    const auto rounds = Deal("OwnWords: {rows: [ма-ма у-ма маска я]}\n"
+                             "SyllablesAnswersContent: {_roundsCount: 1}",
+                             From("db"));
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds[0].GetTaskUnits().at(0)->GetValue(), "ма");
+    EXPECT_THAT(Values(rounds[0].GetCorrect()), testing::UnorderedElementsAre("мама", "ума"));
+    EXPECT_THAT(Values(rounds[0].GetIncorrect()), testing::ElementsAre("я"));
+
+    EXPECT_THROW(Deal("OwnWords: {rows: [ма-ма]}\nSyllablesAnswersContent: {}", From("db")), ArgumentOutOfRangeError);
+}
+
+TEST_F(RailwayTest, TheCourseDealsFiveRightWordsInRoundsOfEight) {
+    Enter("StubGame: {}\nSyllablesAnswersContent: {}");
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        std::vector<size_t> counts;
+        for (const RoundAnswers& round : Await(app, The<RoundAnswersContent>().GetRoundsAsync(From("SyllableWords")))) {
+            EXPECT_EQ(round.GetAll().size(), 8u);
+            counts.push_back(round.GetCorrect().size());
+        }
+        EXPECT_THAT(counts, testing::UnorderedElementsAre(2u, 2u, 1u));
+    }
+}
+
+TEST_F(RailwayTest, LeavingJustAfterADropDoesNotStopTimeOnTheMap) {
+    EnterScene("railway", From("SyllableWords"));
+    DropRightAnswer("Receiver");
+    Service<ScenesSwitcher>().LoadGameMap({});
+    WaitForSwitch();
+    app.Run(3);
+    EXPECT_EQ(World::Current().SceneName(), "game-map");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RailwayTest, TheDialogShowsTheDroppedWordEvenIfItsSlotIsRefilled) {
+    EnterScene("railway", From("SyllableWords"));
+    AnswerDragDropSlot& slot = DropRightAnswer("Receiver");
+    const std::string dropped = slot.GetAnswer()->GetUnit()->GetValue();
+    slot.SetAnswer(The<AnswersDragDropController>().IncompleteSlots().front()->GetAnswer());
+    EXPECT_EQ(ReadDialog(), dropped);
+}
+
+TEST_F(RailwayTest, AFullTrainLeavesAndComesBackEmpty) {
+    EnterVariation("railway", "SyllablesAnswersContent: {_roundsCount: 4, _correctCount: 4}", From("SyllableWords"));
+    for (const int loaded : {1, 2, 3, 1}) {
+        DropRightAnswer("Receiver");
+        EXPECT_EQ(LoadedWagons(), loaded);
+        const SceneObject& wagon = *The<TrainView>().GetCurrentWagon().place->Object().Parent();
+        EXPECT_EQ(app.Get<Text>("Office/Plate/Number").text, wagon.FindInChildren<Text>()->text);
+        ReadDialog();
+    }
+}
+
+} // namespace
+
+} // namespace Ruridid::Minigames::Railway
