@@ -9,6 +9,7 @@
 #include "map/wardrobe/Wardrobe.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
+#include "minigames/choice/potions/Potions.h"
 #include "minigames/choice/railway/Railway.h"
 #include "minigames/choice/robotcharges/RobotCharges.h"
 #include "minigames/choice/shopping/Shopping.h"
@@ -33,6 +34,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterTransportation(registry);
     RegisterMountaineering(registry);
     RegisterNuts(registry);
+    RegisterPotions(registry);
     RegisterGallery(registry);
 }
 

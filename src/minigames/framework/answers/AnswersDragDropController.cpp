@@ -7,21 +7,23 @@
 
 namespace Ruridid {
 
-void AnswersDragDropController::OnCreate() {
+void AnswerSlotsBoard::OnCreate() {
     for (AnswerDragDropSlot* slot : Object().FindAllInChildren<AnswerDragDropSlot>(Inactive::Include))
         _slots.emplace_back(slot);
 }
 
-void AnswersDragDropController::OnStart() {
+void AnswerSlotsBoard::OnStart() {
     for (const auto& slot : _slots) {
-        slot->applyReceiver += Bind(this, &AnswersDragDropController::OnApplyReceiver);
+        slot->applyReceiver += Bind(this, [this](AnswerDragDropSlot& sender) {
+            std::erase(_incomplete, &sender);
+            OnApplyReceiver(sender);
+        });
         slot->cancelReceiver += Bind(this, [this](AnswerDragDropSlot& sender) { mistake(sender); });
     }
 }
 
-void AnswersDragDropController::SetupAnswers(const std::vector<RoundAnswerPtr>& answers) {
+void AnswerSlotsBoard::SetupAnswers(const std::vector<RoundAnswerPtr>& answers) {
     _incomplete.clear();
-    _complete.clear();
     if (answers.size() > _slots.size())
         Log::Error("not enough AnswerDragDrops");
     for (size_t i = 0; i < _slots.size(); ++i) {
@@ -31,16 +33,12 @@ void AnswersDragDropController::SetupAnswers(const std::vector<RoundAnswerPtr>& 
     }
 }
 
-void AnswersDragDropController::SetDragDropEnabled(bool value) {
+void AnswerSlotsBoard::SetDragDropEnabled(bool value) {
     for (const auto& slot : _slots)
         slot->SetDragDropEnabled(value);
 }
 
-Promise<> AnswersDragDropController::WaitComplete() {
-    return IsComplete() ? Promise<>() : _completionSource.emplace().promise;
-}
-
-void AnswersDragDropController::ShuffleIncompleteSlots() {
+void AnswerSlotsBoard::ShuffleIncompleteSlots() {
     std::vector<RoundAnswerPtr> answers;
     for (const auto& slot : _incomplete)
         answers.push_back(slot->GetAnswer());
@@ -49,10 +47,19 @@ void AnswersDragDropController::ShuffleIncompleteSlots() {
         _incomplete[i]->SetAnswer(answers[i]);
 }
 
+void AnswersDragDropController::SetupAnswers(const std::vector<RoundAnswerPtr>& answers) {
+    _complete.clear();
+    AnswerSlotsBoard::SetupAnswers(answers);
+}
+
+Promise<> AnswersDragDropController::WaitComplete() {
+    return IsComplete() ? Promise<>() : _completionSource.emplace().promise;
+}
+
 Ref<SceneObject> AnswersDragDropController::GetCloseCorrectTransform(const SceneObject& target) const {
     Ref<SceneObject> closest;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& slot : _incomplete) {
+    for (const auto& slot : IncompleteSlots()) {
         const float distance = glm::distance(slot->GetHintTarget().Position(), target.Position());
         if (slot->IsCorrect() && distance <= bestDistance) {
             closest = slot->GetHintTarget();
@@ -66,7 +73,6 @@ void AnswersDragDropController::OnApplyReceiver(AnswerDragDropSlot& slot) {
     const Ref<AnswerDragDropSlot> accepted(slot);
     if (std::ranges::find(_complete, accepted) == _complete.end())
         _complete.push_back(accepted);
-    std::erase(_incomplete, accepted);
     success(slot);
     slot.SetVisible(false);
     if (IsComplete())
@@ -74,7 +80,7 @@ void AnswersDragDropController::OnApplyReceiver(AnswerDragDropSlot& slot) {
 }
 
 bool AnswersDragDropController::IsComplete() const {
-    return std::ranges::none_of(_incomplete, [](const auto& slot) { return slot->IsCorrect(); });
+    return std::ranges::none_of(IncompleteSlots(), [](const auto& slot) { return slot->IsCorrect(); });
 }
 
 } // namespace Ruridid
