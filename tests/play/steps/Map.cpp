@@ -1,7 +1,5 @@
 #include "play/steps/Map.h"
 
-#include "data/user/UserProfile.h"
-#include "data/user/UserProgress.h"
 #include "map/freeplay/CategoriesUIController.h"
 #include "map/launch/MiniGameRunButton.h"
 #include "map/lessons/UISelectedTrainerController.h"
@@ -9,6 +7,7 @@
 #include "map/lessons/UITrainersController.h"
 #include "map/menu/GameMapNavigation.h"
 #include "map/scenario/GameMapScenario.h"
+#include "play/steps/Guidance.h"
 #include "play/steps/Minigame.h"
 #include "shell/dialogs/DialogBehaviour.h"
 
@@ -16,7 +15,6 @@ namespace Ruridid::Play {
 namespace {
 
 constexpr const char* kMapScene = "game-map";
-constexpr const char* kTutorials[] = {"FirstRun", "GameFlow", "FirstReward", "FirstSkin"};
 
 /// Presses the mildest button of the dialog on top, if there is one.
 bool DismissDialog(Player& player) {
@@ -56,11 +54,8 @@ MinigameCompleteQuality PlayFromButton(Player& player, const std::string& gameId
 
 void LaunchToMap(Player& player, std::chrono::seconds later) {
     player.Launch({}, later);
-    if (auto& profile = player.Service<UserProfileConfig>(); profile.NeedUserProfileDialog())
-        profile.UpdateUserProfile(player.Seed() % 2 ? UserGender::Female : UserGender::Male, {5, 6});
-    for (const char* tutorial : kTutorials)
-        player.Service<UserProgressConfig>().CompleteTutorial(tutorial);
-    player.WaitForScene(kMapScene);
+    if (player.Service<UserProfileConfig>().NeedUserProfileDialog())
+        SkipIntroduction(player, player.Seed() % 2 ? UserGender::Female : UserGender::Male);
     SettleOnMap(player);
 }
 

@@ -1,0 +1,206 @@
+#include "app/Features.h"
+#include "core/animation/StateIndexAnimator.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiLayout.h"
+#include "map/MapEvents.h"
+#include "map/menu/ToggleBar.h"
+#include "map/menu/UIMenuScroll.h"
+#include "map/ui/MapUiHelpers.h"
+#include "map/visibility/RectsVisibleManager.h"
+#include "shell/events/EventBus.h"
+#include "support/TestApp.h"
+#include "support/Touch.h"
+
+namespace Ruridid {
+namespace {
+
+/// Arrows with places of interest at fixed cursors.
+class FixedArrows : public ScrollUINavigation {
+    void GetShortcuts(std::vector<float>& shortcuts) override { shortcuts = {640, 900, 2000, 3360}; }
+    void ScrollTo(float position) override { Object().Get<UIMenuScroll>().ScrollToContentAnchor(position); }
+
+    BOOST_DESCRIBE_CLASS(FixedArrows, (ScrollUINavigation), (), (), ())
+};
+
+/// Writes down "+" and "-" as it comes into sight and leaves it.
+class Watched : public Component, public IRectNotifyVisible {
+public:
+    const UiRect& GetRect() const override { return Object().Get<UiRect>(); }
+    void BecameVisible() override { told += '+'; }
+    void BecameInvisible() override { told += '-'; }
+
+    std::string told;
+
+private:
+    void OnCreate() override { _manager->Add(*this, VisibleRectPriority::Low); }
+
+    Inject<RectsVisibleManager> _manager;
+
+    BOOST_DESCRIBE_CLASS(Watched, (Component), (), (), (_manager))
+};
+
+class MenuParts : public testing::Test {
+protected:
+    /// A screen-wide scroll "View" over "Content".
+    UIMenuScroll& LoadScroll(int width, std::string_view manager = "{}") {
+        app.Load(ReplaceAll(ReplaceAll(R"(
+use: templates/scene
+RectsVisibleManager: MANAGER
+RectsBinarySearch: {_viewPort: View, _root: Content}
+children:
+  View:
+    use: templates/ui/canvas
+    UIMenuScroll: {_menuContent: Content, _rootRect: .}
+    FixedArrows: {_left: Left, _right: Right, _scroll: .}
+    children:
+      Left: {Button: {}}
+      Right: {Button: {}}
+      Content:
+        UiRect: {anchor: left, pivot: [0, 0.5], size: [WIDTH, 400], catchesPointer: true}
+        children:
+          Near: {UiRect: {anchor: left, pos: [200, 0], size: 100}, Watched: {}}
+          Far: {UiRect: {anchor: left, pos: [3000, 0], size: 100}, Watched: {}}
+)",
+                                       "WIDTH", std::to_string(width)),
+                            "MANAGER", manager));
+        app.Step(6);
+        return app.Get<UIMenuScroll>("View");
+    }
+
+    /// Drags left by 20 pixels a frame, and rests before letting go.
+    void Swipe(int frames, int restFrames) {
+        Vec2 finger(1000, 360);
+        Input::Current().PointerDown(0, finger);
+        for (int frame = 0; frame < frames; ++frame, app.Step())
+            Input::Current().PointerMove(0, finger -= Vec2(20, 0));
+        app.Step(restFrames);
+        Input::Current().PointerUp(0, finger);
+        app.Run(2);
+    }
+
+    float Position() const { return app.Get<UiRect>("Content").AnchoredPosition().x; }
+    EventBus& Bus() const { return app.Object(".").GetContainer().Resolve<EventBus>(); }
+
+    TestApp app{[](Registry& registry) {
+        RegisterFeatures(registry);
+        registry.Add<FixedArrows, Watched>();
+    }};
+};
+
+TEST_F(MenuParts, AScrollGlidesOnlyAfterAMovingFingerAndStopsAtItsEnds) {
+    UIMenuScroll& scroll = LoadScroll(4000);
+    Swipe(11, 5);
+    EXPECT_NEAR(Position(), -200, 1);
+    Swipe(11, 0);
+    // 1200 pixels a second, losing 7 sixtieths of that each frame.
+    EXPECT_NEAR(Position(), -400 - 1200.f / 7, 25);
+
+    scroll.ScrollTo(-2600, true);
+    Swipe(30, 0);
+    EXPECT_EQ(Position(), 1280 - 4000);
+    const Promise<> back = scroll.ScrollToStartAsync(1);
+    app.Run(1.1f);
+    EXPECT_TRUE(back.IsCompleted());
+    EXPECT_EQ(Position(), 0);
+
+    LoadScroll(1200);
+    Swipe(11, 0);
+    EXPECT_EQ(Position(), 0);
+}
+
+TEST_F(MenuParts, ArrowsJumpToTheNearestPlaceThatIsFarEnough) {
+    const UIMenuScroll& scroll = LoadScroll(4000);
+    EXPECT_FALSE(app.Get<Button>("Left").IsInteractable());
+    for (const auto& [arrow, cursor] : {std::pair("Right", 2000), {"Right", 3360}, {"Right", 3360}, {"Left", 2000},
+                                        {"Left", 900}, {"Left", 900}}) {
+        app.Get<Button>(arrow).Click();
+        app.Step();
+        EXPECT_EQ(scroll.GetContentCursor(), cursor);
+    }
+}
+
+TEST_F(MenuParts, BothKindsOfVisibilityTellEachChangeOnce) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"{}", "+-", "-+"}, {"{_binarySearch: .}", "++-", "-+"}, {"{_isEnabled: false}", "-", "-"}};
+    for (const auto& [manager, near, far] : cases) {
+        LoadScroll(4000, manager).ScrollToContentAnchor(3000);
+        app.Run(2);
+        EXPECT_EQ(app.Get<Watched>("Near").told, near) << manager;
+        EXPECT_EQ(app.Get<Watched>("Far").told, far) << manager;
+
+        app.Object("Far").Destroy();
+        app.Get<UIMenuScroll>("View").ScrollMinBorder();
+        app.Run(1);
+    }
+}
+
+TEST_F(MenuParts, ARestartedTrackerStillCountsItsEarlierSamples) {
+    app.Step();
+    VelocityTracker tracker(0, 3);
+    for (const float position : {100.f, 101.f, 102.f, 103.f})
+        tracker.Track(position);
+    EXPECT_NEAR(tracker.GetVelocity(), 60, 0.1f);
+    tracker.Suppress(-1);
+    tracker.Suppress(0.25f);
+    EXPECT_NEAR(tracker.GetVelocity(), 45, 0.1f);
+    tracker.Restart(0);
+    EXPECT_EQ(tracker.GetVelocity(), 0);
+    tracker.Track(0);
+    EXPECT_NEAR(tracker.GetVelocity(), 40, 0.1f);
+}
+
+TEST_F(MenuParts, ABarOfTogglesAndItsLevelFollowEachOther) {
+    app.Load(R"(
+use: templates/scene
+Animator: {states: {A: {index: 0}, B: {index: 1}}}
+StateIndexAnimator: {}
+UIToggleAnimatorState: First
+UIToggleAnimatorNavigationListener: {}
+ToggleGroup: {}
+children:
+  First: {Toggle: {}, UIToggleStateIndex: 0}
+  Second: {Toggle: {_on: true}, UIToggleStateIndex: 1}
+)");
+    auto& level = app.Get<StateIndexAnimator>();
+    auto& second = app.Get<Toggle>("Second");
+    EXPECT_FALSE(second.IsOn());
+    second.SetOn(true);
+    EXPECT_EQ(level.GetStateIndex(), 1);
+    app.Get<UIToggleAnimatorState>().ResetToDefault();
+    EXPECT_EQ(level.GetStateIndex(), 0);
+
+    level.SetStateIndex(1);
+    Bus().Send(UINavigationBusEvent());
+    EXPECT_TRUE(second.IsOn());
+    EXPECT_FALSE(app.Get<Toggle>("First").IsOn());
+}
+
+TEST_F(MenuParts, TheFadeTurnsBackFromWhereItIsAndTheSafeAreaMovesTheEdges) {
+    app.Load(R"(
+use: templates/scene
+children:
+  Menu:
+    use: templates/ui/canvas
+    CanvasGroup: {}
+    MainUIFadeController: {_fadeGroups: [.], _canvases: [.]}
+    children:
+      Safe: {UiRect: stretch, ScaleRectToSafeArea: {}}
+)");
+    const auto& group = app.Get<CanvasGroup>("Menu");
+    Bus().Send(MainUIVisibleBusEvent{false});
+    app.Run(0.1f);
+    const float turning = group.alpha;
+    Bus().Send(MainUIVisibleBusEvent{true});
+    app.Step();
+    EXPECT_THAT(group.alpha, testing::AllOf(testing::Ge(turning), testing::Lt(turning + 0.1f)));
+    Bus().Send(MainUIVisibleBusEvent{false});
+    app.Run(0.4f);
+    EXPECT_FALSE(app.Get<Canvas>("Menu").IsEnabled());
+
+    UiLayout::Current().unsafeEdges = {.left = 40, .bottom = 10, .right = 20};
+    app.Step();
+    EXPECT_THAT(app.Get<UiRect>("Safe").Size(), IsAt(1220, 730));
+}
+
+} // namespace
+} // namespace Ruridid
