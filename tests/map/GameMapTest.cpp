@@ -1,12 +1,12 @@
 #include "map/MapFixture.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "map/MapEvents.h"
 #include "map/freeplay/CategoriesUIController.h"
-#include "map/scenario/GameMapScenario.h"
 #include "map/menu/UIMenuScroll.h"
-#include "minigames/framework/MinigameScenario.h"
+#include "map/scenario/GameMapScenario.h"
 #include "shell/audio/TovuAudio.h"
 
 namespace Ruridid {
@@ -30,8 +30,9 @@ public:
     bool failsInRewards = false;
 
 private:
-    Promise<> Note(std::string_view step) {
-        log.append(step).append(" ");
+    void Note(std::string_view step) { log.append(step).append(" "); }
+    Promise<> Take(std::string_view step) {
+        Note(step);
         return {};
     }
 
@@ -43,10 +44,10 @@ private:
     Promise<> RunRewardScenario(RewardScenarioArgs args) override {
         if (failsInRewards)
             throw std::runtime_error("no stars");
-        return Note("stars:" + args.gameId);
+        return Take("stars:" + args.gameId);
     }
     Promise<> RunTrainerProgressScenario(RewardScenarioArgs args) override {
-        return Note(args.unlockTrainerGame ? "progress" : "no-progress");
+        return Take(args.unlockTrainerGame ? "progress" : "no-progress");
     }
     void UpdateNotification() override { Note("badge"); }
     void ProcessArgs(RunGameMapArgs& args, TutorialRunPoint) override { args.SetNavigationPath("Games/Trainer/All"); }
@@ -54,14 +55,14 @@ private:
         args.unlockTrainerGame = false;
     }
     void LoadScenario(const RunGameMapArgs&, TutorialRunPoint point) override { Note(Format("load{0}", point)); }
-    Promise<> RunScenario(RunGameMapArgs, TutorialRunPoint point) override { return Note(Format("run{0}", point)); }
-    Promise<> RunIfNot(RunGameMapArgs) override { return Note("ask"); }
+    Promise<> RunScenario(RunGameMapArgs, TutorialRunPoint point) override { return Take(Format("run{0}", point)); }
+    Promise<> RunIfNot(RunGameMapArgs) override { return Take("ask"); }
     Promise<> WaitRunComplete() override { return questionnaire.promise; }
     void Initialize() override { Note("button"); }
-    Promise<> ForceRunPromo() override { return Note("promo"); }
-    Promise<> CheckConditionsAndRun(Ref<IMapRewardScenario>) override { return Note("bonus"); }
-    Promise<> CheckConditionsAndShow() override { return Note("rate"); }
-    Promise<> SyncOnArrival() override { return Note("cloud"); }
+    Promise<> ForceRunPromo() override { return Take("promo"); }
+    Promise<> CheckConditionsAndRun(Ref<IMapRewardScenario>) override { return Take("bonus"); }
+    Promise<> CheckConditionsAndShow() override { return Take("rate"); }
+    Promise<> SyncOnArrival() override { return Take("cloud"); }
 
     Inject<EventBus> _bus;
 
@@ -114,13 +115,31 @@ TEST_F(Arrival, AFailedStepClosesItsBlockAndEndsTheRun) {
     EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::HasSubstr("no stars")));
 }
 
+/// Stands in for a game, and keeps what it was started with.
+class StartedGame : public Component, public IScenarioRunner<RunMinigameArgs> {
+public:
+    Promise<> LoadAsync(RunMinigameArgs runArgs) override {
+        args = std::move(runArgs);
+        return {};
+    }
+    void RunScenario() override {}
+
+    RunMinigameArgs args;
+
+    BOOST_DESCRIBE_CLASS(StartedGame, (Component), (), (), ())
+};
+
 class GameMap : public MapFixture {
 protected:
+    GameMap() : MapFixture([](Registry& registry) { registry.Add<StartedGame>(); }) {}
+
     SceneObject& Card(std::string_view id) const {
         return The<CategoriesUIController>().FindMiniGameUIController(id)->Object();
     }
     bool Glows(std::string_view id) const { return Card(id).FindChild("Glow")->Get<Canvas>().IsEnabled(); }
-    std::string PictureOf(std::string_view id) const { return Card(id).FindDescendant("Preview")->Get<Image>().image->Name(); }
+    std::string PictureOf(std::string_view id) const {
+        return Card(id).FindDescendant("Preview")->Get<Image>().image->Name();
+    }
 };
 
 TEST_F(GameMap, PathsAreWalkedAsFarAsTheyMatchAndReportedOncePerChange) {
@@ -129,8 +148,8 @@ TEST_F(GameMap, PathsAreWalkedAsFarAsTheyMatchAndReportedOncePerChange) {
     std::vector<std::string> reports;
     Service<EventBus>().Subscribe<UINavigationBusEvent>(
         Bind(this, [&](const UINavigationBusEvent& event) { reports.push_back(event.navigationPath); }));
-    for (const char* path : {"Games\\Trainer\\All", "", "Games/Trainer/Nowhere", "Games//Minigames", "Nowhere/Minigames",
-                             "Games/Trainer/Selected/L3-2", "Rewards/Stars", "Games/Nowhere"}) {
+    for (const char* path : {"Games\\Trainer\\All", "", "Games/Trainer/Nowhere", "Games//Minigames",
+                             "Nowhere/Minigames", "Games/Trainer/Selected/L3-2", "Rewards/Stars", "Games/Nowhere"}) {
         The<GameMapNavigation>().NavigateToPath(path, false);
         app.Run(0.5f);
     }
@@ -152,8 +171,8 @@ TEST_F(GameMap, APathToAGameLightsItsCardAndOnlyCardsInSightKeepTheirFullPicture
     The<UIMenuScroll>().ScrollMinBorder();
     app.Run(2);
     EXPECT_EQ(PictureOf("a"), "previews/transportation.png");
-    EXPECT_EQ(PictureOf("b"), "previews/transportation.png");
-    Card("a").SetLocalPosition(Vec2(-3000, 0));
+    EXPECT_EQ(PictureOf("b"), "previews-small/transportation.png");
+    The<UIMenuScroll>().ScrollToEnd();
     app.Run(1);
     EXPECT_EQ(PictureOf("a"), "previews-small/transportation.png");
 
@@ -164,6 +183,7 @@ TEST_F(GameMap, APathToAGameLightsItsCardAndOnlyCardsInSightKeepTheirFullPicture
 
 TEST_F(GameMap, AnUnfinishedGameRunsThePlaceholderOnceWithACopyOfItsPosition) {
     Start();
+    Assets::Current().Provide("scenes/placeholder.yaml", "StartedGame: {}");
     Progress().GetContentIndex("dev").SetIndex(5);
     Arrive();
     auto& run = Card("dev").FindChild("Run")->Get<Button>();
@@ -172,7 +192,7 @@ TEST_F(GameMap, AnUnfinishedGameRunsThePlaceholderOnceWithACopyOfItsPosition) {
     run.Click();
     WaitForSwitch();
     ASSERT_EQ(World::Current().SceneName(), "placeholder");
-    const RunMinigameArgs& args = The<MinigameScenario>().Args();
+    const RunMinigameArgs& args = The<StartedGame>().args;
     EXPECT_EQ(args.GetGameId(), "dev");
     EXPECT_EQ(args.GetContentMode(), MinigameContentMode::Words);
     EXPECT_EQ(args.GetContentIndex().GetIndex(), 5);

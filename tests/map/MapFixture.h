@@ -5,6 +5,7 @@
 #include "data/user/UserDateTime.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserProgress.h"
+#include "engine/scene/Container.h"
 #include "engine/ui/Button.h"
 #include "map/lessons/RuntimeTrainers.h"
 #include "map/menu/GameMapNavigation.h"
@@ -16,15 +17,15 @@
 
 namespace Ruridid {
 
+struct TestLesson {
+    int day;
+    int games = 4;
+};
+
 /// The whole app with a small catalogue, for a child who has had the introduction. Lessons are "L1", "L2"... and
 /// their games "L1-1", "L1-2"...; free play has "a", "b" and the unfinished "dev", of three stars each.
 class MapFixture : public testing::Test, public Tracked {
 protected:
-    struct Lesson {
-        int day;
-        int games = 4;
-    };
-
     explicit MapFixture(const std::function<void(Registry&)>& more = {})
         : app([&](Registry& registry) {
               RegisterFeatures(registry);
@@ -32,10 +33,10 @@ protected:
                   more(registry);
           }) {}
 
-    void Start(const std::vector<Lesson>& course = {{1}, {1}, {2}}) {
+    void Start(const std::vector<TestLesson>& course = {{1}, {1}, {2}}) {
         std::string lessons = "TrainerId,Day,Title,Preview\n";
         std::string games = "TrainerId,Order,GameId,Letters,Category,Minigame,Database\n";
-        for (int number = 1; const Lesson& lesson : course) {
+        for (int number = 1; const TestLesson& lesson : course) {
             lessons += Format("L{0},{1},{0},cat\n", number, lesson.day);
             for (int game = 1; game <= lesson.games; ++game)
                 games += Format("L{0},{1},L{0}-{1},А У М,Letters,A,Letters\n", number, game);

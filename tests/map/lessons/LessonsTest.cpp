@@ -159,7 +159,7 @@ TEST_F(Lessons, WildStoredCountsAndDatesAreHarmless) {
 class OddCourses : public Lessons, public testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(OddCourses, AreShownAsFarAsTheyCanBe) {
-    std::vector<Lesson> course;
+    std::vector<TestLesson> course;
     for (const int games : GetParam())
         course.push_back({1, games});
     Start(course);

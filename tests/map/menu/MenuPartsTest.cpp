@@ -1,5 +1,6 @@
 #include "app/Features.h"
 #include "core/animation/StateIndexAnimator.h"
+#include "engine/scene/Container.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiLayout.h"
 #include "map/MapEvents.h"
@@ -111,8 +112,8 @@ TEST_F(MenuParts, AScrollGlidesOnlyAfterAMovingFingerAndStopsAtItsEnds) {
 TEST_F(MenuParts, ArrowsJumpToTheNearestPlaceThatIsFarEnough) {
     const UIMenuScroll& scroll = LoadScroll(4000);
     EXPECT_FALSE(app.Get<Button>("Left").IsInteractable());
-    for (const auto& [arrow, cursor] : {std::pair("Right", 2000), {"Right", 3360}, {"Right", 3360}, {"Left", 2000},
-                                        {"Left", 900}, {"Left", 900}}) {
+    for (const auto& [arrow, cursor] :
+         {std::pair("Right", 2000), {"Right", 3360}, {"Right", 3360}, {"Left", 2000}, {"Left", 900}, {"Left", 900}}) {
         app.Get<Button>(arrow).Click();
         app.Step();
         EXPECT_EQ(scroll.GetContentCursor(), cursor);
