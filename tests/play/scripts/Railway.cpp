@@ -26,7 +26,7 @@ void Move(Player& player, Game& game) {
     if (player.The<WordSyllableDialog>().IsShowing())
         ListenToWord(player, game);
     else if (Time::Scale() == 0)
-        game.Shot("loaded", 0.25f);
+        game.Shot("loaded");
     else
         DragAnswer(player, game, player.Object("Receiver"));
 }

@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "minigames/choice/robotcharges/ReorderLettersScenario.h"
+#include "minigames/choice/robotcharges/RobotController.h"
 #include "play/steps/Minigame.h"
 
 namespace Ruridid::Play {
@@ -8,6 +10,13 @@ namespace {
 using namespace Minigames::RobotCharges;
 
 void Move(Player& player, Game& game) {
+    for (const RobotView* robot : player.All<RobotView>()) {
+        if (robot->Object().Get<Animator>().GetCurrentStateName() == "Charge")
+            game.Shot("charge", 0.5f);
+    }
+    if (game.successes == 3)
+        game.Shot("run", 2.7f);
+
     std::vector<LetterView*> loose = player.All<LetterView>();
     std::erase_if(loose, [&](const LetterView* tile) { return !player.CanTap(tile->Object()); });
     if (loose.size() < 2)
