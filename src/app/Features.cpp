@@ -13,6 +13,9 @@
 #include "minigames/choice/railway/Railway.h"
 #include "minigames/choice/robotcharges/RobotCharges.h"
 #include "minigames/choice/shopping/Shopping.h"
+#include "minigames/choice/squirrels/Squirrels.h"
+#include "minigames/choice/starfalls/Starfalls.h"
+#include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
@@ -32,6 +35,9 @@ void RegisterFeatures(Registry& registry) {
     RegisterRobotCharges(registry);
     RegisterShopping(registry);
     RegisterTransportation(registry);
+    RegisterStarfalls(registry);
+    RegisterSquirrels(registry);
+    RegisterStars(registry);
     RegisterMountaineering(registry);
     RegisterNuts(registry);
     RegisterPotions(registry);

@@ -50,10 +50,16 @@ void MinigameProgressEventsListener::OnStartMinigame(const StartMinigameArgs& ev
     _progress->SetProgressValue(0);
     _progress->SetProgressMax(event.roundsCount);
     _score->SetQuestionCount(event.questionsCount);
+    _isStarted = true;
+}
+
+void MinigameProgressEventsListener::OnMistake() {
+    if (_isStarted)
+        _score->ReportMistake();
 }
 
 void MinigameProgressEventsListener::OnSuccess(const SuccessArgs& event) {
-    if (event.allowScore)
+    if (_isStarted && event.allowScore)
         _score->ReportSuccess();
 }
 

@@ -59,17 +59,18 @@ private:
     BOOST_DESCRIBE_CLASS(MinigameProgressController, (Component), (), (), (_view))
 };
 
-/// Feeds the round progress and the score from the minigame's events.
+/// Feeds the round progress and the score from the minigame's events. Answers before the start do not count.
 class MinigameProgressEventsListener : public Component {
     void OnCreate() override;
     void OnStartMinigame(const StartMinigameArgs& event);
     void OnCompleteRound(const CompleteRoundArgs& event) { _progress->SetProgressValue(event.roundIndex + 1); }
-    void OnMistake() { _score->ReportMistake(); }
+    void OnMistake();
     void OnSuccess(const SuccessArgs& event);
 
     Inject<IMinigameProgress> _progress;
     Inject<IMinigameScore> _score;
     Inject<EventBus> _eventBus{MiniGameEventBusBindings::minigameEventBus};
+    bool _isStarted = false;
 
     BOOST_DESCRIBE_CLASS(MinigameProgressEventsListener, (Component), (), (), (_progress, _score, _eventBus))
 };
