@@ -6,12 +6,16 @@ namespace {
 
 void PlayPictureText(Player& player) {
     bool logged = false;
+    std::string errors;
     const Log::Capture capture([&](Log::Level level, std::string_view message) {
-        player.Expect(level != Log::Level::Error, message);
+        if (level == Log::Level::Error)
+            errors += message;
         logged |= message == "Вот мама. У мамы малыш. У малыша машина.";
     });
     player.Launch("picture-text");
-    player.WaitUntil("the first text of the letter to be logged", [&] { return logged; }, 5);
+    player.Wait(1);
+    player.Expect(errors.empty(), "no error, but got: " + errors);
+    player.Expect(logged, "the first text of the letter to be logged");
 }
 
 const Listed kPictureText("picture-text", PlayPictureText);

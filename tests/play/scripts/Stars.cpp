@@ -34,8 +34,8 @@ void Tap(Player& player, bool correct) {
 
 void Move(Player& player, Game& game) {
     game.Shot("task", 6);
-    if (game.roundIndex >= 0 && game.successes >= game.roundsCount)
-        game.Shot("finale", 2.2f);
+    if (player.Object("Ending").Get<Animator>().GetCurrentStateName() == "Finish")
+        game.Shot("finale", 1.6f);
     // Only a clumsy player catches stars before the task has been said.
     if ((game.roundIndex >= 0 || player.IsClumsy()) && Resting(player, true))
         Tap(player, game.roundIndex < 0 || !game.ShouldErr());
