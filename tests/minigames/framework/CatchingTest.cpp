@@ -26,7 +26,8 @@ protected:
     }
 
     void WaitForState(const Component& unit, std::string_view state) {
-        EXPECT_TRUE(app.RunUntil([&] { return unit.Object().Get<Animator>().GetCurrentStateName() == state; })) << state;
+        EXPECT_TRUE(app.RunUntil([&] { return unit.Object().Get<Animator>().GetCurrentStateName() == state; }))
+            << state;
     }
 
     /// The next unit that is about to fall.
@@ -112,8 +113,8 @@ TEST_F(Catching, TheHintBeforeTheStartShowsToABeginnerAndStoresNothing) {
 
 TEST_F(Catching, ALostUnitCannotBeCaughtNorACaughtOneLost) {
     Begin("starfalls", "Letters");
-    Bus().Subscribe<FallingUnitCaughtBusEvent>(
-        Bind(this, [this](const FallingUnitCaughtBusEvent& event) { events.push_back(event.caught ? "caught" : "lost"); }));
+    Bus().Subscribe<FallingUnitCaughtBusEvent>(Bind(
+        this, [this](const FallingUnitCaughtBusEvent& event) { events.push_back(event.caught ? "caught" : "lost"); }));
 
     auto& missed = Stirring<FallingUnit>();
     SteerAwayFrom(missed);
@@ -134,7 +135,8 @@ TEST_F(Catching, ALostUnitCannotBeCaughtNorACaughtOneLost) {
 TEST_F(Catching, OnlyThreeMissesInARowAreAMistakeAndEachStartsTheRoundAgain) {
     Begin("starfalls", "Letters");
     std::vector<int> rounds;
-    Bus().Subscribe<StartRoundArgs>(Bind(this, [&](const StartRoundArgs& event) { rounds.push_back(event.roundIndex); }));
+    Bus().Subscribe<StartRoundArgs>(
+        Bind(this, [&](const StartRoundArgs& event) { rounds.push_back(event.roundIndex); }));
     for (bool catches : {false, false, true, false, false, false}) {
         auto& star = Stirring<FallingUnit>();
         catches ? SteerUnder(star) : SteerAwayFrom(star);

@@ -1,12 +1,13 @@
+#include "minigames/framework/queue/ContentQueues.h"
 #include "data/content/Content.h"
 #include "data/content/ContentSheets.h"
 #include "data/content/ContentUnitsLoader.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "minigames/MinigameFixture.h"
-#include "minigames/framework/queue/ContentQueues.h"
 #include "minigames/framework/texts/Text2DBContentQuery.h"
 #include "minigames/framework/units/ContentUnitViews.h"
+#include "support/Await.h"
 
 #include <set>
 
@@ -46,36 +47,35 @@ children:
 )");
     }
 
-    template <class T>
-    T Finish(Promise<T> promise) {
-        EXPECT_TRUE(app.RunUntil([&] { return promise.IsCompleted(); }));
-        return promise.GetResult();
+    std::vector<IContentUnit*> Letters(std::vector<std::string> values) {
+        return AsUnits(Service<Content>().GetLettersByValues(values));
     }
-
-    std::vector<IContentUnit*> Letters(std::vector<std::string> values) { return AsUnits(Service<Content>().GetLettersByValues(values)); }
 
     /// "+" for a right answer and "-" for a wrong one.
     std::string Stream(std::vector<std::string> right, std::vector<std::string> wrong) {
         The<FixedUnits>().round = {Letters(right), Letters(wrong)};
-        const ContentAnswersRounds rounds = Finish(The<ContentAnswersQueue>().QueryAnswers(Lesson(), 3));
+        const ContentAnswersRounds rounds = Await(app, The<ContentAnswersQueue>().QueryAnswers(Lesson(), 3));
         std::string stream;
         for (const auto& answer : rounds.GetRounds())
             stream += !answer->GetUnit() ? "?" : answer->IsCorrect() ? "+" : "-";
         return stream;
     }
 
-    static RunMinigameArgs FreePlay() { return {"game", "Game", "Letters", {}, ContentIndex("game"), MinigameMode::Minigame, MinigameContentMode::Letters}; }
+    static RunMinigameArgs FreePlay() {
+        return {
+            "game", "Game", "Letters", {}, ContentIndex("game"), MinigameMode::Minigame, MinigameContentMode::Letters};
+    }
 };
 
 TEST_F(GameContents, AQueueOffersFewerWrongAnswersWhenShortAndFailsWithNoRightOne) {
     EXPECT_THAT(Stream({"м"}, {"н", "л"}), MatchesRegex("(\\+---?){3}"));
     EXPECT_EQ(Stream({"м"}, {}), "+++");
     EXPECT_THAT([&] { Stream({}, {"н"}); }, ThrowsMessage<ContentError>(HasSubstr("no right answer")));
-    EXPECT_THROW(Finish(The<ContentAllCorrectAnswersQueue>().QueryAnswers(Lesson({"q"}), 3)), ContentError);
+    EXPECT_THROW(Await(app, The<ContentAllCorrectAnswersQueue>().QueryAnswers(Lesson({"q"}), 3)), ContentError);
 }
 
 TEST_F(GameContents, FreePlayCyclesFiveVoicedLettersInOneOrder) {
-    const ContentAnswersRounds content = Finish(The<ContentAllCorrectAnswersQueue>().QueryAnswers(FreePlay(), 10));
+    const ContentAnswersRounds content = Await(app, The<ContentAllCorrectAnswersQueue>().QueryAnswers(FreePlay(), 10));
     const auto& answers = content.GetRounds();
     ASSERT_EQ(answers.size(), 30u);
     std::set<IContentUnit*> letters;
@@ -89,8 +89,9 @@ TEST_F(GameContents, FreePlayCyclesFiveVoicedLettersInOneOrder) {
 }
 
 TEST_F(GameContents, ALessonWalksItsOwnRowsFromTheEasiest) {
-    const DifficultyDatabase database("rows", DataSourceType::None,
-                                      {{{"а"}, 2, {}, "hard"}, {{"у"}, 0, {}, "other"}, {{"а"}, 1, {}, "first"}, {{"о"}, 1, {}, "second"}});
+    const DifficultyDatabase database(
+        "rows", DataSourceType::None,
+        {{{"а"}, 2, {}, "hard"}, {{"у"}, 0, {}, "other"}, {{"а"}, 1, {}, "first"}, {{"о"}, 1, {}, "second"}});
     const RunMinigameArgs args = Lesson({"А", "О"});
     std::string walked;
     for (int i = 0; i < 20; ++i, args.GetContentIndex().MoveIndex(1))
@@ -103,7 +104,7 @@ TEST_F(GameContents, ALessonWalksItsOwnRowsFromTheEasiest) {
 TEST_F(GameContents, TextsRunHardestFirstAndEveryAnswerHasItsPicture) {
     auto& query = The<Text2DBContentQuery>();
     const RunMinigameArgs args = FreePlay();
-    const Text2DBContent first = Finish(query.QueryContent(args));
+    const Text2DBContent first = Await(app, query.QueryContent(args));
     EXPECT_EQ(args.GetContentIndex().GetIndex(), 1);
     EXPECT_EQ(first.GetTextFormat(), query.GetRow(0).text);
     EXPECT_GT(query.GetRow(0).difficulty, query.GetRow(1).difficulty);
@@ -115,14 +116,14 @@ TEST_F(GameContents, TextsRunHardestFirstAndEveryAnswerHasItsPicture) {
     Text2DBRow unknown = query.GetRow(0);
     unknown.values = "коза абырвалг";
     unknown.answers = "коза кот";
-    EXPECT_THROW(Finish(query.BuildContentAsync(&unknown)), ContentError);
-    EXPECT_THROW(Finish(query.QueryContent(Lesson({"q"}))), ContentError);
+    EXPECT_THROW(Await(app, query.BuildContentAsync(&unknown)), ContentError);
+    EXPECT_THROW(Await(app, query.QueryContent(Lesson({"q"}))), ContentError);
 }
 
 TEST_F(GameContents, ACardSaysALettersSoundsInTurnAndNothingWithoutAUnit) {
     Letter& letter = *Service<Content>().GetLetterByValue("м");
     for (LetterSound* sound : letter.GetLetterSounds())
-        Finish(LoadAudioAsync(*sound));
+        Await(app, LoadAudioAsync(*sound));
     auto& views = app.Get<ContentUnitChildViews>("Card");
     views.SetContentUnit(&letter);
     Tap(app.Object("Card"));

@@ -23,7 +23,8 @@ void Meet(Player& player, Game& game, const Component& unit, bool catchIt) {
     game.Shot("falling", 1.2f);
 
     const auto& animator = unit.Object().Get<Animator>();
-    player.WaitUntil("the unit to come down", [&] { return !IsAboutToFall(unit) && animator.GetCurrentStateName() != "Fall"; });
+    player.WaitUntil("the unit to come down",
+                     [&] { return !IsAboutToFall(unit) && animator.GetCurrentStateName() != "Fall"; });
 }
 
 void MoveInQueueGame(Player& player, Game& game) {
@@ -70,7 +71,9 @@ void PlayOnItsOwn(Player& player, const std::string& scene, void (*move)(Player&
     bus.Subscribe<CompleteMinigameArgs>(
         Bind(&game, [&](const CompleteMinigameArgs& event) { game.quality = event.completeResult.GetQuality(); }));
     if (player.IsMonkey())
-        player.Monkey(15, [&] { return game.IsOver(); }, [&](const SceneObject& hit) { return !hit.IsWithin(player.Object("Field")); });
+        player.Monkey(
+            15, [&] { return game.IsOver(); },
+            [&](const SceneObject& hit) { return !hit.IsWithin(player.Object("Field")); });
     player.Wait(3);
     player.Shot("start");
     if (Time::Scale() == 0)

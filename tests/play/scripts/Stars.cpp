@@ -1,5 +1,5 @@
-#include "minigames/choice/stars/Star.h"
 #include "engine/animation/Animator.h"
+#include "minigames/choice/stars/Star.h"
 #include "play/steps/Minigame.h"
 
 namespace Ruridid::Play {
@@ -16,7 +16,8 @@ const Star* Resting(const Player& player, bool correct) {
         const auto isNear = [&](const Star* other) {
             return other != star && glm::distance(other->Object().Position(), star->Object().Position()) < 2;
         };
-        if (star->IsCorrect() == correct && (state == "Sway" || state == "Breathe") && std::ranges::none_of(stars, isNear))
+        if (star->IsCorrect() == correct && (state == "Sway" || state == "Breathe") &&
+            std::ranges::none_of(stars, isNear))
             return star;
     }
     return nullptr;

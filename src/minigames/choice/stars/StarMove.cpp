@@ -76,7 +76,8 @@ void StarMove::ApplyPosition() {
 
 Tween StarMove::FlyTo(float position, float duration) {
     _animator->SetMoveState();
-    return Tween::Value(*this, [this] { return _position; }, [this](float value) { SetPosition(value); }, position, duration);
+    return Tween::Value(
+        *this, [this] { return _position; }, [this](float value) { SetPosition(value); }, position, duration);
 }
 
 Promise<> StarMove::Run(float velocity) {

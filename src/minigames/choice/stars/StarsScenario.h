@@ -23,7 +23,8 @@ private:
     Ref<TriggerAnimator> _startAnimator, _finishAnimator;
     Ref<ContentUnitChildViews> _contentUnitChildViews;
 
-    BOOST_DESCRIBE_CLASS(CutScenesAnimator, (Component), (), (), (_startAnimator, _finishAnimator, _contentUnitChildViews))
+    BOOST_DESCRIBE_CLASS(CutScenesAnimator, (Component), (), (),
+                         (_startAnimator, _finishAnimator, _contentUnitChildViews))
 };
 
 /// Points the finger at resting right stars, until it is told to stop for good.
