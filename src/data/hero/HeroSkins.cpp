@@ -11,6 +11,11 @@ const HeroSkinConfig& HeroSkins::GetCurrentSkinConfig() {
     return _database->GetDefaultSkin();
 }
 
+UserSkinState HeroSkins::StateOf(const HeroSkinConfig& skin) {
+    const UserSkinState state = _userConfig->GetSkinState(skin.GetId());
+    return state == UserSkinState::Unlocked || state == UserSkinState::Applied ? state : UserSkinState::Locked;
+}
+
 void HeroSkins::CheckStarsAndUnlockSkins(int starsCount) {
     for (const auto& skin : _database->GetStarsSkins())
         if (starsCount >= skin->GetPrice() && StateOf(*skin) == UserSkinState::Locked)
@@ -19,7 +24,7 @@ void HeroSkins::CheckStarsAndUnlockSkins(int starsCount) {
 
 void HeroSkins::UnlockExtraSkins() {
     for (const auto& [skin, state] : GetExtraSkinsData())
-        if (state != UserSkinState::Applied && state != UserSkinState::Unlocked)
+        if (state == UserSkinState::Locked)
             UnlockSkin(skin->GetId());
 }
 

@@ -45,7 +45,8 @@ public:
     void SetWardrobeTutorialStep(WardrobeTutorialStep step) { _userConfig->SetWardrobeTutorialStep(step); }
 
 private:
-    UserSkinState StateOf(const HeroSkinConfig& skin) { return _userConfig->GetSkinState(skin.GetId()); }
+    /// A stored state that this version does not know counts as locked.
+    UserSkinState StateOf(const HeroSkinConfig& skin);
 
     Ref<HeroSkinsDatabase> _database;
     Ref<UserSkinConfig> _userConfig;
