@@ -3,6 +3,7 @@
 #include "data/hero/HeroSkins.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/Button.h"
+#include "engine/platform/Json.h"
 #include "map/GuidanceFixture.h"
 #include "map/MapEvents.h"
 #include "map/hints/HintRules.h"
@@ -92,7 +93,7 @@ TEST_F(TutorialsTest, AForcedTutorialRunsAgainButOnlyAtItsOwnPoint) {
     LoadStubs();
     for (const char* id : {"A", "B", "C"})
         Service<UserProgressConfig>().CompleteTutorial(id);
-    const auto args = FromJson<RunGameMapArgs>(R"({"_forceTutorial":"C"})");
+    const auto args = Json::Read<RunGameMapArgs>(R"({"_forceTutorial":"C"})");
     EXPECT_TRUE(RunPoint(TutorialRunPoint::StartScene, args).IsCompleted());
     RunPoint(TutorialRunPoint::Reward, args).Forget();
     EXPECT_THAT((std::vector{Runs("A"), Runs("B"), Runs("C")}), ElementsAre(0, 0, 1));
@@ -205,7 +206,7 @@ TEST_F(TutorialsTest, TheLessonHintEndsAfterTheFirstGameOfTheSecondLesson) {
             course.RefreshStatus(DateTime::Now());
             course.SelectCurrent();
             shown.push_back(The<GameMapLessonNextCondition>().CheckCondition());
-            Service<UserProgressConfig>().CompleteGame(game.minigame);
+            Service<UserProgressConfig>().CompleteGame(game.minigame.id, MinigameCompleteQuality::High, ContentIndex("game"), DateTime::Now());
             course.Trainers()[lesson].ApplyGameIndex();
         }
     }

@@ -2,6 +2,7 @@
 #include "data/catalogue/RewardsOrder.h"
 #include "data/hero/HeroSkins.h"
 #include "engine/text/Text.h"
+#include "engine/platform/Json.h"
 #include "map/GuidanceFixture.h"
 #include "map/menu/GameMapNavigation.h"
 #include "map/tutorial/GameMapTutorial.h"
@@ -86,7 +87,7 @@ TEST_F(WardrobeTest, AnUnknownStoredStateCountsAsLocked) {
     Enter();
     EXPECT_EQ(The<WardrobeMenuInitializer>().GetSlotState("pirate", UserSkinState(42)), WardrobeSlotState::Locked);
 
-    Stored().GetUserData().GetOrAddSkin("tiger") = FromJson<UserSkinData>(R"({"_id":"tiger","_state":42})");
+    Stored().GetUserData().GetOrAddSkin("tiger") = Json::Read<UserSkinData>(R"({"_id":"tiger","_state":42})");
     Skins().CheckStarsAndUnlockSkins(1000);
     EXPECT_EQ(Stored().GetSkinState("tiger"), UserSkinState::Unlocked);
 }

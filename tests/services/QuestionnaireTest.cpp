@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
+#include "engine/platform/Json.h"
 #include "map/GuidanceFixture.h"
 #include "map/MapEvents.h"
 #include "services/profile/UIUserProfileScenario.h"
@@ -56,7 +57,7 @@ TEST_F(QuestionnaireTest, AStoredProfileIsAskedAgainOnlyWhenForced) {
     EXPECT_FALSE(IsShowing("GenderQuestion"));
     EXPECT_TRUE(The<UIUserProfileScenarioRunner>().WaitRunComplete().IsCompleted());
 
-    OpenMap(FromJson<RunGameMapArgs>(R"({"_forceUserProfile":true})"));
+    OpenMap(Json::Read<RunGameMapArgs>(R"({"_forceUserProfile":true})"));
     Answer("GenderQuestion", {"Boy"});
     Answer("AgeQuestion", {"Middle"});
     Answer("SkillsQuestion", {});
