@@ -5,6 +5,9 @@
 #include "map/lessons/RuntimeTrainers.h"
 #include "map/lessons/UISelectedTrainerController.h"
 #include "map/lessons/UITrainerGameController.h"
+#include "map/rewards/GameMapNextRewardLookup.h"
+#include "map/rewards/RewardUIController.h"
+#include "map/rewards/RewardsUIController.h"
 #include "minigames/framework/hints/TutorialFinger.h"
 #include "shell/audio/TovuAudio.h"
 #include "shell/events/EventBus.h"
@@ -28,8 +31,20 @@ std::optional<GameHintArgs> GameMapLessonNextTarget::GetHintArgs() {
     return GameHintArgs{game->GetRect(), _rotation};
 }
 
+bool GameMapNextRewardCondition::CheckCondition() {
+    return GameMapNextRewardLookup(*_rewardsOrder, *_userProgress).GetReward() != nullptr;
+}
+
+std::optional<GameHintArgs> GameMapNextRewardTarget::GetHintArgs() {
+    const RewardOrderData* next = GameMapNextRewardLookup(*_rewardsOrder, *_userProgress).GetReward();
+    const RewardUIController* card = next ? _rewardsUIController->FindRewardController(next->reward->id) : nullptr;
+    if (!card)
+        return std::nullopt;
+    return GameHintArgs{card->GetRect(), _rotation};
+}
+
 void RegisterMapHints(Registry& registry) {
-    registry.Add<GameMapHintsController, GameMapHint, GameMapLessonNextCondition, GameMapLessonNextTarget>();
+    registry.Add<GameMapHintsController, GameMapHint, GameMapLessonNextCondition, GameMapLessonNextTarget, GameMapNextRewardCondition, GameMapNextRewardTarget>();
 }
 
 } // namespace Ruridid

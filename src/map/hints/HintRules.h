@@ -38,4 +38,31 @@ private:
     BOOST_DESCRIBE_CLASS(GameMapLessonNextTarget, (Component), (), (), (_rotation, _selectedTrainer))
 };
 
+/// Holds while some reward has been earned and not opened.
+class GameMapNextRewardCondition : public GameMapHintCondition {
+public:
+    bool CheckCondition() override;
+
+private:
+    Inject<RewardsOrder> _rewardsOrder;
+    Inject<UserProgressConfig> _userProgress;
+
+    BOOST_DESCRIBE_CLASS(GameMapNextRewardCondition, (Component), (), (), (_rewardsOrder, _userProgress))
+};
+
+/// The card of the first such reward.
+class GameMapNextRewardTarget : public GameMapHintTarget {
+public:
+    std::optional<GameHintArgs> GetHintArgs() override;
+
+private:
+    float _rotation = 0;
+    Inject<RewardsOrder> _rewardsOrder;
+    Inject<UserProgressConfig> _userProgress;
+    Inject<RewardsUIController> _rewardsUIController;
+
+    BOOST_DESCRIBE_CLASS(GameMapNextRewardTarget, (Component), (), (),
+                         (_rotation, _rewardsOrder, _userProgress, _rewardsUIController))
+};
+
 } // namespace Ruridid

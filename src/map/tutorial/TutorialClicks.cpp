@@ -3,7 +3,10 @@
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
 #include "core/async/UiAwaiting.h"
+#include "engine/base/Errors.h"
 #include "engine/ui/Image.h"
+#include "map/rewards/RewardUIController.h"
+#include "map/rewards/RewardsUIController.h"
 #include "minigames/framework/hints/TutorialBlackout.h"
 #include "minigames/framework/hints/TutorialFinger.h"
 #include "shell/audio/TovuAudio.h"
@@ -49,10 +52,18 @@ Promise<> TutorialClick::RepeatPhrase() {
     }
 }
 
+Promise<> TutorialFirstRewardClick::TouchAsync() {
+    const RewardUIController* card = _rewardsUIController->GetFirstReward();
+    if (!card)
+        throw InvalidOperationError("The rewards panel has no cards");
+    co_await Touch({card->GetMask()}, card->GetButton(), card->GetRect(), 0);
+}
+
 void TutorialClicksInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_lessonsClick);
     container.BindInstance(*_firstLessonClick);
     container.BindInstance(*_rewardsClick);
+    container.BindInstance(*_firstRewardClick);
     container.BindInstance(*_wardrobeClick);
 }
 

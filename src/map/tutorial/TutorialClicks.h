@@ -77,16 +77,29 @@ class TutorialWardrobeClick : public TutorialFingerButtonClick {
     BOOST_DESCRIBE_CLASS(TutorialWardrobeClick, (TutorialFingerButtonClick), (), (), ())
 };
 
+/// The step for the first card of the rewards panel, which is made at run time.
+class TutorialFirstRewardClick : public TutorialClick {
+public:
+    /// Throws while the panel has no cards.
+    Promise<> TouchAsync();
+
+private:
+    Inject<RewardsUIController> _rewardsUIController;
+
+    BOOST_DESCRIBE_CLASS(TutorialFirstRewardClick, (TutorialClick), (), (), (_rewardsUIController))
+};
+
 class TutorialClicksInstaller : public Installer {
     void InstallBindings(Container& container) override;
 
     Ref<TutorialLessonsClick> _lessonsClick;
     Ref<TutorialFirstLessonClick> _firstLessonClick;
     Ref<TutorialRewardsClick> _rewardsClick;
+    Ref<TutorialFirstRewardClick> _firstRewardClick;
     Ref<TutorialWardrobeClick> _wardrobeClick;
 
     BOOST_DESCRIBE_CLASS(TutorialClicksInstaller, (Installer), (), (),
-                         (_lessonsClick, _firstLessonClick, _rewardsClick, _wardrobeClick))
+                         (_lessonsClick, _firstLessonClick, _rewardsClick, _firstRewardClick, _wardrobeClick))
 };
 
 } // namespace Ruridid

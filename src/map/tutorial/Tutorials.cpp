@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "map/hints/GameMapHints.h"
 #include "map/menu/UIMenuScroll.h"
+#include "map/rewards/RewardsUIController.h"
 #include "map/tutorial/TutorialClicks.h"
 #include "map/tutorial/UIGameFlowHintDialog.h"
 #include "minigames/framework/hints/TutorialBlackout.h"
@@ -79,6 +80,7 @@ Promise<> GameMapFirstRewardScenario::OnRunScenario(TutorialRunArgs args) {
     co_await Timeline::Delay(_rewardDelay);
     _userProgress->CompleteTutorial(args.tutorialId);
     _userPromoConfig->UnlockPromos();
+    co_await _firstRewardClick->TouchAsync();
     _analytics->StartingScenarioStory11();
 }
 
@@ -95,7 +97,7 @@ Promise<> GameMapFirstSkinScenario::OnRunScenario(TutorialRunArgs) {
 void RegisterMapTutorials(Registry& registry) {
     registry.Add<GameMapTutorialController, GameMapTutorial, UIGameFlowHintDialog, UIGameFlowHintDialogInstaller>();
     registry.Add<TutorialFingerButtonClick, TutorialLessonsClick, TutorialFirstLessonClick, TutorialRewardsClick,
-                 TutorialWardrobeClick, TutorialClicksInstaller>();
+                 TutorialFirstRewardClick, TutorialWardrobeClick, TutorialClicksInstaller>();
     registry.Add<GameMapFirstRunCondition, GameMapFirstRunScenario, GameMapGameFlowCondition, GameMapGameFlowScenario,
                  GameMapFirstRewardCondition, GameMapFirstRewardScenario, GameMapFirstSkinCondition,
                  GameMapFirstSkinScenario>();

@@ -97,12 +97,13 @@ class GameMapFirstRewardScenario : public GameMapTutorialScenario {
     float _startDelay = 0.5f;
     float _rewardDelay = 0.5f;
     Inject<TutorialRewardsClick> _rewardsClick;
+    Inject<TutorialFirstRewardClick> _firstRewardClick;
     Inject<UserProgressConfig> _userProgress;
     Inject<AnalyticsConfig> _analytics;
     Inject<UserPromoConfig> _userPromoConfig;
 
     BOOST_DESCRIBE_CLASS(GameMapFirstRewardScenario, (Component), (), (),
-                         (_startDelay, _rewardDelay, _rewardsClick, _userProgress, _analytics, _userPromoConfig))
+                         (_startDelay, _rewardDelay, _rewardsClick, _firstRewardClick, _userProgress, _analytics, _userPromoConfig))
 };
 
 /// Due once the stars shown on the map reach the price of any costume.
