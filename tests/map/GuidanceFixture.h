@@ -5,6 +5,7 @@
 #include "data/user/UserProfile.h"
 #include "data/user/UserProgress.h"
 #include "engine/reflect/Registry.h"
+#include "engine/scene/Container.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
 #include "support/TestApp.h"
@@ -42,9 +43,22 @@ protected:
         EXPECT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
     }
 
+    /// The nearest object of that name; "A/B" looks for B anywhere within A.
+    SceneObject& Object(std::string_view path) const {
+        const size_t slash = path.rfind('/');
+        if (slash == path.npos)
+            return app.Object(path);
+        return *Ref(Object(path.substr(0, slash)).FindDescendant(path.substr(slash + 1)));
+    }
+
+    template <class T>
+    T& Get(std::string_view path) const {
+        return Object(path).Get<T>();
+    }
+
     /// Taps the object, then lets that many seconds pass.
     void Press(std::string_view path, float seconds = 1) {
-        Tap(app.Object(path));
+        Tap(Object(path));
         app.Run(seconds);
     }
 

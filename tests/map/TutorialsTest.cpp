@@ -2,13 +2,16 @@
 #include "data/catalogue/RewardsOrder.h"
 #include "data/hero/HeroSkins.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/ui/Button.h"
 #include "engine/platform/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "map/GuidanceFixture.h"
 #include "map/MapEvents.h"
 #include "map/hints/HintRules.h"
 #include "map/lessons/RuntimeTrainers.h"
 #include "map/menu/GameMapNavigation.h"
+#include "map/rewards/RewardUIController.h"
+#include "map/rewards/RewardsUIController.h"
 #include "map/tutorial/GameMapTutorial.h"
 #include "map/tutorial/TutorialClicks.h"
 #include "map/tutorial/UIGameFlowHintDialog.h"
@@ -46,8 +49,8 @@ protected:
     GameMapTutorialController& LoadStubs() {
         std::string yaml = "use: templates/scene\nGameMapTutorialController: {}\nchildren:\n";
         for (const auto& [id, point] : {std::pair("A", "start-scene"), {"B", "start-scene"}, {"C", "reward"}})
-            yaml += std::string("  ") + id + ": {StubTutorial: {}, GameMapFirstRunCondition: {}, GameMapTutorial: [" + id +
-                    ", " + point + ", ., .]}\n";
+            yaml += std::string("  ") + id + ": {StubTutorial: {}, GameMapFirstRunCondition: {}, GameMapTutorial: [" +
+                    id + ", " + point + ", ., .]}\n";
         auto& controller = app.Load(yaml).Get<GameMapTutorialController>();
         Service<InteractionLock>().lockChanged += Bind(this, [this](bool isLocked) { locks.push_back(isLocked); });
         return controller;
@@ -58,7 +61,7 @@ protected:
         return The<GameMapTutorialController>().RunScenario(args, point);
     }
 
-    int Runs(std::string_view id) const { return app.Get<StubTutorial>(id).runs; }
+    int Runs(std::string_view id) const { return Get<StubTutorial>(id).runs; }
     bool IsFingerTapping() const { return The<TutorialFinger>().IsEnabled(); }
 
     std::vector<bool> locks;
@@ -80,7 +83,7 @@ TEST_F(TutorialsTest, DueTutorialsRunInOrderUnderOneLockAndOnlyOnce) {
 
 TEST_F(TutorialsTest, AFailureReleasesTheLockAndCompletesNothing) {
     LoadStubs();
-    app.Get<StubTutorial>("A").fails = true;
+    Get<StubTutorial>("A").fails = true;
     RunPoint(TutorialRunPoint::StartScene).Forget();
     app.Run(3);
     EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::HasSubstr("broken")));
@@ -115,8 +118,10 @@ TEST_F(TutorialsTest, TheFirstRewardsStatusAndTheAppliedStarsDecideWhatIsDue) {
 
     using enum UserRewardStatus;
     UserReward& first = Progress().GetOrAddReward(*Service<RewardsOrder>().GetFirstReward());
-    for (const auto& [status, id] :
-         {std::pair(Rewarded, "FirstReward"), {Owned, "FirstReward"}, {Unpacked, "GameFlow"}, {Completed, "GameFlow"}}) {
+    for (const auto& [status, id] : {std::pair(Rewarded, "FirstReward"),
+                                     {Owned, "FirstReward"},
+                                     {Unpacked, "GameFlow"},
+                                     {Completed, "GameFlow"}}) {
         first.SetStatus(status);
         EXPECT_THAT(due(), ElementsAre(id));
     }
@@ -141,6 +146,19 @@ TEST_F(TutorialsTest, TheFirstRunOpensItsOwnPathAndIsStoredBeforeItsLastTap) {
     EXPECT_TRUE(Progress().IsTutorialComplete("FirstRun"));
 }
 
+TEST_F(TutorialsTest, ATutorialThatFallsDueOnAnotherPageOpensThePageOfItsButton) {
+    CompleteTutorials("FirstSkin");
+    Progress().AddBonusStars(100);
+    Progress().ApplyStars();
+    Progress().OwnStars();
+    OpenMap({"Rewards/Stars", ""});
+    ASSERT_TRUE(app.RunUntil([&] { return The<TutorialWardrobeClick>().GetAwaitedButton(); }));
+    EXPECT_THAT(The<GameMapNavigation>().GetCurrentPath(), testing::StartsWith("Games"));
+    Tap(Object("WardrobeButton"));
+    WaitForSwitch();
+    EXPECT_EQ(World::Current().SceneName(), "wardrobe");
+}
+
 TEST_F(TutorialsTest, AnAutomaticClickPressesTheButtonByItself) {
     app.Load(R"(
 use: templates/scene
@@ -153,8 +171,8 @@ children:
         use: templates/ui/round-button
         TutorialFingerButtonClick: {_button: ., _anchor: ., _focusTargets: [.], _autoClick: true})");
     std::vector<double> moments;
-    app.Get<Button>("Go").pressed += Bind(this, [&] { moments.push_back(Time::Now()); });
-    app.Get<Button>("Go").click += Bind(this, [&] { moments.push_back(Time::Now()); });
+    Get<Button>("Go").pressed += Bind(this, [&] { moments.push_back(Time::Now()); });
+    Get<Button>("Go").click += Bind(this, [&] { moments.push_back(Time::Now()); });
     const Promise<> touch = The<TutorialFingerButtonClick>().TouchAsync(0);
     ASSERT_TRUE(app.RunUntil([&] { return touch.IsCompleted(); }));
     ASSERT_EQ(moments.size(), 2u);
@@ -162,7 +180,8 @@ children:
 }
 
 TEST_F(TutorialsTest, TheFlowDialogSaysOnePhraseAndItsTimerEndsWithItsShow) {
-    app.Load("use: templates/scene\nchildren: {Ui: {use: templates/dialogs/layer, children: {Hint: {use: templates/dialogs/flow-hint}}}}");
+    app.Load("use: templates/scene\nchildren: {Ui: {use: templates/dialogs/layer, children: {Hint: {use: "
+             "templates/dialogs/flow-hint}}}}");
     auto& dialog = The<UIGameFlowHintDialog>();
     dialog.ShowDialog({.flow = true, .timer = true}).Forget();
     app.Run(1);
@@ -172,7 +191,7 @@ TEST_F(TutorialsTest, TheFlowDialogSaysOnePhraseAndItsTimerEndsWithItsShow) {
     dialog.ShowDialog({.flow = false, .timer = false}).Forget();
     app.Run(0.5f);
     EXPECT_EQ(std::ranges::count(AudioMixer::Current().Playing(), AudioGroup::Voice, &PlayingSound::group), 1);
-    EXPECT_FALSE(app.Object("Hint/Start").IsActive());
+    EXPECT_FALSE(Object("Hint/Start").IsActive());
     app.Run(20);
     EXPECT_TRUE(dialog.IsShowing());
 }
@@ -196,6 +215,26 @@ TEST_F(TutorialsTest, TheHintFollowsTheLocationAndWaitsForDialogsAndTutorials) {
     expectPause(UINavigationBusEvent{"Games/Trainer"}, UINavigationBusEvent{"Games\\Trainer\\Selected"});
 }
 
+TEST_F(TutorialsTest, TheRewardHintPointsAtTheFirstUnopenedCard) {
+    CompleteTutorials();
+    const auto& order = Service<RewardsOrder>().GetRewardOrder();
+    Progress().AddBonusStars(order[1].stars);
+    Progress().ApplyStars();
+    Progress().OwnStars();
+    Progress().GetOrAddReward(order[0]).SetStatus(UserRewardStatus::Completed);
+    Progress().GetOrAddReward(order[1]).SetStatus(UserRewardStatus::Owned);
+    OpenMap({"Rewards/Stars", ""});
+    ASSERT_TRUE(app.RunUntil([&] { return IsFingerTapping(); }));
+    app.Run(3);
+    const Vec3 card = The<RewardsUIController>().FindRewardController(order[1].reward->id)->GetRect().WorldCenter();
+    EXPECT_THAT(Object("TutorialAnchor").Position(), IsAt(card.x, card.y));
+
+    Progress().GetOrAddReward(order[1]).Unpack();
+    Service<EventBus>().Send(UIDialogBusEvent{false});
+    app.Run(1);
+    EXPECT_FALSE(IsFingerTapping());
+}
+
 TEST_F(TutorialsTest, TheLessonHintEndsAfterTheFirstGameOfTheSecondLesson) {
     CompleteTutorials();
     OpenMap();
@@ -206,7 +245,8 @@ TEST_F(TutorialsTest, TheLessonHintEndsAfterTheFirstGameOfTheSecondLesson) {
             course.RefreshStatus(DateTime::Now());
             course.SelectCurrent();
             shown.push_back(The<GameMapLessonNextCondition>().CheckCondition());
-            Service<UserProgressConfig>().CompleteGame(game.minigame.id, MinigameCompleteQuality::High, ContentIndex("game"), DateTime::Now());
+            Service<UserProgressConfig>().CompleteGame(game.minigame.id, MinigameCompleteQuality::High,
+                                                       ContentIndex("game"), DateTime::Now());
             course.Trainers()[lesson].ApplyGameIndex();
         }
     }

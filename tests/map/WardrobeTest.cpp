@@ -1,8 +1,8 @@
 #include "data/catalogue/CatalogueConfigs.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/hero/HeroSkins.h"
-#include "engine/text/Text.h"
 #include "engine/platform/Json.h"
+#include "engine/text/Text.h"
 #include "map/GuidanceFixture.h"
 #include "map/menu/GameMapNavigation.h"
 #include "map/tutorial/GameMapTutorial.h"
@@ -33,7 +33,7 @@ protected:
         Enter(step, "changed");
     }
 
-    static UserSkinConfig& Stored() { return *Configs::Load<UserSkinConfig>("config/user-skins"); }
+    static UserSkinConfig& Stored() { return Configs::Load<UserSkinConfig>("config/user-skins"); }
     HeroSkins& Skins() const { return The<HeroSkins>(); }
     WardrobeSlot& Slot(const std::string& id) const { return The<WardrobeMenu>().GetSlotWithId(id); }
     std::string Worn() const { return Skins().GetCurrentSkinConfig().GetId(); }
@@ -46,7 +46,7 @@ protected:
 
     void ExpectSeenIn(const std::string& id) const {
         const HeroSkinView& view = Skins().GetDatabase().GetSkinById(id)->GetViewByGender(UserGender::Female);
-        EXPECT_EQ(app.Get<Sprite>("Hero/Suit").image, view.GetInGameView().GetSkinSprite()) << id;
+        EXPECT_EQ(Get<Sprite>("Hero/Suit").image, view.GetInGameView().GetSkinSprite()) << id;
     }
 };
 
@@ -148,8 +148,9 @@ TEST_F(WardrobeTest, AFullTurnEitherWayBringsEachCostumeToTheActivePlaceOnce) {
 }
 
 TEST_F(WardrobeTest, FewerPlacesThanCostumesAreReportedAtLoad) {
-    Assets::Current().Provide("scenes/changed.yaml",
-                              "use: scenes/wardrobe\nchildren: {Menu: {WardrobeMenu: {_slotsPositions: [Places/Item3]}}}");
+    Assets::Current().Provide(
+        "scenes/changed.yaml",
+        "use: scenes/wardrobe\nchildren: {Menu: {WardrobeMenu: {_slotsPositions: [Places/Item3]}}}");
     EXPECT_THAT([] { World::Current().LoadScene("changed"); },
                 testing::ThrowsMessage<std::exception>(HasSubstr("1 places for 9 costumes")));
 }
@@ -179,8 +180,8 @@ TEST_F(WardrobeTest, AResumedTutorialStartsInTheDefaultCostumeAndEndsOnEitherArr
 TEST_F(WardrobeTest, LeavingInAPauseEndsTheTutorialsFlow) {
     Enter(Step::SkinUnlock);
     TapSlot("tiger", 0.2f);
-    Tap(app.Object("Leave"));
-    Tap(app.Object("Leave"));
+    Tap(Object("Leave"));
+    Tap(Object("Leave"));
     WaitForSwitch();
     app.Run(5);
     EXPECT_EQ(The<GameMapNavigation>().GetCurrentPath(), "Games/Trainer/Selected");
@@ -188,9 +189,10 @@ TEST_F(WardrobeTest, LeavingInAPauseEndsTheTutorialsFlow) {
 }
 
 TEST_F(WardrobeTest, LeavingWorksAfterTheTutorialHasFailed) {
-    EnterChanged("children: {Tutorial: {WardrobeFirstRunScenario: {_config: {_tutorialSkinId: Gone}}}}", Step::SkinChoose);
+    EnterChanged("children: {Tutorial: {WardrobeFirstRunScenario: {_config: {_tutorialSkinId: Gone}}}}",
+                 Step::SkinChoose);
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("No slot with skin idGone")));
-    Tap(app.Object("Leave"));
+    Tap(Object("Leave"));
     WaitForSwitch();
     EXPECT_EQ(World::Current().SceneName(), "game-map");
 }
@@ -211,8 +213,8 @@ children:
                  Step::None);
     const Promise<> shown = The<WardrobeStarsDialog>().ShowDialog(40);
     app.Run(1);
-    EXPECT_EQ(app.Get<Text>("Stars/Count").text, "7 / 40");
-    Tap(app.Object("Dialogs/Stars/Ok"));
+    EXPECT_EQ(Get<Text>("Stars/Count").text, "7 / 40");
+    Tap(Object("Dialogs/Stars/Ok"));
     EXPECT_TRUE(shown.IsCompleted());
 }
 
@@ -222,16 +224,16 @@ TEST_F(WardrobeTest, StartedOnItsOwnItLeavesAnEmptyProfileEmpty) {
     ExpectSeenIn("everyday");
     OpenMap();
     EXPECT_TRUE(Profile().NeedUserProfileDialog());
-    EXPECT_TRUE(app.Get<DialogBase>("GenderQuestion").IsShowing());
+    EXPECT_TRUE(Get<DialogBase>("GenderQuestion").IsShowing());
 }
 
 TEST_F(WardrobeTest, TheShippedContentFitsTheTutorials) {
-    const WardrobeConfig& config = *Configs::Load<WardrobeConfig>("config/wardrobe");
+    const WardrobeConfig& config = Configs::Load<WardrobeConfig>("config/wardrobe");
     Enter();
     EXPECT_EQ(Slot(config.GetTutorialSkinId()).GetPositionType(), WardrobeSlotPositionType::Active);
 
     OpenMap();
-    EXPECT_EQ(app.Get<GameMapTutorial>("FirstSkin").GetTutorialId(), config.GetTutorialId());
+    EXPECT_EQ(Get<GameMapTutorial>("FirstSkin").GetTutorialId(), config.GetTutorialId());
     // Both tutorials end by leaving the map, so one game must not bring both about.
     for (const auto& skin : Skins().GetDatabase().GetStarsSkins())
         EXPECT_GE(skin->GetPrice(), Service<RewardsOrder>().GetFirstReward()->stars + 3) << skin->GetId();

@@ -25,7 +25,7 @@ protected:
     }
 
     Button& Answer(bool isCorrect) const {
-        const auto buttons = app.Object("Answers").FindAllInChildren<UIParentalDialogButton>();
+        const auto buttons = Object("Answers").FindAllInChildren<UIParentalDialogButton>();
         return (*std::ranges::find(buttons, isCorrect, &UIParentalDialogButton::IsCorrect))->Object().Get<Button>();
     }
 
@@ -69,7 +69,7 @@ TEST_F(ParentalGateTest, BadQuestionsAreReportedAndNeverPass) {
 
     Load("{_expressions: [{message: Два, answers: [[2, true], 3, 4]}]}");
     const Promise<bool> passed = Open();
-    Tap(app.Object("Answer1"));
+    Tap(Object("Answer1"));
     EXPECT_FALSE(passed.IsCompleted());
     EXPECT_THAT(app.TakeErrors(), ElementsAre("answers count = 3; buttons count = 6"));
 }
@@ -79,10 +79,11 @@ TEST_F(ParentalGateTest, EveryShippedQuestionMarksItsProductAndNothingElse) {
                                                 {"семь", 7},        {"восемь", 8},      {"девять", 9},
                                                 {"двенадцать", 12}, {"тринадцать", 13}, {"четырнадцать", 14}};
     Load();
-    for (const auto& question : Configs::Load<ParentalExpressionsConfig>("config/parental-expressions")->GetExpressions()) {
+    for (const auto& question :
+         Configs::Load<ParentalExpressionsConfig>("config/parental-expressions").GetExpressions()) {
         const std::string text = Utf8::ToLower(question.message);
         const int product = numbers.at(text.substr(0, text.find(' '))) * numbers.at(text.substr(text.rfind(' ') + 1));
-        EXPECT_EQ(question.answers.size(), app.Object("Answers").Children().size()) << text;
+        EXPECT_EQ(question.answers.size(), Object("Answers").Children().size()) << text;
         int right = 0;
         for (const auto& [answer, isCorrect] : question.answers) {
             EXPECT_EQ(isCorrect, answer == std::to_string(product)) << text;

@@ -1,6 +1,6 @@
+#include "engine/platform/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
-#include "engine/platform/Json.h"
 #include "map/GuidanceFixture.h"
 #include "map/MapEvents.h"
 #include "services/profile/UIUserProfileScenario.h"
@@ -13,7 +13,7 @@ class QuestionnaireTest : public GuidanceFixture {
 protected:
     QuestionnaireTest() { CompleteTutorials(); }
 
-    bool IsShowing(std::string_view dialog) const { return app.Get<DialogBase>(dialog).IsShowing(); }
+    bool IsShowing(std::string_view dialog) const { return Get<DialogBase>(dialog).IsShowing(); }
     const UserProfile& Answers() const { return Profile().GetUserData(); }
 
     void Answer(const std::string& dialog, const std::vector<std::string>& answers) {
@@ -33,14 +33,14 @@ protected:
 TEST_F(QuestionnaireTest, NothingIsStoredBeforeTheProgressScreenHasBeenClosed) {
     Profile().UpdateUserProfile(UserGender::None, {}, UserSkills::None);
     OpenMap();
-    EXPECT_FALSE(app.Object("WardrobeButton").IsActive());
+    EXPECT_FALSE(Object("WardrobeButton").IsActive());
     Press("GenderQuestion/Next");
     Answer("GenderQuestion", {"Girl", "Boy"});
     Answer("AgeQuestion", {"Oldest"});
     Answer("SkillsQuestion", {"Letters", "Syllables", "Words", "Syllables"});
 
     app.Run(1);
-    app.Get<Button>("ProfileProcess/Next").Click();
+    Get<Button>("ProfileProcess/Next").Click();
     app.Run(3);
     EXPECT_TRUE(IsShowing("ProfileProcess")) << "Next is ignored while the bar moves";
     EXPECT_TRUE(Profile().NeedUserProfileDialog());
@@ -49,7 +49,7 @@ TEST_F(QuestionnaireTest, NothingIsStoredBeforeTheProgressScreenHasBeenClosed) {
     EXPECT_EQ(Answers().GetGender(), UserGender::Male);
     EXPECT_EQ(Answers().GetAgeRange(), (RangeInteger{7, 8}));
     EXPECT_EQ(Answers().GetSkills(), UserSkills::Letters | UserSkills::Words);
-    EXPECT_TRUE(app.Object("WardrobeButton").IsActive());
+    EXPECT_TRUE(Object("WardrobeButton").IsActive());
 }
 
 TEST_F(QuestionnaireTest, AStoredProfileIsAskedAgainOnlyWhenForced) {
@@ -67,7 +67,8 @@ TEST_F(QuestionnaireTest, AStoredProfileIsAskedAgainOnlyWhenForced) {
 
 TEST_F(QuestionnaireTest, TheShortFormKeepsTheSkillsAndTheInterfaceAndCanRepeatItsAnswers) {
     OpenMap();
-    Service<EventBus>().Subscribe<MainUIVisibleBusEvent>(Bind(this, [] { ADD_FAILURE() << "the interface was hidden"; }));
+    Service<EventBus>().Subscribe<MainUIVisibleBusEvent>(
+        Bind(this, [] { ADD_FAILURE() << "the interface was hidden"; }));
     for (const bool isFirst : {true, false}) {
         const Promise<> run = The<UIUserProfileScenario>().RunUserProfileShort();
         Answer("GenderQuestion", isFirst ? std::vector<std::string>{"Boy"} : std::vector<std::string>{});
@@ -77,14 +78,14 @@ TEST_F(QuestionnaireTest, TheShortFormKeepsTheSkillsAndTheInterfaceAndCanRepeatI
         EXPECT_EQ(Answers().GetGender(), UserGender::Male);
         EXPECT_EQ(Answers().GetSkills(), UserSkills::Words);
     }
-    EXPECT_EQ(app.Get<Sprite>("WardrobeButton/Head").image, Profile().GetGenderConfig().GetBodySprite());
+    EXPECT_EQ(Get<Sprite>("WardrobeButton/Head").image, Profile().GetGenderConfig().GetBodySprite());
 }
 
 TEST_F(QuestionnaireTest, HalfAPerCentGoesToTheEvenNeighbour) {
     OpenMap();
     for (const auto& [value, text] : {std::pair(0.125f, "12%"), {0.375f, "38%"}, {1.f, "100%"}}) {
         The<UIUserProcessSlider>().SetValue(value);
-        EXPECT_EQ(app.Get<Text>("ProfileProcess/Percent").text, text);
+        EXPECT_EQ(Get<Text>("ProfileProcess/Percent").text, text);
     }
 }
 

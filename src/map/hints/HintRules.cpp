@@ -44,7 +44,8 @@ std::optional<GameHintArgs> GameMapNextRewardTarget::GetHintArgs() {
 }
 
 void RegisterMapHints(Registry& registry) {
-    registry.Add<GameMapHintsController, GameMapHint, GameMapLessonNextCondition, GameMapLessonNextTarget, GameMapNextRewardCondition, GameMapNextRewardTarget>();
+    registry.Add<GameMapHintsController, GameMapHint, GameMapLessonNextCondition, GameMapLessonNextTarget,
+                 GameMapNextRewardCondition, GameMapNextRewardTarget>();
 }
 
 } // namespace Ruridid

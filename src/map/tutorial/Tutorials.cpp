@@ -9,6 +9,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/ui/Image.h"
 #include "map/hints/GameMapHints.h"
+#include "map/menu/GameMapNavigation.h"
 #include "map/menu/UIMenuScroll.h"
 #include "map/rewards/RewardsUIController.h"
 #include "map/tutorial/TutorialClicks.h"
@@ -66,6 +67,11 @@ void GameMapGameFlowScenario::ProcessArgs(RunGameMapArgs& runArgs) {
 Promise<> GameMapGameFlowScenario::OnRunScenario(TutorialRunArgs) {
     co_await Timeline::Delay(_timeout);
     co_await _flowHint->ShowDialog({.flow = _flow, .timer = _timer});
+}
+
+void GameMapRewardTutorialScenario::OnLoadScenario(const TutorialRunArgs&) {
+    if (!_navigation->GetCurrentPath().starts_with(_page))
+        _navigation->NavigateToPath(_page, false);
 }
 
 bool GameMapFirstRewardCondition::OnCheck(const TutorialConditionArgs&) {

@@ -9,6 +9,7 @@
 namespace Ruridid {
 
 class AnalyticsConfig;
+class GameMapNavigation;
 class GameMapNavigationBuilder;
 class HeroSkins;
 class RewardsOrder;
@@ -80,6 +81,18 @@ class GameMapGameFlowScenario : public GameMapTutorialScenario {
                          (_flow, _timer, _overridePath, _timeout, _navigationBuilder, _flowHint))
 };
 
+/// What the tutorials after the reward step share. They take the place of the lesson's progress animation, and begin
+/// at a button that only one page of the menu has, which they open if the map has arrived at another.
+class GameMapRewardTutorialScenario : public GameMapTutorialScenario {
+    void ProcessRewardArgs(RewardScenarioArgs& rewardArgs) override { rewardArgs.unlockTrainerGame = false; }
+    void OnLoadScenario(const TutorialRunArgs& args) override;
+
+    std::string _page = "Games";
+    Inject<GameMapNavigation> _navigation;
+
+    BOOST_DESCRIBE_CLASS(GameMapRewardTutorialScenario, (Component), (), (), (_page, _navigation))
+};
+
 /// Due while the first reward has been earned and not opened.
 class GameMapFirstRewardCondition : public GameMapTutorialCondition {
     bool OnCheck(const TutorialConditionArgs& args) override;
@@ -90,8 +103,7 @@ class GameMapFirstRewardCondition : public GameMapTutorialCondition {
 };
 
 /// Leads to the rewards and has the child open the first.
-class GameMapFirstRewardScenario : public GameMapTutorialScenario {
-    void ProcessRewardArgs(RewardScenarioArgs& rewardArgs) override { rewardArgs.unlockTrainerGame = false; }
+class GameMapFirstRewardScenario : public GameMapRewardTutorialScenario {
     Promise<> OnRunScenario(TutorialRunArgs args) override;
 
     float _startDelay = 0.5f;
@@ -102,8 +114,9 @@ class GameMapFirstRewardScenario : public GameMapTutorialScenario {
     Inject<AnalyticsConfig> _analytics;
     Inject<UserPromoConfig> _userPromoConfig;
 
-    BOOST_DESCRIBE_CLASS(GameMapFirstRewardScenario, (Component), (), (),
-                         (_startDelay, _rewardDelay, _rewardsClick, _firstRewardClick, _userProgress, _analytics, _userPromoConfig))
+    BOOST_DESCRIBE_CLASS(GameMapFirstRewardScenario, (GameMapRewardTutorialScenario), (), (),
+                         (_startDelay, _rewardDelay, _rewardsClick, _firstRewardClick, _userProgress, _analytics,
+                          _userPromoConfig))
 };
 
 /// Due once the stars shown on the map reach the price of any costume.
@@ -116,8 +129,7 @@ class GameMapFirstSkinCondition : public GameMapTutorialCondition {
 };
 
 /// Leads to the wardrobe, whose own tutorial goes on from there and stores this one as complete.
-class GameMapFirstSkinScenario : public GameMapTutorialScenario {
-    void ProcessRewardArgs(RewardScenarioArgs& rewardArgs) override { rewardArgs.unlockTrainerGame = false; }
+class GameMapFirstSkinScenario : public GameMapRewardTutorialScenario {
     Promise<> OnRunScenario(TutorialRunArgs args) override;
 
     float _startDelay = 0.5f;
@@ -125,7 +137,7 @@ class GameMapFirstSkinScenario : public GameMapTutorialScenario {
     Inject<TutorialWardrobeClick> _wardrobeClick;
     Inject<HeroSkins> _skins;
 
-    BOOST_DESCRIBE_CLASS(GameMapFirstSkinScenario, (Component), (), (),
+    BOOST_DESCRIBE_CLASS(GameMapFirstSkinScenario, (GameMapRewardTutorialScenario), (), (),
                          (_startDelay, _fingerRotation, _wardrobeClick, _skins))
 };
 
