@@ -14,6 +14,9 @@ constexpr std::string_view kUsage = R"(usage:
   picture-import field WIDTH HEIGHT DISTANCE
   picture-import coloring WIDTH HEIGHT COLOURS LINE_WIDTH AREAS_FILE OUTLINE_FILE)";
 
+/// Whatever is fainter, such as a prop's shadow, is no part of its shape.
+constexpr float kShadowAlpha = 0.3f;
+
 RGBAImage ReadPicture(int width, int height) {
     RGBAImage image(width, height);
     std::vector<Color32> pixels(image.Cells().size());
@@ -29,7 +32,9 @@ void Write(std::ostream&& stream, std::span<const uint8_t> bytes) {
 }
 
 /// The field is `distance` pixels larger than the picture on every side.
-void MakeField(const RGBAImage& picture, int distance) {
+void MakeField(RGBAImage picture, int distance) {
+    for (Color& color : picture.Cells())
+        color.a = InverseLerp(kShadowAlpha, 1 - kShadowAlpha, color.a);
     ContentBounds bounds;
     // Trimming is only a check here: it throws for a picture without a shape.
     picture.SetTransparentPaddings(0, 0.5f, RGBAImage::kClear, true, bounds);

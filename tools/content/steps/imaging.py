@@ -38,7 +38,7 @@ def _area(number, line):
 def _is_unpainted(color):
     """Paper, and the whites and near-blacks of eyes and gleams."""
     *channels, alpha = bytes.fromhex(color[1:])
-    return alpha == 0 or min(channels) > 235 or max(channels) < 72
+    return alpha == 0 or min(channels) > 220 or max(channels) < 72
 
 
 def _config(kind, fields, listed, items):
