@@ -13,6 +13,7 @@
 #include "map/lessons/UITrainersController.h"
 #include "map/menu/GameMapNavigation.h"
 #include "map/scenario/GameMapScenario.h"
+#include "map/stickers/Stickers.h"
 #include "map/ui/MapUiHelpers.h"
 #include "shell/GameMapNavigationBuilder.h"
 #include "shell/InteractionLock.h"
@@ -30,6 +31,7 @@ void RegisterMap(Registry& registry) {
     RegisterMapUi(registry);
     RegisterLessons(registry);
     RegisterFreePlay(registry);
+    RegisterStickers(registry);
     registry.Add<RectsVisibleManager, RectsBinarySearch, RectVisibleActivation>();
     registry.Add<IdleAudioTimer, IdleAudioTimerLock, IdleAudioPlayer, IdleAudioController, MainMenuAudioController>();
     registry.Add<MiniGameRunButton, GameMessagesController, GamesRunCheckScenario, TrainersRunCheckScenario>();

@@ -5,13 +5,14 @@ namespace Ruridid {
 std::vector<PixelsIndexArea> PixelsIndexGraph::BuildAreas() const {
     std::vector<PixelsIndexArea> areas;
     NodeSet remaining(_pixels.Width(), _pixels.Height(), 1);
+    std::vector<PixelIndexNode> flood;
     for (int y = 0; y < _pixels.Height(); ++y) {
         for (int x = 0; x < _pixels.Width(); ++x) {
             if (!remaining(x, y))
                 continue;
-            PixelsIndexArea& area = areas.emplace_back(PixelsIndexArea{_pixels(x, y)});
-            CutArea({x, y, area.color}, area.nodes, remaining);
-            area.CalcBounds();
+            flood.clear();
+            CutArea({x, y, _pixels(x, y)}, flood, remaining);
+            areas.emplace_back(PixelsIndexArea{_pixels(x, y), flood}).CalcBounds();
         }
     }
     return areas;
@@ -22,13 +23,22 @@ void PixelsIndexGraph::CutArea(PixelIndexNode pixel, std::vector<PixelIndexNode>
         throw ArgumentError("The set of pixels is not the picture's size");
     removeFrom.At(pixel.x, pixel.y) = 0;
     area.push_back(pixel);
+    const int width = _pixels.Width(), height = _pixels.Height();
+    const uint8_t* const colors = _pixels.Cells().data();
+    uint8_t* const remaining = removeFrom.Cells().data();
+    const auto take = [&](bool isInside, int x, int y) {
+        const ptrdiff_t index = ptrdiff_t(y) * width + x;
+        if (isInside && remaining[index] && colors[index] == pixel.color) {
+            remaining[index] = 0;
+            area.emplace_back() = {x, y, pixel.color};
+        }
+    };
     for (size_t next = area.size() - 1; next < area.size(); ++next) {
-        _pixels.ForNeighbors(area[next].x, area[next].y, [&](int x, int y) {
-            if (removeFrom(x, y) && _pixels(x, y) == pixel.color) {
-                removeFrom(x, y) = 0;
-                area.push_back({x, y, pixel.color});
-            }
-        });
+        const int x = area[next].x, y = area[next].y;
+        take(x > 0, x - 1, y);
+        take(x + 1 < width, x + 1, y);
+        take(y > 0, x, y - 1);
+        take(y + 1 < height, x, y + 1);
     }
 }
 
