@@ -13,6 +13,7 @@ struct JpgImages : ImagingFixture {
     JpgImages() {
         Provide("red.bytes", Drawn({"rrrr", "rrrr"}).EncodeToJPG(95));
         Provide("blue.bytes", Drawn({"bb"}).EncodeToJPG(95));
+        Provide("halves.bytes", Drawn({"################wwwwwwwwwwwwwwww"}).EncodeToJPG(95));
         Provide("broken.bytes", {1, 2, 3});
     }
 };
@@ -40,6 +41,8 @@ children:
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(shown("none"), (Color32{0, 0, 0, 255}));
     EXPECT_PRED3(IsNear, shown("red"), (Color32{255, 0, 0, 255}), 5);
+    shown("halves");
+    EXPECT_GT(screen.At(1, 0).r - screen.At(-1, 0).r, 240);
     EXPECT_EQ(shown("broken"), (Color32{0, 0, 0, 255}));
     EXPECT_EQ(app.TakeErrors().size(), 1u);
     EXPECT_EQ(&image.RenderingMaterial(), material);

@@ -65,7 +65,10 @@ void TovuUIJpgImage::Draw(DrawList& list) {
     if (!_materialInstance || !_materialInstance->GetTexture(Options().TexturePropertyId()))
         return;
     list.SetMaterial(_materialInstance.get());
-    Image::Draw(list);
+    if (image)
+        Image::Draw(list);
+    else
+        list.AddQuad(LocalRect(), {{0, 0}, {1, 1}});
 }
 
 void TovuUIJpgImage::OnDestroy() {

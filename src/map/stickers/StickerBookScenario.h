@@ -21,7 +21,7 @@ public:
 private:
     void OnCreate() override;
 
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
     std::optional<PromiseCompletionSource<>> _exitSource;
 
     BOOST_DESCRIBE_CLASS(StickerBookScenario, (Component), (), (), (_eventBus))
@@ -44,7 +44,7 @@ private:
     void OnComplete(const StickersCompleteBusEvent& event);
 
     Inject<ScenesSwitcher> _scenesLoader;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
     Inject<UserProgressConfig> _userProgress;
     Inject<RewardsOrder> _rewardsOrder;
     Inject<GameMapNavigationBuilder> _rewardsStarsNavigationBuilder{"rewardsStars"};
@@ -65,7 +65,7 @@ class LeaveStickersButton : public Component {
     void OnCreate() override;
 
     Ref<Button> _button;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
 
     BOOST_DESCRIBE_CLASS(LeaveStickersButton, (Component), (), (), (_button, _eventBus))
 };

@@ -42,7 +42,7 @@ private:
     Ref<StickerStateAnimator> _statesAnimator;
     Ref<BoolAnimator> _idleAnimator;
     Ref<Sprite> _spriteRenderer;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
     bool _isOwned = false, _isRewarded = false;
 
     BOOST_DESCRIBE_CLASS(StickerController, (Component), (), (),
@@ -55,7 +55,7 @@ class StickerTapHintController : public Component {
     Promise<> RunHintAsync(std::shared_ptr<TouchWorldTarget> target);
 
     Inject<VirtualFingerController> _virtualFinger;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
 
     BOOST_DESCRIBE_CLASS(StickerTapHintController, (Component), (), (), (_virtualFinger, _eventBus))
 };

@@ -24,7 +24,7 @@ private:
     void OnComplete(const StickersCompleteBusEvent& event);
 
     Inject<RewardStickersSheet> _rewardStickersSheet;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
     int _allStickersCount = 0, _ownedStickersCount = 0, _rewardedStickersCount = 0;
 
     BOOST_DESCRIBE_CLASS(ProgressFollower, (Component), (), (), (_rewardStickersSheet, _eventBus))
@@ -53,7 +53,7 @@ class StickerNotificationController : public Component {
     float _toastDuration = 3, _completeNotificationDelay = 3;
     Ref<ToastMessageBehaviour> _toast;
     Ref<AudioConfig> _phrase;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
     Inject<TovuAudio> _tovuAudio;
 
     BOOST_DESCRIBE_CLASS(StickerNotificationController, (Component), (), (),

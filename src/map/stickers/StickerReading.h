@@ -66,7 +66,7 @@ class StickerReadingController : public Component {
     Promise<> ReadAsync(std::string stickerId);
 
     Ref<StickerReadingDialog> _readingDialog;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
 
     BOOST_DESCRIBE_CLASS(StickerReadingController, (Component), (), (), (_readingDialog, _eventBus))
 };

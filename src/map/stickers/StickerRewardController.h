@@ -94,7 +94,7 @@ private:
     Ref<UIStickerRewardView> _stickerRewardView;
     Ref<StickerRewardNotificationView> _notificationView;
     Ref<StickerDragDropReceivers> _dragDropReceivers;
-    Inject<IEventBus> _eventBus;
+    Inject<EventBus> _eventBus;
     std::vector<std::string> _rewardStickers;
     bool _isCompleting = false;
 

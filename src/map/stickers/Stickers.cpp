@@ -14,7 +14,8 @@ void RegisterStickers(Registry& registry) {
     registry.AddAs<StickerStateAnimator>("StickerStateAnimator");
     registry.Add<ProgressFollower, StickersProgressBar, StickerNotificationController>();
     registry.Add<StickerController, StickerTapHintController, StickerTargetScroll>();
-    registry.Add<StickerRewardController, UIStickerRewardView, StickerRewardNotificationView, StickerDragDropReceivers>();
+    registry
+        .Add<StickerRewardController, UIStickerRewardView, StickerRewardNotificationView, StickerDragDropReceivers>();
     registry.Add<StickerReadingController, StickerReadingDialog, UIStickerReadingView>();
     registry.Add<InfinityScroll, InfinityScrollPage, InfinityScrollMotion, ScrollSprites>();
     registry.Add<StickersMotionInstaller, StickersMotionRaycaster, StickersMotionResolver, StickersClickListener,
