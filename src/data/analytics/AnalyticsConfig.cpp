@@ -50,7 +50,9 @@ void AnalyticsConfig::TrainerComplete(const std::string& id) const {
 }
 
 void AnalyticsConfig::StarsOwned(int prevValue, int newValue) const {
-    for (int64_t total = prevValue; total <= newValue; ++total)
+    // More than the whole course gives: a wider gap can only come from a damaged or foreign save.
+    constexpr int64_t kWidestGap = 2000;
+    for (int64_t total = std::max<int64_t>(prevValue, newValue - kWidestGap); total <= newValue; ++total)
         StarsOwned(int(total));
 }
 

@@ -71,6 +71,11 @@ int UserProgress::GetRewardedStars() const {
     return int(std::clamp<int64_t>(stars, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+void UserProgress::AddBonusStars(int count) {
+    using Limits = std::numeric_limits<int>;
+    _bonusStarsCount = int(std::clamp<int64_t>(int64_t(_bonusStarsCount) + count, Limits::min(), Limits::max()));
+}
+
 int UserProgress::GetStars(StarsType type) const {
     switch (type) {
         case StarsType::None: return 0;

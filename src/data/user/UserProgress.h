@@ -60,7 +60,7 @@ public:
     int GetStars(StarsType type) const;
     void ApplyStars() { _appliedStars = GetRewardedStars(); }
     void OwnStars() { _ownedStars = GetRewardedStars(); }
-    void AddBonusStars(int count) { _bonusStarsCount += count; }
+    void AddBonusStars(int count);
     void DebugResetStars() { _appliedStars = _ownedStars = _bonusStarsCount = 0; }
 
 private:
