@@ -1,3 +1,5 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "map/freeplay/CategoriesUIController.h"
 #include "map/freeplay/MiniGameUIController.h"
@@ -8,8 +10,6 @@
 #include "map/rewards/RewardsFixture.h"
 #include "map/rewards/RewardsRuler.h"
 #include "map/rewards/StarsDialog.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "support/Await.h"
 
 namespace Ruridid {
@@ -29,10 +29,12 @@ TEST(RewardsRuler, ReachesEachMarkAtItsPriceAndSurvivesOddRulers) {
     const struct {
         std::vector<UIProgressUnit> ruler;
         float stars, expected;
-    } cases[] = {{usual, 0.005f, 0},     {usual, -7, 0},         {usual, 3, 0.2f},          {usual, 30, 0.3f},
-                 {usual, 50, 0.4f},      {usual, 100, 0.9f},     {usual, 2e9f, 0.9f},       {{}, 5, 0},
-                 {equalPrices, 50, 0.2f}, {equalPrices, 75, 0.65f}, {{{1, 0.6f}}, 5, 0.6f},
-                 {{{0.1f, 0.2f}, {0.5f, 0.4f}}, 80, 0.4f}};
+    } cases[] = {{usual, 0.005f, 0},      {usual, -7, 0},
+                 {usual, 3, 0.2f},        {usual, 30, 0.3f},
+                 {usual, 50, 0.4f},       {usual, 100, 0.9f},
+                 {usual, 2e9f, 0.9f},     {{}, 5, 0},
+                 {equalPrices, 50, 0.2f}, {equalPrices, 75, 0.65f},
+                 {{{1, 0.6f}}, 5, 0.6f},  {{{0.1f, 0.2f}, {0.5f, 0.4f}}, 80, 0.4f}};
     for (const auto& each : cases) {
         view.SetRuler(each.ruler);
         EXPECT_NEAR(view.CalcValue(each.stars, 100), each.expected, 1e-5) << each.stars;
@@ -118,8 +120,8 @@ TEST_F(RewardsPanel, CardsChangeAsTheBarPassesThemAndAreThenStoredAsSeen) {
     EXPECT_EQ(Look("speckled-hen"), Status::Owned);
     EXPECT_EQ(Look("three"), Status::None);
     EXPECT_EQ(SavedStatus("speckled-hen"), Status::Owned);
-    EXPECT_NEAR(The<RewardsUIProgressView>().GetProgressUIPosition(), Card("speckled-hen").GetRect().AnchoredPosition().x,
-                0.1f);
+    EXPECT_NEAR(The<RewardsUIProgressView>().GetProgressUIPosition(),
+                Card("speckled-hen").GetRect().AnchoredPosition().x, 0.1f);
     std::vector<bool> filled;
     for (const RewardRayView* ray : Find("Strip").FindAllInChildren<RewardRayView>())
         filled.push_back(ray->Object().FindChild("Fill")->Get<Image>().IsEnabled());
