@@ -13,11 +13,11 @@ namespace {
 class Course : public testing::Test {
 protected:
     TestApp app{RegisterFeatures};
-    const GamesData& games = LoadConfig<GamesDataConfig>("config/games").GetGamesData();
+    const GamesData& games = Configs::Load<GamesDataConfig>("config/games").GetGamesData();
 };
 
 TEST_F(Course, TeachesEachLetterInOrderThreeToADay) {
-    auto& pictures = LoadConfig<SpritesByNameConfig>("config/map/lesson-pictures");
+    auto& pictures = Configs::Load<SpritesByNameConfig>("config/map/lesson-pictures");
     const std::vector<std::string> letters = Content::GetLettersOrder();
     ASSERT_EQ(games.GetTrainers().size(), letters.size());
     for (size_t index = 0; const TrainerData* lesson : games.GetTrainers()) {
