@@ -27,6 +27,7 @@ Promise<> TutorialClick::Touch(std::vector<Ref<Image>> focusTargets, Ref<Button>
         _tutorialBlackout->SetInteractions(false);
         _tutorialFinger->StopTouchCycle();
     }
+    clicked();
     CancelPromise(Object(), Bind(this, &TutorialClick::RepeatPhrase));
     co_await _tutorialBlackout->HideAsync();
 }

@@ -21,6 +21,9 @@ public:
     /// The button, while the child's tap on it is awaited.
     Button* GetAwaitedButton() const { return _awaitedButton.Get(); }
 
+    /// Raised at the click itself. A click that leaves the map stops time, and its step then never completes.
+    Event<> clicked;
+
 protected:
     /// Completes when the button has been clicked and the screen is bright again.
     Promise<> Touch(std::vector<Ref<Image>> focusTargets, Ref<Button> button, Ref<UiRect> anchor, float rotation);

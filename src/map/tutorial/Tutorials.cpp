@@ -50,8 +50,8 @@ Promise<> GameMapFirstRunScenario::OnRunScenario(TutorialRunArgs args) {
     _analytics->StartingScenario1Lesson();
     co_await Timeline::Delay(_firstLessonDelay);
     _userProgress->CompleteTutorial(args.tutorialId);
+    _firstLessonClick->clicked += Bind(this, [this] { _analytics->StartingScenario1MG1Lesson(); });
     co_await _firstLessonClick->TouchAsync(0);
-    _analytics->StartingScenario1MG1Lesson();
 }
 
 bool GameMapGameFlowCondition::OnCheck(const TutorialConditionArgs&) {

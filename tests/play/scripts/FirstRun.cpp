@@ -1,12 +1,12 @@
 #include "data/catalogue/GamesData.h"
 #include "data/user/UserProgress.h"
 #include "data/user/UserPromos.h"
-#include "map/rewards/RewardUnpackStickerDialog.h"
 #include "map/tutorial/UIGameFlowHintDialog.h"
 #include "minigames/framework/hints/TutorialFinger.h"
 #include "play/steps/Guidance.h"
 #include "play/steps/Map.h"
 #include "play/steps/Minigame.h"
+#include "play/steps/Rewards.h"
 
 #include <fstream>
 
@@ -24,11 +24,9 @@ void LaunchMap(Player& player) {
 
 /// The first reward is a sticker: picks a pack, and stays on the map.
 void UnpackSticker(Player& player) {
-    const SceneObject& dialog = player.The<RewardUnpackStickerDialog>().Object();
-    player.Tap(*dialog.FindDescendant("Pack2"));
-    player.WaitToReach(*dialog.FindDescendant("ToAlbum"));
+    PickStickerPack(player);
     player.Shot("sticker");
-    player.Tap(*dialog.FindDescendant("Close"));
+    player.Tap("UnpackSticker/Close");
     SettleOnMap(player);
 }
 
