@@ -9,7 +9,9 @@
 #include "map/wardrobe/Wardrobe.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
+#include "minigames/choice/outlineletter/OutlineLetter.h"
 #include "minigames/choice/potions/Potions.h"
+#include "minigames/choice/puzzleletter/PuzzleLetter.h"
 #include "minigames/choice/railway/Railway.h"
 #include "minigames/choice/robotcharges/RobotCharges.h"
 #include "minigames/choice/shopping/Shopping.h"
@@ -34,6 +36,8 @@ void RegisterFeatures(Registry& registry) {
     RegisterRailway(registry);
     RegisterRobotCharges(registry);
     RegisterShopping(registry);
+    RegisterOutlineLetter(registry);
+    RegisterPuzzleLetter(registry);
     RegisterTransportation(registry);
     RegisterStarfalls(registry);
     RegisterSquirrels(registry);

@@ -19,6 +19,12 @@ SceneObject& FactoryBase::Copy(const SceneObject* prefab, std::string_view name)
     return copy;
 }
 
+SceneObject& FactoryBase::CopyFromFolder(const std::string& folder, const std::string& name) {
+    const auto prefab = folder.empty() ? nullptr : Assets::Current().TryLoad<Template>(folder + "/" + name);
+    _loaded.insert(prefab);
+    return Copy(prefab ? &prefab->Root() : nullptr, name);
+}
+
 Promise<Ref<SceneObject>> AssetBundleFactoryBase::CopyAsync(std::string prefabName) {
     const Ref<SceneObject> prefab = co_await _assetBundle->LoadPrefabAsync(prefabName);
     co_return Copy(prefab.Get(), prefabName);

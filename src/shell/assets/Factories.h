@@ -43,6 +43,8 @@ class FactoryBase : public Component {
 protected:
     /// Throws, with `name`, when there is no template.
     SceneObject& Copy(const SceneObject* prefab, std::string_view name = {}) const;
+    /// Loads the template `folder/name` and copies it. Throws when there is none.
+    SceneObject& CopyFromFolder(const std::string& folder, const std::string& name);
 
     template <class TResult, class TArgs>
     static Ref<TResult> Initialized(TResult* instance, const TArgs& args) {
@@ -54,6 +56,7 @@ protected:
 private:
     Ref<SceneObject> _childRoot;
     std::string _instanceName;
+    std::set<std::shared_ptr<Asset>> _loaded;
 
     BOOST_DESCRIBE_CLASS(FactoryBase, (Component), (), (), (_childRoot, _instanceName))
 };
@@ -160,21 +163,23 @@ private:
     BOOST_DESCRIBE_CLASS(StaticPrefabFactory, (FactoryBase), (), (), (_prefab))
 };
 
-/// Copies the first of its templates that has the name asked for.
+/// Copies the first of its templates that has the name asked for. Those of `_folder` come after the listed ones and
+/// are loaded only when asked for, which suits a whole alphabet.
 template <class TArgs, class TResult>
 class StaticPrefabByNameFactory : public FactoryBase {
 public:
     Promise<Ref<TResult>> Instantiate(std::string prefabName, TArgs args) {
         const auto prefab =
             std::ranges::find_if(_prefabs, [&](const Ref<SceneObject>& entry) { return entry->Name() == prefabName; });
-        SceneObject& copy = Copy(prefab == _prefabs.end() ? nullptr : prefab->Get(), prefabName);
+        SceneObject& copy = prefab == _prefabs.end() ? CopyFromFolder(_folder, prefabName) : Copy(prefab->Get());
         co_return Initialized(&copy.Get<TResult>(), args);
     }
 
 private:
     std::vector<Ref<SceneObject>> _prefabs;
+    std::string _folder;
 
-    BOOST_DESCRIBE_CLASS(StaticPrefabByNameFactory, (FactoryBase), (), (), (_prefabs))
+    BOOST_DESCRIBE_CLASS(StaticPrefabByNameFactory, (FactoryBase), (), (), (_prefabs, _folder))
 };
 
 /// What the factories over an asset bundle share.
