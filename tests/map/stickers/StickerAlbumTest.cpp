@@ -1,3 +1,4 @@
+#include "data/catalogue/RewardsOrder.h"
 #include "map/MapFixture.h"
 #include "map/stickers/StickerProgress.h"
 #include "map/stickers/StickerReading.h"
