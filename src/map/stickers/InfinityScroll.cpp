@@ -42,7 +42,7 @@ float InfinityScroll::DistanceToCursor(float position) const {
     return std::remainder(position - _cursor, _period);
 }
 
-void InfinityScroll::OnUpdate() {
+void InfinityScroll::OnLateUpdate() {
     std::ranges::sort(_entries, {}, [this](const PageEntry& entry) { return DistanceToCursor(entry.originPosition); });
     for (const PageEntry& entry : _entries)
         entry.page->SetPosition(DistanceToCursor(entry.originPosition));

@@ -62,7 +62,7 @@ private:
 
     void Validate() override;
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     std::vector<Ref<InfinityScrollPage>> _pages;
     Ref<ScrollSprites> _scrollSprites;
