@@ -60,6 +60,7 @@ int Run(Arguments arguments) {
     App app(registry, arguments.app);
     // These read the settings and write to the data folder, so a fault in either shows before a window does.
     SettingsFile::Current();
+    Folders::Current().Claim();
     Device::Current().UniqueId();
 
     Window window({.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed, .icon = "owl/icon"});

@@ -1,6 +1,8 @@
 # Plays every script carefully on a 16:9 screen, and clumsily on a narrow or a wide one in turn.
 execute_process(COMMAND ${PLAYTEST} --list OUTPUT_VARIABLE names OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" names "${names}")
+# These take many minutes. .ci/run plays the course in the release build, and tools/endurance runs them all.
+list(REMOVE_ITEM names course soak round-trips lesson-sound)
 
 set(sizes 1024x768 2400x1080)
 foreach(name ${names})

@@ -5,6 +5,10 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/App.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace Ruridid {
@@ -39,6 +43,8 @@ Folders::Folders() : _data(App::Current().Options().dataFolder), _isTemporary(_d
 }
 
 Folders::~Folders() {
+    if (_claim >= 0)
+        close(_claim);
     std::error_code ignored;
     if (_isTemporary)
         fs::remove_all(_data, ignored);
@@ -47,6 +53,13 @@ Folders::~Folders() {
 const fs::path& Folders::Data() {
     Files::CreateFolder(_data);
     return _data;
+}
+
+void Folders::Claim() {
+    if (_claim < 0)
+        _claim = open(Data().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (flock(_claim, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw IoError(Format("Another copy of the app is already using {0}", _data.string()));
 }
 
 fs::path Folders::InternalFiles() {

@@ -21,6 +21,9 @@ public:
 
     /// The root of everything that the app stores.
     const std::filesystem::path& Data();
+    /// Keeps other copies of the app out of Data() until this run ends, since each would overwrite what the other has
+    /// saved. Throws IoError when another is there already.
+    void Claim();
     /// The folder for the app's internal files, inside Data().
     std::filesystem::path InternalFiles();
     /// The folder for files that the user may want to see, inside Data().
@@ -31,6 +34,7 @@ private:
 
     std::filesystem::path _data;
     bool _isTemporary = false;
+    int _claim = -1;
 };
 
 } // namespace Ruridid

@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace Ruridid::Play {
 namespace {
@@ -127,6 +128,11 @@ void Player::Step(int frames) {
         const double logicMs = Milliseconds([&] { _app->Step(1.f / kFramesPerSecond); }) + std::exchange(_inputMs, 0);
         if (_options.timing)
             _meter.AddFrame(logicMs, Milliseconds([&] { _window->Draw(); }), wasSwitching || IsSwitching());
+        if (_options.app.realTime) {
+            using namespace std::chrono;
+            _frameDue = std::max(_frameDue + nanoseconds(1s) / kFramesPerSecond, steady_clock::now() - 50ms);
+            std::this_thread::sleep_until(_frameDue);
+        }
         ++_frames;
         frameEnded();
         Expect(_errors < kMostErrors, "fewer errors");

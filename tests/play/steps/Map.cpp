@@ -16,21 +16,6 @@ namespace {
 
 constexpr const char* kMapScene = "game-map";
 
-/// Presses the mildest button of the dialog on top, if there is one.
-bool DismissDialog(Player& player) {
-    for (const DialogBase* dialog : player.All<DialogBase>()) {
-        if (!dialog->IsShowing())
-            continue;
-        for (const char* name : {"Cancel", "Close", "Ok"})
-            if (const SceneObject* button = dialog->Object().FindDescendant(name); button && player.TryTap(*button))
-                return true;
-        for (const Button* button : dialog->Object().FindAllInChildren<Button>())
-            if (player.TryTap(button->Object()))
-                return true;
-    }
-    return false;
-}
-
 void TapAndTurn(Player& player, std::string_view button) {
     player.Tap(button);
     player.Wait(0.4f);
@@ -52,6 +37,25 @@ MinigameCompleteQuality PlayFromButton(Player& player, const std::string& gameId
 
 } // namespace
 
+bool DismissDialog(Player& player) {
+    for (const DialogBase* dialog : player.All<DialogBase>()) {
+        if (!dialog->IsShowing())
+            continue;
+        for (const char* name : {"Cancel", "Close", "Ok"})
+            if (const SceneObject* button = dialog->Object().FindDescendant(name); button && player.TryTap(*button))
+                return true;
+        for (const Button* button : dialog->Object().FindAllInChildren<Button>())
+            if (player.TryTap(button->Object()))
+                return true;
+    }
+    return false;
+}
+
+bool IsMapSettled(const Player& player) {
+    return player.IsIn(kMapScene) && player.The<GameMapScenario>().IsFinished() &&
+           std::ranges::none_of(player.All<DialogBase>(), &DialogBase::IsShowing);
+}
+
 void LaunchToMap(Player& player, std::chrono::seconds later) {
     player.Launch({}, later);
     if (player.Service<UserProfileConfig>().NeedUserProfileDialog())
@@ -66,8 +70,7 @@ void SettleOnMap(Player& player) {
         player.Wait(0.5f);
         if (!player.IsIn(kMapScene) || DismissDialog(player))
             continue;
-        if (player.The<GameMapScenario>().IsFinished() &&
-            std::ranges::none_of(player.All<DialogBase>(), &DialogBase::IsShowing))
+        if (IsMapSettled(player))
             return;
     }
 }

@@ -12,6 +12,9 @@ namespace Ruridid::Play {
 void LaunchToMap(Player& player, std::chrono::seconds later = {});
 /// Until the map is there and has nothing more to show after an arrival. Its dialogs are dismissed.
 void SettleOnMap(Player& player);
+bool IsMapSettled(const Player& player);
+/// Presses the mildest button of the dialog on top, if there is one.
+bool DismissDialog(Player& player);
 
 /// What the menu shows, such as "Games/Trainer/Selected".
 std::string MenuPath(const Player& player);

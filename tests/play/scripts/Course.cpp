@@ -1,0 +1,91 @@
+#include "play/steps/Course.h"
+
+#include "data/catalogue/RewardsOrder.h"
+#include "data/user/UserProgress.h"
+#include "engine/audio/AudioMixer.h"
+#include "map/lessons/RuntimeTrainers.h"
+#include "play/steps/Map.h"
+#include "play/steps/Rewards.h"
+#include "play/steps/Wardrobe.h"
+
+#include <iostream>
+
+namespace Ruridid::Play {
+namespace {
+
+/// Listens for two voices at once, and prints the stars whenever they have changed, for tests/window/kill.
+class Witness : public Tracked {
+public:
+    explicit Witness(Player& player) : _player(player) { player.frameEnded += Bind(this, &Witness::OnFrame); }
+
+    void ExpectNoTalkingOver() const {
+        _player.Expect(_clashes.empty(),
+                       "one voice at a time, not " + Join(std::vector(_clashes.begin(), _clashes.end()), "; "));
+    }
+
+private:
+    /// One clip's last breath may meet the next one's first.
+    static constexpr int kForgivenFrames = 9;
+
+    void OnFrame() {
+        const int stars = _player.Service<UserProgressConfig>().GetUserData().GetRewardedStars();
+        if (std::exchange(_stars, stars) != stars)
+            std::cout << "stars " << stars << std::endl;
+
+        std::vector<std::string> voices;
+        for (const PlayingSound& sound : AudioMixer::Current().Playing())
+            if (sound.group == AudioGroup::Voice || sound.group == AudioGroup::IdleVoice)
+                voices.push_back(sound.address.starts_with("voice/") ? sound.address : "a unit");
+        _clashFrames = voices.size() > 1 ? _clashFrames + 1 : 0;
+        if (_clashFrames == kForgivenFrames + 1)
+            _clashes.insert(Format("{0} in {1}", Join(voices, " with "), World::Current().SceneName()));
+    }
+
+    Player& _player;
+    int _stars = -1, _clashFrames = 0;
+    std::set<std::string> _clashes;
+};
+
+void WearEverySkin(Player& player) {
+    OpenMenu(player, "Games/Minigames");
+    Wardrobe::Enter(player);
+    const auto& database = Wardrobe::Skins(player).GetDatabase();
+    for (const auto& skin : database.GetStarsSkins())
+        Wardrobe::Wear(player, skin->GetId());
+    for (const auto& skin : database.GetExtraSkins())
+        Wardrobe::Wear(player, skin->GetId());
+    FindWayToMap(player);
+}
+
+/// Goes on from wherever the data folder has come to.
+void PlayCourse(Player& player) {
+    const Witness witness(player);
+    Restart(player);
+    for (int games = 1; !IsCourseComplete(player); ++games) {
+        PlayNextLessonGame(player);
+        if (games % 4 == 0)
+            OpenEarnedRewards(player);
+        if (games % 17 == 0)
+            Restart(player, std::chrono::minutes(10));
+    }
+    OpenEarnedRewards(player);
+    WearEverySkin(player);
+
+    Restart(player);
+    player.Shot("finished");
+    const auto& lessons = player.Service<RuntimeTrainers>().Trainers();
+    player.Expect(lessons.size() == 33 && std::ranges::all_of(lessons, &RuntimeTrainer::IsTrainerComplete),
+                  "all 33 lessons to be complete");
+    for (const RewardOrderData& entry : player.Service<RewardsOrder>().GetRewardOrder())
+        player.Expect(
+            StatusOf(player, entry.reward->id) >=
+                (entry.reward->type == RewardType::Sticker ? UserRewardStatus::Completed : UserRewardStatus::Unpacked),
+            Format("the reward {0} to be opened", entry.reward->id));
+    if (!player.IsClumsy())
+        witness.ExpectNoTalkingOver();
+}
+
+const Listed kCourse("course", PlayCourse);
+
+} // namespace
+} // namespace Ruridid::Play

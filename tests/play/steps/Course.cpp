@@ -1,0 +1,109 @@
+#include "play/steps/Course.h"
+
+#include "data/catalogue/GamesData.h"
+#include "data/catalogue/RewardsOrder.h"
+#include "data/user/UserProgress.h"
+#include "map/lessons/RuntimeTrainers.h"
+#include "minigames/framework/MinigameScenario.h"
+#include "play/steps/Guidance.h"
+#include "play/steps/Map.h"
+#include "play/steps/Minigame.h"
+#include "play/steps/Rewards.h"
+#include "play/steps/Stickers.h"
+#include "play/steps/Wardrobe.h"
+#include "shell/dialogs/DialogBehaviour.h"
+
+namespace Ruridid::Play {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool TapAny(Player& player, std::initializer_list<const char*> paths) {
+    return std::ranges::any_of(
+        paths, [&](const char* path) { return !player.IsSwitching() && player.TryTap(player.Object(path)); });
+}
+
+void MoveOnMap(Player& player) {
+    if (player.Object("GenderQuestion").Get<DialogBase>().IsShowing())
+        return AnswerQuestionnaire(player, player.Seed() % 2 ? UserGender::Female : UserGender::Male);
+    if (DismissDialog(player) || TapAny(player, {"CloseBook"}) || !IsTutorialWaiting(player))
+        return;
+
+    // One of the first tutorial's steps starts a game, which is then played through.
+    const MinigameData& game = player.Service<GamesData>().GameById(NextLessonGame(player));
+    if (MenuPath(player).starts_with("Games/Trainer") &&
+        !player.Service<UserProgressConfig>().GetUserData().IsTutorialComplete("FirstRun"))
+        PlayStartedGame(player, game, [&] { FollowTutorialStep(player); });
+    else
+        FollowTutorialStep(player);
+}
+
+void MoveInWardrobe(Player& player) {
+    const HeroSkins& skins = Wardrobe::Skins(player);
+    if (WardrobeRunArgs(skins.GetWardrobeTutorialStep()).tutorialRun)
+        Wardrobe::FollowTutorial(player, skins.GetDatabase().GetStarsSkins().front()->GetId());
+    Wardrobe::Settle(player);
+    player.Tap("Leave");
+}
+
+} // namespace
+
+void FindWayToMap(Player& player) {
+    for (int moves = 0, calm = 0; calm < 2; ++moves) {
+        player.Expect(moves < 2 * Player::kPatience, "a way to the map from " + World::Current().SceneName());
+        player.Wait(0.5f);
+        calm = IsMapSettled(player) && !IsTutorialWaiting(player) && !player.CanTap(player.Object("CloseBook"))
+                   ? calm + 1
+                   : 0;
+        if (calm > 0 || player.IsSwitching() || player.IsIn("start"))
+            continue;
+        if (player.IsIn("game-map"))
+            MoveOnMap(player);
+        else if (player.IsIn("wardrobe"))
+            MoveInWardrobe(player);
+        else if (!player.All<MinigameScenario>().empty())
+            TapAny(player, {"LeaveDialog/Ok", "VictoryDialog/Continue", "LeaveButton"});
+        else if (!DismissDialog(player))
+            TapAny(player, {"LeaveButton"});
+    }
+}
+
+void Restart(Player& player, std::chrono::seconds later) {
+    player.Launch({}, later);
+    FindWayToMap(player);
+}
+
+bool IsCourseComplete(const Player& player) {
+    return player.Service<RuntimeTrainers>().IsComplete();
+}
+
+void PlayNextLessonGame(Player& player) {
+    for (int days = 0; player.Service<RuntimeTrainers>().CurrentTrainer()->status == UITrainerState::Timer; ++days) {
+        player.Expect(days < 40, "the next lesson to open");
+        Restart(player, 24h);
+    }
+    PlayLessonGame(player, NextLessonGame(player));
+    FindWayToMap(player);
+}
+
+void OpenEarnedRewards(Player& player) {
+    for (const RewardOrderData& entry : player.Service<RewardsOrder>().GetRewardOrder()) {
+        const std::string& id = entry.reward->id;
+        const UserRewardStatus status = StatusOf(player, id);
+        const bool isSticker = entry.reward->type == RewardType::Sticker;
+        if (status == UserRewardStatus::None ||
+            status >= (isSticker ? UserRewardStatus::Completed : UserRewardStatus::Unpacked))
+            continue;
+        if (isSticker) {
+            OpenSticker(player, id);
+            PlaceWaitingStickers(player);
+        } else {
+            TapReward(player, id);
+            player.WaitUntil("the tale " + id, [&] { return StatusOf(player, id) >= UserRewardStatus::Unpacked; });
+            player.Wait(5);
+        }
+        FindWayToMap(player);
+    }
+}
+
+} // namespace Ruridid::Play
