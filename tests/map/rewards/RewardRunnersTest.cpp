@@ -184,6 +184,22 @@ BoolAnimator: {})");
     }
 }
 
+TEST_F(RewardRunners, TheUnpackAnimatorShowsItsRewardWhileItPlays) {
+    app.Load(R"(
+RewardUnpackAnimator: {_preview: ., _title: Title}
+Image: ui/star
+UIUnpackDialogPreview: .
+Animator: {use: animators/bounce}
+TriggerAnimator: {}
+children: {Title: {Text: {}}})");
+    const Promise<> run = The<RewardUnpackAnimator>().RunAsync({&Reward("sea-crab"), nullptr});
+    app.Step(3);
+    EXPECT_FALSE(run.IsCompleted());
+    EXPECT_EQ(TextOf("Title"), "краб");
+    EXPECT_EQ(The<Image>().image, Assets::Current().Load<Picture>("StickersPreviews/sea-crab"));
+    Await(app, run);
+}
+
 TEST_F(RewardRunners, APreviewHoldsOnlyItsLatestPicture) {
     app.Load("Image: ui/star\nUIUnpackDialogPreview: .");
     auto& preview = The<UIUnpackDialogPreview>();

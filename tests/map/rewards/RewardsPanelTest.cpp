@@ -90,6 +90,18 @@ TEST_F(RewardsPanel, StarsComeFromTheGamesButtonOrElseFromBelow) {
     }
 }
 
+TEST_F(RewardsPanel, TheReplayToolFliesStarsAndStoresNothing) {
+    EnterMap("Games/Minigames");
+    SceneObject& tool = Find("Dialogs").AddChild("Tool");
+    auto& button = tool.Add<Button>();
+    tool.Add<GameMapRewardTestScenario>();
+    button.Click();
+    EXPECT_TRUE(IsDark());
+    EXPECT_FALSE(button.interactable);
+    EXPECT_TRUE(app.RunUntil([&] { return button.interactable; }));
+    EXPECT_EQ(Progress().GetStars(StarsType::Applied), 0);
+}
+
 TEST_F(RewardsPanel, CountsFromAnotherDeviceNeitherOverflowNorLoop) {
     constexpr int kHuge = std::numeric_limits<int>::max();
     for (const int rewarded : {kHuge, -kHuge}) {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/text/Text.h"
 #include "play/steps/Map.h"
+#include "play/steps/Stickers.h"
 #include "shell/RunArgs.h"
 #include "shell/dialogs/DialogsBlackout.h"
 #include "shell/scenes/ScenesLoader.h"
@@ -81,7 +82,11 @@ void PlayRewards(Player& player) {
     GrantStars(player, 60);
     ExpectUnlockedInOrder(player);
     player.Expect(StatusOf(player, first) == Status::Unpacked, "the sticker to be kept across a restart");
-    OpenRewards(player);
+    OpenSticker(player, first);
+    PlaceWaitingStickers(player);
+    LeaveAlbum(player);
+    player.Expect(MenuPath(player) == "Rewards/Stars" && StatusOf(player, first) == Status::Completed,
+                  "to come back to the strip with the sticker placed");
     player.Wait(1);
     player.Shot("strip");
     player.Tap("StripRight");
