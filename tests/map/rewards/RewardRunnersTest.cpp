@@ -17,7 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class RewardRunners : public RewardsFixture, public Tracked {
+class RewardRunners : public RewardsFixture {
 protected:
     const RewardData& Reward(std::string_view id) const { return Service<RewardsData>().GetRewardById(id); }
 
@@ -52,7 +52,7 @@ TEST_F(RewardRunners, AStickerGoesThroughItsPackToItsAlbum) {
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetForceSticker(), "forest-hedgehog");
     EXPECT_EQ(SavedStatus("forest-hedgehog"), Status::Unpacked);
 
-    Progress().FindReward("forest-hedgehog")->Complete();
+    Child().FindReward("forest-hedgehog")->Complete();
     EnterWith(0);
     Tap(Card("forest-hedgehog").Object());
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetFocusSticker(), "forest-hedgehog");
@@ -228,7 +228,7 @@ TEST_F(RewardRunners, ATracksOwnSceneCompletesOnlyAnEarnedTrack) {
         WaitForSwitch();
         Tap(Find("Done"));
         WaitForSwitch();
-        EXPECT_EQ(The<GameMapNavigation>().GetCurrentPath(), "Rewards/Stars");
+        EXPECT_EQ(Path(), "Rewards/Stars");
         EXPECT_EQ(SavedStatus(track), status) << track;
     }
 }

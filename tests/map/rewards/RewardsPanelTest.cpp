@@ -57,15 +57,15 @@ TEST(RewardsUILayout, StaggersTheRowsAndKeepsEachClearOfItself) {
 using RewardsPanel = RewardsFixture;
 
 TEST_F(RewardsPanel, StarsAreAppliedOnlyAfterTheyHaveFlown) {
-    Progress().AddBonusStars(3);
-    EnterMap("Games/Minigames");
+    Child().AddBonusStars(3);
+    Arrive("Games/Minigames");
     app.Run(1.5f);
     EXPECT_TRUE(IsDark());
     EXPECT_TRUE(Find("Layouts/Three").Get<Canvas>().IsEnabled());
     EXPECT_FALSE(Find("Layouts/Many").Get<Canvas>().IsEnabled());
-    EXPECT_EQ(Progress().GetStars(StarsType::Applied), 0);
+    EXPECT_EQ(Child().GetStars(StarsType::Applied), 0);
 
-    ASSERT_TRUE(app.RunUntil([&] { return Progress().GetStars(StarsType::Applied) == 3; }));
+    ASSERT_TRUE(app.RunUntil([&] { return Child().GetStars(StarsType::Applied) == 3; }));
     EXPECT_LT(glm::distance(OnScreen(Find("Three/Star3/Body")), OnScreen(Find("BarStar"))), 1);
     EXPECT_EQ(TextOf("StarsBar/Count"), "3");
     EXPECT_EQ(TextOf("RewardsBadge/Count"), "+3");
@@ -75,23 +75,23 @@ TEST_F(RewardsPanel, StarsAreAppliedOnlyAfterTheyHaveFlown) {
 }
 
 TEST_F(RewardsPanel, StarsComeFromTheGamesButtonOrElseFromBelow) {
-    EnterMap("Games/Trainer/Selected");
+    Arrive("Games/Trainer/Selected");
     const std::string lessonGame = Service<RuntimeTrainers>().CurrentTrainer()->games.at(1).minigame.id;
     const std::pair<std::string, const UiRect*> cases[] = {
-        {"transportation", &The<CategoriesUIController>().FindMiniGameUIController("transportation")->GetRect()},
+        {"a", &The<CategoriesUIController>().FindMiniGameUIController("a")->GetRect()},
         {lessonGame, &The<UISelectedTrainerController>().FindTrainerGameController(lessonGame)->GetRect()},
         {"", &Find("NewStars/Below").Get<UiRect>()}};
     for (const auto& [gameId, source] : cases) {
         app.Run(1);
         const Vec3 expected = source->WorldCenter();
-        Progress().AddBonusStars(1);
+        Child().AddBonusStars(1);
         Await(app, The<GameMapRewardScenario>().RunRewardScenario({gameId, false}));
         EXPECT_THAT(Find("NewStars/BoxStart").Position(), IsAt(expected.x, expected.y)) << gameId;
     }
 }
 
 TEST_F(RewardsPanel, TheReplayToolFliesStarsAndStoresNothing) {
-    EnterMap("Games/Minigames");
+    Arrive("Games/Minigames");
     SceneObject& tool = Find("Dialogs").AddChild("Tool");
     auto& button = tool.Add<Button>();
     tool.Add<GameMapRewardTestScenario>();
@@ -99,21 +99,20 @@ TEST_F(RewardsPanel, TheReplayToolFliesStarsAndStoresNothing) {
     EXPECT_TRUE(IsDark());
     EXPECT_FALSE(button.interactable);
     EXPECT_TRUE(app.RunUntil([&] { return button.interactable; }));
-    EXPECT_EQ(Progress().GetStars(StarsType::Applied), 0);
+    EXPECT_EQ(Child().GetStars(StarsType::Applied), 0);
 }
 
 TEST_F(RewardsPanel, CountsFromAnotherDeviceNeitherOverflowNorLoop) {
     constexpr int kHuge = std::numeric_limits<int>::max();
     for (const int rewarded : {kHuge, -kHuge}) {
-        Progress().DebugResetStars();
+        Child().DebugResetStars();
         Earn(-rewarded);
-        Progress().OwnStars();
-        Progress().AddBonusStars(rewarded);
-        Progress().AddBonusStars(rewarded);
-        EnterMap();
+        Child().OwnStars();
+        Child().AddBonusStars(rewarded);
+        Child().AddBonusStars(rewarded);
+        Arrive("Rewards/Stars");
         EXPECT_TRUE(app.RunUntil([&] {
-            return Progress().GetStars(StarsType::Applied) == rewarded &&
-                   Progress().GetStars(StarsType::Owned) == rewarded;
+            return Child().GetStars(StarsType::Applied) == rewarded && Child().GetStars(StarsType::Owned) == rewarded;
         }));
         EXPECT_TRUE(std::isfinite(The<RewardsUIProgressView>().GetProgressUIPosition()));
     }
@@ -121,12 +120,12 @@ TEST_F(RewardsPanel, CountsFromAnotherDeviceNeitherOverflowNorLoop) {
 
 TEST_F(RewardsPanel, CardsChangeAsTheBarPassesThemAndAreThenStoredAsSeen) {
     Earn(6);
-    EnterMap("Games/Minigames");
+    Arrive("Games/Minigames");
     EXPECT_EQ(Look("forest-hedgehog"), Status::None);
     The<GameMapNavigation>().NavigateToPath("Rewards", false);
     ASSERT_TRUE(app.RunUntil([&] { return Look("forest-hedgehog") == Status::Owned; }));
     EXPECT_EQ(Look("speckled-hen"), Status::None);
-    EXPECT_EQ(Progress().GetStars(StarsType::Owned), 0);
+    EXPECT_EQ(Child().GetStars(StarsType::Owned), 0);
 
     app.Run(1.5f);
     EXPECT_EQ(Look("speckled-hen"), Status::Owned);
@@ -145,7 +144,7 @@ TEST_F(RewardsPanel, LeadsToTheFirstUnopenedRewardAndDropsCloseShortcuts) {
     const auto x = [&](const char* id) { return FloatNear(Card(id).GetRect().AnchoredPosition().x, 0.1f); };
     auto& panel = The<RewardsUIController>();
     for (const char* id : {"forest-hedgehog", "sea-whale", "two"})
-        Progress().FindReward(id)->Unpack();
+        Child().FindReward(id)->Unpack();
     EXPECT_THAT(panel.GetDefaultPosition(), x("one"));
 
     std::vector<float> shortcuts{1, 2, 3};
@@ -154,7 +153,7 @@ TEST_F(RewardsPanel, LeadsToTheFirstUnopenedRewardAndDropsCloseShortcuts) {
     panel.GetShortcuts(shortcuts, 500);
     EXPECT_THAT(shortcuts, ElementsAre(0, x("kolobok")));
 
-    for (UserReward* reward : Progress().GetRewards())
+    for (UserReward* reward : Child().GetRewards())
         reward->Complete();
     EXPECT_THAT(panel.GetDefaultPosition(), x("speckled-hen"));
 }
@@ -168,7 +167,7 @@ TEST_F(NoRewards, ThePanelStaysEmpty) {
     EnterWith(4);
     EXPECT_EQ(The<RewardsUIController>().GetFirstReward(), nullptr);
     EXPECT_EQ(The<RewardsUIProgressView>().GetProgressUIPosition(), 0);
-    EXPECT_EQ(Progress().GetStars(StarsType::Owned), 4);
+    EXPECT_EQ(Child().GetStars(StarsType::Owned), 4);
     EXPECT_EQ(FirstBook("AudioShelf").FindDescendant("Label")->Get<Text>().GetText(), "");
 }
 
