@@ -1,4 +1,5 @@
 #include "kit/imageerase/ImageView.h"
+#include "minigames/framework/hints/VirtualFingerController.h"
 #include "play/driver/KitMoves.h"
 #include "play/steps/Minigame.h"
 
@@ -20,6 +21,8 @@ void Move(Player& player, Game& game) {
     auto& picture = player.The<ImageView>();
     if (picture.GetPresenter().completionSource.promise.IsCompleted() || !player.CanTap(picture.Object()))
         return;
+    player.Expect(player.The<VirtualFingerController>().GetState() == VirtualFingerState::None,
+                  "no stroke's hint to outlast its letter");
     if (!player.Slips())
         player.WaitForSilence();
     RubPicture(player, picture);

@@ -54,6 +54,12 @@ Promise<> OutlineLetterScenario::AddRound(Letter* letter, std::string templateNa
     _rounds.push_back({letter, controller});
 }
 
+void OutlineLetterScenario::OnCompletePart(bool isLast) {
+    // A quick finger can finish a short stroke before its hint begins, and then no movement is left to stop that.
+    eventBus->Send(StopHintArgs());
+    eventBus->Send(SuccessArgs{.allowGratters = !isLast});
+}
+
 Promise<> OutlineLetterScenario::OnRunScenario() {
     _taskSpeaker->SetContentUnits({_letters.begin(), _letters.end()});
     const int pictureRound = int(_rounds.size()), roundsCount = pictureRound + 1;

@@ -37,7 +37,7 @@ private:
 
     void OnStartPart(TovuSpline& spline) { eventBus->Send(RunDragPathHintArgs{spline}); }
     void OnUpdateSlider() { eventBus->Send(StopHintArgs()); }
-    void OnCompletePart(bool isLast) { eventBus->Send(SuccessArgs{.allowGratters = !isLast}); }
+    void OnCompletePart(bool isLast);
 
     Ref<LetterFactory> _letterFactory;
     std::vector<Ref<Background>> _backgrounds;
