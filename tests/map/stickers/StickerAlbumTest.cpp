@@ -59,7 +59,8 @@ TEST_F(StickerAlbum, EveryAlbumHasAPlaceForEachOfItsStickersWithinTheZoomsReach)
             Service<EventBus>().Send(StickersForceApplyBusEvent{id});
             app.Run(0.6f);
             const Rect seen = View::Current().VisibleRect(), painted = app.Get<Sprite>("Page1").LocalRect();
-            EXPECT_TRUE(seen.min.y >= painted.min.y && seen.max.y <= painted.max.y) << id;
+            EXPECT_GE(seen.min.y, painted.min.y) << id;
+            EXPECT_LE(seen.max.y, -painted.min.y) << id;
         }
     }
 }
