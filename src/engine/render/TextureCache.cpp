@@ -11,6 +11,8 @@ namespace {
 
 /// From this many design pixels a picture is big.
 constexpr int kBigArea = 300 * 300;
+/// From this many pixels across, a big picture is a background, which is never shown small enough to need mipmaps.
+constexpr int kBackgroundWidth = 1200;
 /// A shrunk picture that is shown with fewer texels to a pixel is decoded again, larger.
 constexpr float kFewestTexels = 0.85f;
 
@@ -93,8 +95,9 @@ TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter
             pixels = pixels.Shrunk(*sizeIfBig);
         prepared.coverage = Coverage::Of(pixels);
     }
+    const bool wantsMipmaps = filter == TextureFilter::Smooth && !(sizeIfBig && pixels.Width() >= kBackgroundWidth);
     prepared.levels.push_back(std::move(pixels));
-    while (filter == TextureFilter::Smooth && prepared.levels.back().Size() != Vec2i(1))
+    while (wantsMipmaps && prepared.levels.back().Size() != Vec2i(1))
         prepared.levels.push_back(prepared.levels.back().Shrunk(prepared.levels.back().Size() / 2));
     return prepared;
 }

@@ -88,11 +88,13 @@ void SetIcon(SDL_Window* window, const AssetFile& file) {
     SDL_FreeSurface(surface);
 }
 
-/// Left to itself, the allocator learns from the first decoded picture to keep such blocks after they are freed.
+/// Left to itself, the allocator learns from the first decoded picture to keep such blocks after they are freed,
+/// and keeps a heap of its own for each thread that has decoded one.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
-    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
