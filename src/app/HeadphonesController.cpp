@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/text/Text.h"
+#include "services/cloud/CloudSavesController.h"
 #include "shell/audio/TovuAudio.h"
 #include "shell/scenes/ScenesSwitcher.h"
 
@@ -26,8 +27,7 @@ void HeadphonesController::OnCreate() {
 
 void HeadphonesController::OnStart() {
     Log::Info("Start HeadphonesController");
-    _cloudSaveStatus->Load();
-    _cloudSaveStatus->SetLastRunTime(DateTime::Now());
+    _cloudSavesController->SetLastRunTime();
     SetupBuildsInfo();
     SetupBuildConfigInfo();
     RunPromise(Object(), Bind(this, &HeadphonesController::Run));

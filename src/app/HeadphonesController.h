@@ -9,13 +9,13 @@ class AnalyticsConfig;
 class AudioConfig;
 class AudioSource;
 class BuildInfo;
+class CloudSavesController;
 class CloudSavesFacade;
 class IBootstrapService;
 class ICoreConfigService;
 class ScenesSwitcher;
 class Text;
 class TovuAudio;
-class UserCloudSaveConfig;
 
 /// Runs the start scene: it greets the child while start-up finishes, then opens the game map.
 class HeadphonesController : public Component {
@@ -38,7 +38,7 @@ private:
     Ref<AudioSource> _music;
     Ref<AudioConfig> _startSoundFx;
     float _volumeMax = 0, _volumeMin = -80;
-    Ref<UserCloudSaveConfig> _cloudSaveStatus;
+    Inject<CloudSavesController> _cloudSavesController;
     Inject<ScenesSwitcher> _scenesSwitcher;
     Inject<TovuAudio> _tovuAudio;
     Inject<AnalyticsConfig> _analytics;
@@ -49,7 +49,7 @@ private:
     BOOST_DESCRIBE_CLASS(HeadphonesController, (Component), (PlayMusic, StopMusic), (),
                          (_buildInfo, _buildText, _buildConfigText, _startTimeout, _idleTimeout, _finishTimeout,
                           _startFadeDuration, _finishFadeDuration, _music, _startSoundFx, _volumeMax, _volumeMin,
-                          _cloudSaveStatus, _scenesSwitcher, _tovuAudio, _analytics, _bootstrapService, _configService,
+                          _cloudSavesController, _scenesSwitcher, _tovuAudio, _analytics, _bootstrapService, _configService,
                           _cloudSavesFacade))
 };
 

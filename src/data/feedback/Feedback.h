@@ -21,7 +21,7 @@ struct FeedbackArgs {
 /// One way of getting feedback to support.
 class FeedbackConfigBase : public Config {
 public:
-    /// True when the message has been sent. It never fails: an error is logged and gives false.
+    /// True when the message has been sent. A failure of the network or the server gives false.
     virtual Promise<bool> Send(FeedbackArgs args) = 0;
 };
 

@@ -12,7 +12,7 @@
 namespace Ruridid {
 namespace {
 
-enum class Form { Text, Port, FourCharacters, EightCharacters };
+enum class Form { Text, List, Number, FourCharacters, EightCharacters };
 
 struct Setting {
     std::string_view name;
@@ -28,11 +28,26 @@ constexpr Setting kSettings[] = {
     {"cloud.url", "", "Base address of the key-value store for cloud saves, unless config.json names one."},
     {"cloud.appId", "", "The application id at that store."},
     {"cloud.appSecret", "", "The application secret at that store."},
+    {"signIn.google", "", "The program that signs in with Google ID, as a list: [program, argument, ...].", Form::List},
+    {"signIn.yandex", "", "The program that signs in with Yandex ID, as such a list.", Form::List},
+    {"signIn.yandexHost", "", "Base address of the Yandex ID user-info service, which answers at /info."},
+    {"signIn.timeout", "120", "The seconds that a parent has for signing in.", Form::Number},
+    {"signIn.testToken", "", "The Yandex ID token of development runs. The app itself never uses it."},
+    {"support.url", "", "The SOAP endpoint of the support service. While it is empty, feedback goes by e-mail."},
+    {"support.host", "", "The host name in that service's XML namespace."},
     {"mail.server", "", "The SMTP server for feedback by e-mail. It must offer STARTTLS."},
-    {"mail.port", "", "Its port, when that is not 587.", Form::Port},
+    {"mail.port", "", "Its port, when that is not 587.", Form::Number},
     {"mail.from", "", "The sending mailbox, which is also the user name at that server."},
     {"mail.password", "", "The password of that mailbox."},
     {"mail.to", "", "The support mailbox that receives feedback."},
+    {"links.privacy", "", "The page of the privacy policy."},
+    {"links.privacyGooglePlay", "", "The same for a Google Play build, if it differs."},
+    {"links.terms", "", "The page of the terms of use."},
+    {"links.termsGooglePlay", "", "The same for a Google Play build, if it differs."},
+    {"links.site", "", "The app's page on its maker's site."},
+    {"links.rate", "", "The page where the app is rated. Without it nobody is asked to."},
+    {"links.promo", "", "The store page of the promoted app. Without it there is no promotion."},
+    {"debug.code", "", "Typed as the e-mail of the feedback form, it switches the debug tools. Empty keeps them off."},
     {"network.probeUrl", "", "An address that answers HEAD requests, ending in ?ticks={0}, to test the connection."},
     {"network.certificates", "", "A PEM file of certificate authorities to trust in place of the system's bundle."},
     {"storage.keyPrefix", "Rr7d", "Four characters of the key of stored progress. Changing them makes it unreadable.",
@@ -55,15 +70,33 @@ const Setting& Declared(std::string_view name) {
 }
 
 void CheckForm(const Setting& setting, std::string_view value) {
-    if (setting.form == Form::Port) {
-        const int port = ParseInt(value).value_or(0);
-        if (port < 1 || port > 65535)
+    if (setting.form == Form::Number) {
+        const int number = ParseInt(value).value_or(0);
+        if (number < 1 || number > 65535)
             throw ArgumentError(Format("{0} must be a number from 1 to 65535", setting.name));
-    } else if (setting.form != Form::Text) {
+    } else if (setting.form == Form::FourCharacters || setting.form == Form::EightCharacters) {
         const size_t length = setting.form == Form::FourCharacters ? 4 : 8;
         if (value.size() != length || std::ranges::any_of(value, [](uint8_t byte) { return byte > 127; }))
             throw ArgumentError(Format("{0} must be {1} ASCII characters", setting.name, length));
     }
+}
+
+/// A list is kept as one text, with this between its items.
+constexpr char kListSeparator = '\0';
+
+/// Nothing when the node does not have the setting's shape.
+std::optional<std::string> ValueOf(const Setting& setting, const YAML::Node& node) {
+    if (node.IsScalar() || node.IsNull())
+        return node.Scalar();
+    if (setting.form != Form::List || !node.IsSequence())
+        return std::nullopt;
+    std::vector<std::string> items;
+    for (const YAML::Node& item : node) {
+        if (!item.IsScalar())
+            return std::nullopt;
+        items.push_back(item.Scalar());
+    }
+    return Join(items, {&kListSeparator, 1});
 }
 
 void WriteTemplate(const std::filesystem::path& file) {
@@ -112,10 +145,11 @@ void SettingsFile::Read(const std::filesystem::path& file) {
     for (const auto& entry : root) {
         if (!_values.contains(entry.first.Scalar()))
             throw unusable(entry.first.Mark(), "there is no setting of this name");
-        if (!entry.second.IsScalar() && !entry.second.IsNull())
+        const std::optional<std::string> value = ValueOf(Declared(entry.first.Scalar()), entry.second);
+        if (!value)
             throw unusable(entry.first.Mark(), kExpected);
         try {
-            Set(entry.first.Scalar(), entry.second.Scalar());
+            Set(entry.first.Scalar(), *value);
         } catch (const ArgumentError& error) {
             throw unusable(entry.first.Mark(), error.what());
         }
@@ -133,6 +167,15 @@ std::string SettingsFile::GetOr(std::string_view name, std::string_view otherwis
 
 int SettingsFile::GetOr(std::string_view name, int otherwise) const {
     return ParseInt(Get(name)).value_or(otherwise);
+}
+
+std::vector<std::string> SettingsFile::GetList(std::string_view name) const {
+    const std::string& value = Get(name);
+    return value.empty() ? std::vector<std::string>() : Split(value, kListSeparator);
+}
+
+void SettingsFile::SetList(std::string_view name, const std::vector<std::string>& items) {
+    Set(name, Join(items, {&kListSeparator, 1}));
 }
 
 void SettingsFile::Set(std::string_view name, std::string value) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruridid {
 
@@ -23,8 +24,11 @@ public:
     /// The setting, or `otherwise` while it is empty: how a setting overrides a configuration asset's field.
     std::string GetOr(std::string_view name, std::string_view otherwise) const;
     int GetOr(std::string_view name, int otherwise) const;
-    /// Changes a setting for this run only.
+    /// The items of a setting that is a list. A single value is a list of one.
+    std::vector<std::string> GetList(std::string_view name) const;
+    /// Both change a setting for this run only.
     void Set(std::string_view name, std::string value);
+    void SetList(std::string_view name, const std::vector<std::string>& items);
 
     /// The text of a new settings file.
     static std::string Template();

@@ -13,6 +13,12 @@
 
 namespace Ruridid {
 
+const ParentalExpressionsConfig::ParentalExpression& ParentalExpressionsConfig::GetRandomExpression() const {
+    if (_expressions.empty())
+        throw InvalidOperationError("The parental gate has no questions");
+    return _expressions[Random::Shared().Range(0, int(_expressions.size()))];
+}
+
 void UIParentalDialogButton::OnCreate() {
     Object().Get<Button>().click += Bind(this, [this] { click(_isCorrect); });
 }
@@ -20,6 +26,17 @@ void UIParentalDialogButton::OnCreate() {
 void UIParentalDialogButton::SetAnswer(const ParentalExpressionsConfig::ParentalExpressionAnswer& answer) {
     _text->SetText(answer.answer);
     _isCorrect = answer.isCorrect;
+}
+
+void ShowExpression(const ParentalExpressionsConfig::ParentalExpression& expression, Text& text,
+                    const std::vector<Ref<UIParentalDialogButton>>& buttons) {
+    text.SetText(expression.message);
+    if (expression.answers.size() != buttons.size()) {
+        Log::Error("answers count = {0}; buttons count = {1}", expression.answers.size(), buttons.size());
+        return;
+    }
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->SetAnswer(expression.answers[i]);
 }
 
 void UIParentalDialog::OnCreate() {
@@ -31,7 +48,7 @@ void UIParentalDialog::OnCreate() {
 }
 
 void UIParentalDialog::OnShow() {
-    ShowRandomQuestion();
+    _text->SetText(_expressionsConfig->GetRandomExpression().message);
     RunPromise(Object(), Bind(this, &UIParentalDialog::RefreshTaskDelayed));
 }
 
@@ -52,29 +69,10 @@ void UIParentalDialog::OnAnswer(bool isCorrect) {
     RunPromise(Object(), Bind(this, &UIParentalDialog::RefreshTaskDelayed));
 }
 
-const ParentalExpressionsConfig::ParentalExpression& UIParentalDialog::ShowRandomQuestion() {
-    const auto& expressions = _expressionsConfig->GetExpressions();
-    if (expressions.empty())
-        throw InvalidOperationError("The parental gate has no questions");
-    const auto& expression = expressions[Random::Shared().Range(0, int(expressions.size()))];
-    _text->SetText(expression.message);
-    return expression;
-}
-
-void UIParentalDialog::RefreshTask() {
-    const auto& answers = ShowRandomQuestion().answers;
-    if (answers.size() != _buttons.size()) {
-        Log::Error("answers count = {0}; buttons count = {1}", answers.size(), _buttons.size());
-        return;
-    }
-    for (size_t i = 0; i < answers.size(); ++i)
-        _buttons[i]->SetAnswer(answers[i]);
-}
-
 Promise<> UIParentalDialog::RefreshTaskDelayed() {
     _buttonsAnimator->SetValue(false);
     co_await Timeline::Delay(_refreshDelay);
-    RefreshTask();
+    ShowExpression(_expressionsConfig->GetRandomExpression(), *_text, _buttons);
     _buttonsAnimator->SetValue(true);
 }
 

@@ -30,6 +30,8 @@ public:
     };
 
     const std::vector<ParentalExpression>& GetExpressions() const { return _expressions; }
+    /// Throws InvalidOperationError when there is none.
+    const ParentalExpression& GetRandomExpression() const;
 
 private:
     std::vector<ParentalExpression> _expressions;
@@ -55,6 +57,10 @@ private:
     BOOST_DESCRIBE_CLASS(UIParentalDialogButton, (Component), (), (), (_text))
 };
 
+/// Shows the question and deals its answers to the buttons, which an unequal count leaves as they were.
+void ShowExpression(const ParentalExpressionsConfig::ParentalExpression& expression, Text& text,
+                    const std::vector<Ref<UIParentalDialogButton>>& buttons);
+
 /// Asks random questions until one is answered right, which gives true, or until it is closed.
 class UIParentalDialog : public DialogBehaviour<bool> {
     void OnCreate() override;
@@ -62,8 +68,6 @@ class UIParentalDialog : public DialogBehaviour<bool> {
     void OnHide() override;
 
     void OnAnswer(bool isCorrect);
-    const ParentalExpressionsConfig::ParentalExpression& ShowRandomQuestion();
-    void RefreshTask();
     Promise<> RefreshTaskDelayed();
 
     Ref<Text> _text;

@@ -1,0 +1,133 @@
+#include "services/cloud/CloudSavesController.h"
+
+#include "data/catalogue/RewardsOrder.h"
+#include "data/cloud/CloudSavesFacade.h"
+#include "data/user/UserProfile.h"
+#include "data/user/UserProgress.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Cipher.h"
+#include "engine/scene/App.h"
+#include "services/bonus/DailyBonusController.h"
+#include "shell/dialogs/OkCancelAudioDialog.h"
+#include "shell/scenes/ScenesSwitcher.h"
+
+namespace Ruridid {
+namespace {
+
+using Status = CloudSavesOperationStatus;
+
+/// The child comes back to the map after every game, and need not hear the same news each time.
+struct DamagedCopyNotice {
+    bool isGiven = false;
+};
+
+} // namespace
+
+void CloudSavesController::SetLastRunTime() {
+    _cloudSaveConfig->Load();
+    _cloudSaveConfig->SetLastRunTime(DateTime::Now());
+}
+
+Promise<> CloudSavesController::SyncOnArrival() {
+    co_await SyncWithCloud(true);
+}
+
+Promise<CloudSavesOperationResult> CloudSavesController::SyncWithCloud(bool allowReloadMap) {
+    std::optional<CloudSavesOperationResult> result;
+    try {
+        result = co_await Sync();
+    } catch (const CipherError& error) {
+        Log::Warning("The cloud copy cannot be decrypted: {0}", error.what());
+    } catch (const JsonError& error) {
+        Log::Warning("The cloud copy cannot be read: {0}", error.what());
+    }
+    if (!result) {
+        co_await TellOfDamagedCopy(!allowReloadMap);
+        co_return {Status::Fail};
+    }
+    if (result->reloadMap && allowReloadMap)
+        co_await _scenesSwitcher->LoadGameMapWithCrutch();
+    co_return *result;
+}
+
+Promise<CloudSavesOperationResult> CloudSavesController::Sync() {
+    const LoadResponse response = co_await _cloudSavesFacade->LoadFromCloudAndCompare();
+    if (response.status == LoadingStatus::AuthenticationFailed)
+        co_return {Status::FailAuth};
+    if (response.status == LoadingStatus::ConnectionFailed)
+        co_return {Status::ConnectionFail};
+    if (response.status != LoadingStatus::Succeeded)
+        co_return {Status::Fail};
+
+    switch (response.comparisonResult) {
+    case ComparisonResult::NoChanges:
+        _cloudSavesFacade->UpdateLocalStatus();
+        co_return {Status::Success};
+    case ComparisonResult::LocalNewer:
+        co_return co_await Upload();
+    case ComparisonResult::RemoteNewer:
+        co_return co_await Resolve(response.content);
+    default:
+        co_return {Status::Fail};
+    }
+}
+
+Promise<CloudSavesOperationResult> CloudSavesController::Upload() {
+    const SavingStatus status = co_await _cloudSavesFacade->SaveLocalDataToCloud();
+    if (status == SavingStatus::Succeeded)
+        co_return {Status::Success};
+    co_return {status == SavingStatus::AuthenticationFailed ? Status::FailAuth : Status::Fail};
+}
+
+Promise<CloudSavesOperationResult> CloudSavesController::Resolve(std::string remoteSave) {
+    const auto progress =
+        _cloudSavesFacade->GetModelFromRemoteSaveData<UserProgress>(remoteSave, _userProgress->GetFileName());
+    const auto times =
+        _cloudSavesFacade->GetModelFromRemoteSaveData<UserCloudSaveStatus>(remoteSave, _cloudSaveConfig->GetFileName());
+    if (!progress || !times)
+        throw JsonError("the dump lacks an entry");
+
+    if (_dailyBonus)
+        co_await _dailyBonus->WaitRunComplete();
+    _cloudSaveConfig->Load();
+    const SaveStatus kept = co_await _resolveDialog->ShowDialog(
+        {DescribeSave(SaveStatus::Local, _userProgress->GetUserData(), _cloudSaveConfig->GetUserData()),
+         DescribeSave(SaveStatus::Remote, *progress, *times)});
+    if (kept == SaveStatus::Local)
+        co_return co_await Upload();
+    _cloudSavesFacade->ApplyRemoteSave(remoteSave);
+    _userProfile->Apply();
+    co_return {Status::Success, true};
+}
+
+SaveViewArgs CloudSavesController::DescribeSave(SaveStatus status, const UserProgress& progress,
+                                                const UserCloudSaveStatus& times) const {
+    const DateTime time = times.GetLastRunTime();
+    return {.status = status,
+            .time = time == DateTime() ? DateTimeProxy() : time,
+            .trainersCompleted = progress.GetCompletedTrainersCount(),
+            .trainersMax = progress.GetTrainersAmount() - 1,
+            .starsCount = progress.GetStars(StarsType::Rewarded),
+            .starsMax = _rewardsOrder->GetMaxStars()};
+}
+
+Promise<> CloudSavesController::TellOfDamagedCopy(bool isAskedFor) {
+    if (_dailyBonus)
+        co_await _dailyBonus->WaitRunComplete();
+    const bool wasGiven = std::exchange(App::Current().Get<DamagedCopyNotice>().isGiven, true);
+    if (isAskedFor || !wasGiven)
+        co_await _failDialog->ShowDialog(AudioTextDialogArgs(*_damagedMessage));
+}
+
+void CloudSavesInstaller::InstallBindings(Container& container) {
+    container.BindInstance(*_controller);
+    if (_resolveDialog)
+        container.BindInstance(*_resolveDialog);
+}
+
+void RegisterCloudSync(Registry& registry) {
+    RegisterCloudSaveResolveDialog(registry);
+    registry.Add<CloudSavesController, CloudSavesInstaller>();
+}
+
+} // namespace Ruridid
