@@ -2,6 +2,7 @@
 
 #include "core/web/TovuWebClient.h"
 #include "engine/base/Log.h"
+#include "engine/base/Errors.h"
 #include "engine/platform/SettingsFile.h"
 
 namespace Ruridid::YandexId {

@@ -6,6 +6,7 @@
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
 #include "engine/base/Format.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UiRect.h"
 #include "minigames/framework/hints/TutorialFinger.h"

@@ -6,6 +6,7 @@
 #include "data/user/UserDebug.h"
 #include "data/user/UserProgress.h"
 #include "engine/base/Format.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "shell/scenes/ScenesSwitcher.h"

@@ -1,6 +1,7 @@
 #include "services/feedback/FeedbackController.h"
 
 #include "core/analytics/TovuAnalytics.h"
+#include "core/util/Disposable.h"
 #include "core/animation/BoolAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/config/BuildInfo.h"

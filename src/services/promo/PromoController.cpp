@@ -1,9 +1,11 @@
 #include "services/promo/PromoController.h"
 
 #include "core/animation/BoolAnimator.h"
+#include "core/animation/TriggerAnimator.h"
 #include "core/async/Timeline.h"
 #include "core/util/Disposable.h"
 #include "data/analytics/AnalyticsConfig.h"
+#include "engine/text/Text.h"
 #include "data/user/UserDateTime.h"
 #include "data/user/UserPromos.h"
 #include "services/promo/PromoDialog.h"

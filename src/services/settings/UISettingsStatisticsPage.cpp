@@ -4,6 +4,7 @@
 #include "data/catalogue/RewardsData.h"
 #include "data/user/UserProgress.h"
 #include "engine/base/Format.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 
