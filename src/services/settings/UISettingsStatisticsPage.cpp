@@ -69,7 +69,8 @@ void UISettingsStatisticsPage::Refresh() {
         values[StatisticsTypeOf(reward->type)].Add({progress.IsRewarded(reward->id) ? 1 : 0, 1});
     for (const MinigameData* game : _gamesData->GetAllGames()) {
         const GameProgress* record = progress.FindGame(game->id);
-        if (!record)
+        // The map adds empty records for the games that it shows.
+        if (!record || record->GetCompleteCount().GetValue() == 0)
             continue;
         const bool isLesson = game->category == &_gamesData->GetTrainerCategory();
         const int limit = isLesson ? int(MinigameCompleteQuality::High) : game->starsLimit;

@@ -53,7 +53,7 @@ private:
     BOOST_DESCRIBE_CLASS(UITotalStatisticsView, (Component), (), (), (_text, _formatDefault, _formatMin))
 };
 
-/// Shows the parent the rewards earned, and the stars won in the games that the child has a record of.
+/// Shows the parent the rewards earned, and the stars won in the games that the child has completed.
 class UISettingsStatisticsPage : public Component {
 public:
     void Refresh();

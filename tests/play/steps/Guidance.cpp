@@ -3,6 +3,7 @@
 #include "data/user/UserProgress.h"
 #include "map/tutorial/TutorialClicks.h"
 #include "map/tutorial/UIGameFlowHintDialog.h"
+#include "play/steps/Parents.h"
 #include "services/parental/ParentalGate.h"
 #include "services/profile/UIUserProfileDialogs.h"
 
@@ -51,6 +52,7 @@ void SkipIntroduction(Player& player, UserGender gender) {
     player.Service<UserProfileConfig>().UpdateUserProfile(gender, {5, 6}, UserSkills::Letters);
     for (const char* id : {"FirstRun", "GameFlow", "FirstReward", "FirstSkin"})
         player.Service<UserProgressConfig>().CompleteTutorial(id);
+    AllowDailyBonus(false);
 }
 
 void LaunchIntroduced(Player& player, UserGender gender) {

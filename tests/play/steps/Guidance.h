@@ -7,7 +7,7 @@
 
 namespace Ruridid::Play {
 
-/// Stores a profile, with the map's tutorials done, without playing through them. The app must be
+/// Stores a profile, with the tutorials done and the daily bonuses used up, without playing through them. The app must be
 /// running, and the map be loaded afterwards.
 void SkipIntroduction(Player& player, UserGender gender = UserGender::Female);
 /// Stores such a profile, then starts the app as `ruridid` would and returns on the map.

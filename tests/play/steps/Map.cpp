@@ -9,6 +9,8 @@
 #include "map/scenario/GameMapScenario.h"
 #include "play/steps/Guidance.h"
 #include "play/steps/Minigame.h"
+#include "play/steps/Parents.h"
+#include "services/bonus/DailyBonusController.h"
 #include "shell/dialogs/DialogBehaviour.h"
 
 namespace Ruridid::Play {
@@ -38,6 +40,8 @@ MinigameCompleteQuality PlayFromButton(Player& player, const std::string& gameId
 } // namespace
 
 bool DismissDialog(Player& player) {
+    if (const SceneObject* gift = OfferedDailyBonus(player))
+        return player.TryTap(*gift);
     for (const DialogBase* dialog : player.All<DialogBase>()) {
         if (!dialog->IsShowing())
             continue;
@@ -52,7 +56,7 @@ bool DismissDialog(Player& player) {
 }
 
 bool IsMapSettled(const Player& player) {
-    return player.IsIn(kMapScene) && player.The<GameMapScenario>().IsFinished() &&
+    return player.IsIn(kMapScene) && player.The<GameMapScenario>().IsFinished() && !player.The<DailyBonusController>().IsRunning() &&
            std::ranges::none_of(player.All<DialogBase>(), &DialogBase::IsShowing);
 }
 

@@ -10,7 +10,8 @@ namespace Ruridid::Play {
 /// Starts the app with the data of a child who has answered the questionnaire and seen the tutorials, and goes
 /// through the start scene to the map.
 void LaunchToMap(Player& player, std::chrono::seconds later = {});
-/// Until the map is there and has nothing more to show after an arrival. Its dialogs are dismissed.
+/// Until the map is there and has nothing more to show after an arrival. Its dialogs are dismissed, and a daily
+/// bonus is taken.
 void SettleOnMap(Player& player);
 bool IsMapSettled(const Player& player);
 /// Presses the mildest button of the dialog on top, if there is one.
