@@ -49,8 +49,8 @@ private:
     BOOST_DESCRIBE_CLASS(HeadphonesController, (Component), (PlayMusic, StopMusic), (),
                          (_buildInfo, _buildText, _buildConfigText, _startTimeout, _idleTimeout, _finishTimeout,
                           _startFadeDuration, _finishFadeDuration, _music, _startSoundFx, _volumeMax, _volumeMin,
-                          _cloudSavesController, _scenesSwitcher, _tovuAudio, _analytics, _bootstrapService, _configService,
-                          _cloudSavesFacade))
+                          _cloudSavesController, _scenesSwitcher, _tovuAudio, _analytics, _bootstrapService,
+                          _configService, _cloudSavesFacade))
 };
 
 void RegisterStartScene(Registry& registry);

@@ -7,10 +7,10 @@
 #include "services/feedback/FeedbackController.h"
 #include "services/links/Hrefs.h"
 #include "services/links/RateUs.h"
-#include "services/promo/PromoController.h"
-#include "services/settings/UISettingsOptionsPage.h"
 #include "services/parental/ParentalGate.h"
 #include "services/profile/UIUserProfileScenario.h"
+#include "services/promo/PromoController.h"
+#include "services/settings/UISettingsOptionsPage.h"
 
 namespace Ruridid {
 

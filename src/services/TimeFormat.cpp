@@ -40,15 +40,16 @@ std::string FormatTime(std::string_view format, const DateTime& time) {
     return Fill(format, [&](char letter, size_t length) -> std::optional<std::string> {
         const TimeSpan zone = time - time.ToUtc();
         switch (letter) {
-        case 'd': return Padded(time.Day(), length);
-        case 'M': return Padded(time.Month(), length);
-        case 'y': return Padded(length > 2 ? time.Year() : time.Year() % 100, length);
-        case 'H': return Padded(time.Hour(), length);
-        case 'h': return Padded((time.Hour() + 11) % 12 + 1, length);
-        case 'm': return Padded(time.Minute(), length);
-        case 's': return Padded(time.Second(), length);
-        case 'z': return (zone < TimeSpan() ? "-" : "+") + Padded(zone.Hours(), 2) + ":" + Padded(zone.Minutes(), 2);
-        default: return std::nullopt;
+            case 'd': return Padded(time.Day(), length);
+            case 'M': return Padded(time.Month(), length);
+            case 'y': return Padded(length > 2 ? time.Year() : time.Year() % 100, length);
+            case 'H': return Padded(time.Hour(), length);
+            case 'h': return Padded((time.Hour() + 11) % 12 + 1, length);
+            case 'm': return Padded(time.Minute(), length);
+            case 's': return Padded(time.Second(), length);
+            case 'z':
+                return (zone < TimeSpan() ? "-" : "+") + Padded(zone.Hours(), 2) + ":" + Padded(zone.Minutes(), 2);
+            default: return std::nullopt;
         }
     });
 }
@@ -56,11 +57,11 @@ std::string FormatTime(std::string_view format, const DateTime& time) {
 std::string FormatTime(std::string_view format, TimeSpan span) {
     return Fill(format, [&](char letter, size_t length) -> std::optional<std::string> {
         switch (letter) {
-        case 'd': return Padded(span.Days(), length);
-        case 'h': return Padded(span.Hours(), length);
-        case 'm': return Padded(span.Minutes(), length);
-        case 's': return Padded(span.Seconds(), length);
-        default: return std::nullopt;
+            case 'd': return Padded(span.Days(), length);
+            case 'h': return Padded(span.Hours(), length);
+            case 'm': return Padded(span.Minutes(), length);
+            case 's': return Padded(span.Seconds(), length);
+            default: return std::nullopt;
         }
     });
 }

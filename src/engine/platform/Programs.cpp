@@ -137,7 +137,8 @@ void Programs::Run(std::vector<std::string> arguments, int timeout, std::functio
 void Programs::Poll() {
     // Frames on a virtual clock do not sleep, and hours of them would pass before a program could answer.
     const std::chrono::duration<float> patience(App::Current().Options().realTime ? 0 : Time::UnscaledDelta());
-    _running.remove_if([&](const Running& running) { return running.end.wait_for(patience) == std::future_status::ready; });
+    _running.remove_if(
+        [&](const Running& running) { return running.end.wait_for(patience) == std::future_status::ready; });
 }
 
 } // namespace Ruridid

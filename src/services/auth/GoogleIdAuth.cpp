@@ -49,7 +49,8 @@ private:
 } // namespace
 
 void GoogleIdAuth::SignIn(const std::shared_ptr<GoogleIdSignInEvents>& events) {
-    SignInPlugin{AndroidConstants::kGoogleIdAuth, "signIn.google"}.SignIn(std::make_shared<GoogleSignInListener>(events));
+    SignInPlugin{AndroidConstants::kGoogleIdAuth, "signIn.google"}.SignIn(
+        std::make_shared<GoogleSignInListener>(events));
 }
 
 GoogleIdAuthAndroidAsyncRunner::GoogleIdAuthAndroidAsyncRunner() {
@@ -86,7 +87,8 @@ Promise<AuthenticationResponse> GoogleIdAuthProvider::Authenticate() {
     const GoogleIdAuthResult result = co_await runner->Run();
     if (result.error)
         co_return AuthenticationResponse::Failed(*result.error);
-    co_return {AuthStatus::Succeeded, {}, {GoogleIdAuthConfig::kGoogleIdProviderName, result.id, result.token, result.email}};
+    co_return {
+        AuthStatus::Succeeded, {}, {GoogleIdAuthConfig::kGoogleIdProviderName, result.id, result.token, result.email}};
 }
 
 } // namespace Ruridid::GoogleId

@@ -1,8 +1,8 @@
 #include "services/auth/YandexIdAuth.h"
 
 #include "core/web/TovuWebClient.h"
-#include "engine/base/Log.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/platform/SettingsFile.h"
 
 namespace Ruridid::YandexId {
@@ -98,7 +98,9 @@ Promise<AuthenticationResponse> YandexIdAuthProvider::Authenticate() {
     const std::optional<GetInfoResponse>& info = response.responseData;
     if (!info)
         co_return AuthenticationResponse::Failed(std::to_string(response.network.responseCode));
-    co_return {AuthStatus::Succeeded, {}, {YandexIdAuthConfig::kYandexIdProviderName, info->id, result.token, info->default_email}};
+    co_return {AuthStatus::Succeeded,
+               {},
+               {YandexIdAuthConfig::kYandexIdProviderName, info->id, result.token, info->default_email}};
 }
 
 std::shared_ptr<IAuthProvider> YandexIdAuthConfig::OnGetProvider() const {

@@ -53,7 +53,9 @@ public:
 struct YandexIdApiResponseNetwork {
     static constexpr int kCorrectResponseCode = 200;
 
-    bool CheckCorrectResponse() const { return !isHttpError && !isNetworkError && responseCode == kCorrectResponseCode; }
+    bool CheckCorrectResponse() const {
+        return !isHttpError && !isNetworkError && responseCode == kCorrectResponseCode;
+    }
 
     /// 0 when no reply arrived.
     int64_t responseCode = 0;

@@ -5,8 +5,8 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
-#include "engine/base/Format.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UiRect.h"
 #include "minigames/framework/hints/TutorialFinger.h"
@@ -49,18 +49,13 @@ void DailyBonusRewardWindow::Load(DailyRewardWindowStatus status, int starsCount
     _starsCount = starsCount;
     _button->click -= Bind(this, &DailyBonusRewardWindow::OnClick);
     switch (status) {
-    case DailyRewardWindowStatus::Unavailable:
-        _animator->SetUnavailable();
-        break;
-    case DailyRewardWindowStatus::Available:
-        _animator->SetAvailable();
-        _button->click += Bind(this, &DailyBonusRewardWindow::OnClick);
-        break;
-    case DailyRewardWindowStatus::Done:
-        _animator->SetDone();
-        break;
-    default:
-        throw InvalidOperationError("Window status is not set");
+        case DailyRewardWindowStatus::Unavailable: _animator->SetUnavailable(); break;
+        case DailyRewardWindowStatus::Available:
+            _animator->SetAvailable();
+            _button->click += Bind(this, &DailyBonusRewardWindow::OnClick);
+            break;
+        case DailyRewardWindowStatus::Done: _animator->SetDone(); break;
+        default: throw InvalidOperationError("Window status is not set");
     }
     _starsText->SetText(Format("x{0}", starsCount));
     _numberText->SetText(std::to_string(number + 1));

@@ -1,5 +1,6 @@
 #include "services/cloud/CloudSavesController.h"
 
+#include "data/catalogue/GamesData.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/cloud/CloudSavesFacade.h"
 #include "data/user/UserProfile.h"
@@ -20,6 +21,17 @@ using Status = CloudSavesOperationStatus;
 struct DamagedCopyNotice {
     bool isGiven = false;
 };
+
+/// The map stores no unlock times, so it is the games' records that tell how far a copy has come.
+int CountFinishedLessons(const GamesData& catalogue, const UserProgress& progress) {
+    const auto isComplete = [&](const MinigameData* game) {
+        const GameProgress* record = progress.FindGame(game->id);
+        return record && record->GetCompleteCount().GetValue() > 0;
+    };
+    return int(std::ranges::count_if(catalogue.GetTrainers(), [&](const TrainerData* lesson) {
+        return !lesson->GetGames().empty() && std::ranges::all_of(lesson->GetGames(), isComplete);
+    }));
+}
 
 } // namespace
 
@@ -60,15 +72,10 @@ Promise<CloudSavesOperationResult> CloudSavesController::Sync() {
         co_return {Status::Fail};
 
     switch (response.comparisonResult) {
-    case ComparisonResult::NoChanges:
-        _cloudSavesFacade->UpdateLocalStatus();
-        co_return {Status::Success};
-    case ComparisonResult::LocalNewer:
-        co_return co_await Upload();
-    case ComparisonResult::RemoteNewer:
-        co_return co_await Resolve(response.content);
-    default:
-        co_return {Status::Fail};
+        case ComparisonResult::NoChanges: _cloudSavesFacade->UpdateLocalStatus(); co_return {Status::Success};
+        case ComparisonResult::LocalNewer: co_return co_await Upload();
+        case ComparisonResult::RemoteNewer: co_return co_await Resolve(response.content);
+        default: co_return {Status::Fail};
     }
 }
 
@@ -105,7 +112,8 @@ SaveViewArgs CloudSavesController::DescribeSave(SaveStatus status, const UserPro
     const DateTime time = times.GetLastRunTime();
     return {.status = status,
             .time = time == DateTime() ? DateTimeProxy() : time,
-            .trainersCompleted = progress.GetCompletedTrainersCount(),
+            .trainersCompleted =
+                std::max(progress.GetCompletedTrainersCount(), CountFinishedLessons(*_gamesData, progress)),
             .trainersMax = progress.GetTrainersAmount() - 1,
             .starsCount = progress.GetStars(StarsType::Rewarded),
             .starsMax = _rewardsOrder->GetMaxStars()};

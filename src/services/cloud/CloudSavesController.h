@@ -9,6 +9,7 @@ namespace Ruridid {
 class AudioTextMessage;
 class CloudSavesFacade;
 class DailyBonusController;
+class GamesData;
 class OkCancelAudioDialog;
 class RewardsOrder;
 class ScenesSwitcher;
@@ -53,11 +54,12 @@ private:
     Inject<OkCancelAudioDialog> _failDialog{"FailMessage", Need::Optional};
     Inject<ScenesSwitcher> _scenesSwitcher;
     Inject<RewardsOrder> _rewardsOrder;
+    Inject<GamesData> _gamesData;
     Inject<UserProfileConfig> _userProfile;
 
     BOOST_DESCRIBE_CLASS(CloudSavesController, (Component), (), (),
-                         (_userProgress, _cloudSaveConfig, _damagedMessage, _dailyBonus, _cloudSavesFacade, _resolveDialog,
-                          _failDialog, _scenesSwitcher, _rewardsOrder, _userProfile))
+                         (_userProgress, _cloudSaveConfig, _damagedMessage, _dailyBonus, _cloudSavesFacade,
+                          _resolveDialog, _failDialog, _scenesSwitcher, _rewardsOrder, _gamesData, _userProfile))
 };
 
 class CloudSavesInstaller : public Installer {

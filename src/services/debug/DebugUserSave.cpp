@@ -103,9 +103,9 @@ void DebugUserSave::ResetRewards() {
 
 UserRewardStatus DebugUserSave::GetUserRewardStatus() const {
     switch (_rewardsStatus->GetValue()) {
-    case 1: return UserRewardStatus::Unpacked;
-    case 2: return UserRewardStatus::Completed;
-    default: return UserRewardStatus::Rewarded;
+        case 1: return UserRewardStatus::Unpacked;
+        case 2: return UserRewardStatus::Completed;
+        default: return UserRewardStatus::Rewarded;
     }
 }
 

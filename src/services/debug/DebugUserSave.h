@@ -61,7 +61,8 @@ private:
     Ref<Dropdown> _rewardsStatus;
     Ref<DebugMinigamesStarsSlider> _minigames, _trainers;
     Ref<UserDebugConfig> _userDebugConfig;
-    Ref<TovuUserModelBase> _userProfile, _userSkin, _userAuthInfoConfig, _rateConfig, _dailyBonusConfig, _userPromoConfig;
+    Ref<TovuUserModelBase> _userProfile, _userSkin, _userAuthInfoConfig, _rateConfig, _dailyBonusConfig,
+        _userPromoConfig;
     Inject<UserProgressConfig> _userProgressConfig;
     Inject<ScenesSwitcher> _scenesSwitcher;
     Inject<RewardsOrder> _rewardsOrder;

@@ -1,10 +1,10 @@
 #include "services/feedback/FeedbackController.h"
 
 #include "core/analytics/TovuAnalytics.h"
-#include "core/util/Disposable.h"
 #include "core/animation/BoolAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/config/BuildInfo.h"
+#include "core/util/Disposable.h"
 #include "data/storage/UserFilesConfig.h"
 #include "data/user/UserDebug.h"
 #include "data/user/UserProfile.h"

@@ -1,8 +1,8 @@
 #include "services/feedback/InformationCenter.h"
 
 #include "core/web/TovuWebClient.h"
-#include "engine/base/Log.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsFile.h"
@@ -83,9 +83,10 @@ struct Envelope {
     Body body;
 
     XmlElement ToXml() const {
-        return {.name = "soap:Envelope",
-                .attributes = {{"xmlns:soap", kSoapNamespace}, {"xmlns:xsi", kXsiNamespace}, {"xmlns:xsd", kXsdNamespace}},
-                .children = {body.ToXml()}};
+        return {
+            .name = "soap:Envelope",
+            .attributes = {{"xmlns:soap", kSoapNamespace}, {"xmlns:xsi", kXsiNamespace}, {"xmlns:xsd", kXsdNamespace}},
+            .children = {body.ToXml()}};
     }
 };
 
@@ -111,8 +112,10 @@ Promise<bool> Post(HttpRequest request) {
 
 std::string AddCommentsRequestRunner::BuildBody(const std::string& mail, const std::string& subject,
                                                 const std::string& htmlBody, const InformationCenterFileInfo& info) {
-    const AddCommentsRequest request{
-        .name = subject, .htmlText = htmlBody, .files = {{info.name, NewGuid(), info.bytes, info.ext}}, .userEmail = mail};
+    const AddCommentsRequest request{.name = subject,
+                                     .htmlText = htmlBody,
+                                     .files = {{info.name, NewGuid(), info.bytes, info.ext}},
+                                     .userEmail = mail};
     return SerializeToXml(Envelope{{request}});
 }
 

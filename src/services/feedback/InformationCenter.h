@@ -18,7 +18,8 @@ struct AddCommentsRequestRunner {
     int timeout = 30;
 
     /// True when the service has accepted the comment.
-    Promise<bool> Run(std::string mail, std::string subject, std::string htmlBody, InformationCenterFileInfo info) const;
+    Promise<bool> Run(std::string mail, std::string subject, std::string htmlBody,
+                      InformationCenterFileInfo info) const;
     /// The SOAP 1.1 envelope, in which the file gets a new id.
     static std::string BuildBody(const std::string& mail, const std::string& subject, const std::string& htmlBody,
                                  const InformationCenterFileInfo& info);

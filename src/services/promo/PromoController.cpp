@@ -5,9 +5,9 @@
 #include "core/async/Timeline.h"
 #include "core/util/Disposable.h"
 #include "data/analytics/AnalyticsConfig.h"
-#include "engine/text/Text.h"
 #include "data/user/UserDateTime.h"
 #include "data/user/UserPromos.h"
+#include "engine/text/Text.h"
 #include "services/promo/PromoDialog.h"
 #include "services/promo/PromoPlatformUI.h"
 

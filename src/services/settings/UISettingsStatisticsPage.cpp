@@ -3,8 +3,8 @@
 #include "data/catalogue/GamesData.h"
 #include "data/catalogue/RewardsData.h"
 #include "data/user/UserProgress.h"
-#include "engine/base/Format.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 
@@ -13,20 +13,20 @@ namespace {
 
 UIStatisticsType StatisticsTypeOf(RewardType type) {
     switch (type) {
-    case RewardType::None: return UIStatisticsType::None;
-    case RewardType::Story: return UIStatisticsType::Story;
-    case RewardType::AudioTrack: return UIStatisticsType::AudioTrack;
-    case RewardType::Sticker: return UIStatisticsType::Sticker;
+        case RewardType::None: return UIStatisticsType::None;
+        case RewardType::Story: return UIStatisticsType::Story;
+        case RewardType::AudioTrack: return UIStatisticsType::AudioTrack;
+        case RewardType::Sticker: return UIStatisticsType::Sticker;
     }
     throw ArgumentOutOfRangeError("type");
 }
 
 UIStatisticsType StatisticsTypeOf(MinigameContentMode mode) {
     switch (mode) {
-    case MinigameContentMode::None: return UIStatisticsType::None;
-    case MinigameContentMode::Letters: return UIStatisticsType::Letters;
-    case MinigameContentMode::Syllables: return UIStatisticsType::Syllables;
-    case MinigameContentMode::Words: return UIStatisticsType::Words;
+        case MinigameContentMode::None: return UIStatisticsType::None;
+        case MinigameContentMode::Letters: return UIStatisticsType::Letters;
+        case MinigameContentMode::Syllables: return UIStatisticsType::Syllables;
+        case MinigameContentMode::Words: return UIStatisticsType::Words;
     }
     throw ArgumentOutOfRangeError("mode");
 }

@@ -37,7 +37,8 @@ private:
     std::string _textFormat = "{0} из {1}", _emptyText = "-";
     int _value = 0, _valueMax = 0;
 
-    BOOST_DESCRIBE_CLASS(UIStatisticsView, (Component), (), (), (_leaf, _statisticsType, _text, _textFormat, _emptyText))
+    BOOST_DESCRIBE_CLASS(UIStatisticsView, (Component), (), (),
+                         (_leaf, _statisticsType, _text, _textFormat, _emptyText))
 };
 
 /// The share as a percentage: whole from 1 up, and below that with a decimal.

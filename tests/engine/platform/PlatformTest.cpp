@@ -126,6 +126,15 @@ TEST(SettingsFile, ABadLineIsNamedButNotQuoted) {
     }
 }
 
+TEST(SettingsFile, AListKeepsItsItemsWhole) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "settings.yaml";
+    Files::Write(file, "signIn.google: [/opt/sign in, 'a, b', \"\"]\nsignIn.yandex: sign in\n");
+    EXPECT_THAT(SettingsFile(file).GetList("signIn.google"), testing::ElementsAre("/opt/sign in", "a, b", ""));
+    EXPECT_THAT(SettingsFile(file).GetList("signIn.yandex"), testing::ElementsAre("sign in"));
+    EXPECT_THAT(SettingsFile().GetList("signIn.google"), testing::IsEmpty());
+}
+
 TEST(SettingsFile, EverySettingIsDocumented) {
     const std::string document = Files::Read("docs/settings.md");
     for (const std::string& line : Split(SettingsFile::Template(), '\n'))

@@ -1,3 +1,4 @@
+#include "core/animation/BoolAnimator.h"
 #include "data/user/UserProgress.h"
 #include "map/scenario/GameMapScenario.h"
 #include "play/steps/Map.h"
@@ -37,6 +38,7 @@ void TakeBonus(Player& player, int day) {
         player.Expect(OfferedDailyBonus(player) && Stars(player) == before, "the other days to give nothing");
     }
 
+    player.Expect(player.Object("TutorialLoop").Get<BoolAnimator>().BoolValue(), "the finger to point");
     const Vec2 finger = Player::ScreenPoint(player.Object("TutorialAnchor"));
     player.TapAt(finger);
     if (player.Slips())

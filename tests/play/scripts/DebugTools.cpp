@@ -34,14 +34,16 @@ int Slide(Player& player, const std::string& panel, float share) {
     const Rect track = player.Object(panel + "/Track").Get<UiRect>().WorldRect();
     player.TapAt(Player::ScreenPoint({track.min.x + track.Size().x * share, track.Center().y, 0}));
     const int value = int(player.Object(panel + "/Amount").Get<Slider>().GetValue());
-    player.Expect(value > 0 && TextOf(player, panel + "/Value") == Format("{0}<sprite=0>", value), "the slider to move");
+    player.Expect(value > 0 && TextOf(player, panel + "/Value") == Format("{0}<sprite=0>", value),
+                  "the slider to move");
     return value;
 }
 
 void PlayFinish(Player& player) {
     const std::string game = NextLessonGame(player);
     OpenLesson(player, game);
-    player.Tap(player.The<UISelectedTrainerController>().FindTrainerGameController(game)->GetRunButton().GetButton().Object());
+    player.Tap(
+        player.The<UISelectedTrainerController>().FindTrainerGameController(game)->GetRunButton().GetButton().Object());
     player.WaitForScene(player.Service<GamesData>().GameById(game).scene);
     player.Tap("DebugButton");
     player.Tap("DebugFinish/Close");

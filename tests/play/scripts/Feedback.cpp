@@ -15,7 +15,8 @@ namespace {
 
 void ExpectFaults(Player& player, bool email, bool message) {
     player.Tap("FeedbackForm/Send");
-    player.Expect(IsDialogShowing(player, "FeedbackForm") && player.Object("EmailFault").Get<Text>().IsEnabled() == email &&
+    player.Expect(IsDialogShowing(player, "FeedbackForm") &&
+                      player.Object("EmailFault").Get<Text>().IsEnabled() == email &&
                       player.Object("MessageFault").Get<Text>().IsEnabled() == message,
                   "the form to stay and point at what is wrong");
 }

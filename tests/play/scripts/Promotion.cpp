@@ -25,7 +25,9 @@ bool ArrivalBrings(Player& player, std::string_view dialog) {
 
 bool IsPromotedAfter(Player& player, std::chrono::seconds later) {
     player.Launch({}, later);
-    return ArrivalBrings(player, "Promo");
+    const bool isPromoted = ArrivalBrings(player, "Promo");
+    player.Wait(0.5f);
+    return isPromoted;
 }
 
 std::vector<std::string> PromoEvents(const Player& player) {
@@ -68,7 +70,8 @@ void PlayPromotion(Player& player) {
     player.Expect(!IsPromotedAfter(player, 48h) && player.CanTap(player.Object("PromoButton")),
                   "a followed promotion to keep only its button");
     player.Expect(PromoEvents(player) == std::vector<std::string>{"CrosspromoForceLaunch", "CrosspromoForceLaunch",
-                                                                  "CrosspromoButtonLaunch", "CrosspromoButtonConversion"},
+                                                                  "CrosspromoButtonLaunch",
+                                                                  "CrosspromoButtonConversion"},
                   "each launch and the conversion to be reported");
 }
 

@@ -7,8 +7,8 @@
 
 namespace Ruridid::Play {
 
-/// Stores a profile, with the tutorials done and the daily bonuses used up, without playing through them. The app must be
-/// running, and the map be loaded afterwards.
+/// Stores a profile, with the tutorials done and the daily bonuses used up, without playing through them. The app must
+/// be running, and the map be loaded afterwards.
 void SkipIntroduction(Player& player, UserGender gender = UserGender::Female);
 /// Stores such a profile, then starts the app as `ruridid` would and returns on the map.
 void LaunchIntroduced(Player& player, UserGender gender = UserGender::Female);

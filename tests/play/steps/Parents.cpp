@@ -39,6 +39,7 @@ void StoreStars(Player& player, int stars) {
         record.DebugSetComplete(true, DateTime::Now());
         stars -= won;
     }
+    progress.AddBonusStars(stars);
     progress.ApplyStars();
     progress.OwnStars();
     progress.ApplyRewards(player.Service<RewardsOrder>());

@@ -10,7 +10,7 @@ namespace Ruridid::Play {
 void AllowDailyBonus(bool allowed);
 /// Today's window while the daily bonus is showing, else null.
 const SceneObject* OfferedDailyBonus(const Player& player);
-/// Stores that many stars as won in free play, with all that they earn already shown.
+/// Stores that many stars as won in free play, or beyond that as bonuses, with all that they earn already shown.
 void StoreStars(Player& player, int stars);
 int Stars(const Player& player);
 
