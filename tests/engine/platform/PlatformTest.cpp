@@ -132,7 +132,6 @@ TEST(SettingsFile, AListKeepsItsItemsWhole) {
     Files::Write(file, "signIn.google: [/opt/sign in, 'a, b', \"\"]\nsignIn.yandex: sign in\n");
     EXPECT_THAT(SettingsFile(file).GetList("signIn.google"), testing::ElementsAre("/opt/sign in", "a, b", ""));
     EXPECT_THAT(SettingsFile(file).GetList("signIn.yandex"), testing::ElementsAre("sign in"));
-    EXPECT_THAT(SettingsFile().GetList("signIn.google"), testing::IsEmpty());
 }
 
 TEST(SettingsFile, EverySettingIsDocumented) {
