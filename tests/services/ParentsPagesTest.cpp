@@ -81,7 +81,8 @@ TEST_F(ParentsPagesTest, DebugStarsFillTheGamesInOrder) {
     Progress().ApplyRewards(Service<RewardsOrder>());
     The<DebugUserSave>().ResetRewards();
     for (const UserReward* reward : Progress().GetUserData().GetRewards())
-        EXPECT_EQ(reward->GetStatus(), reward->GetStarsCount() <= 10 ? UserRewardStatus::Unpacked : UserRewardStatus::None);
+        EXPECT_EQ(reward->GetStatus(),
+                  reward->GetStarsCount() <= 10 ? UserRewardStatus::Unpacked : UserRewardStatus::None);
 }
 
 TEST_F(ParentsPagesTest, TheRatingPromptWaitsForTheDailyBonus) {

@@ -38,8 +38,8 @@ void TakeBonus(Player& player, int day) {
         player.Expect(OfferedDailyBonus(player) && Stars(player) == before, "the other days to give nothing");
     }
 
-    player.Expect(player.Object("TutorialLoop").Get<BoolAnimator>().BoolValue(), "the finger to point");
-    const Vec2 finger = Player::ScreenPoint(player.Object("TutorialAnchor"));
+    player.Expect(player.Object("BonusFinger/TutorialLoop").Get<BoolAnimator>().BoolValue(), "the finger to point");
+    const Vec2 finger = Player::ScreenPoint(player.Object("BonusFinger/TutorialAnchor"));
     player.TapAt(finger);
     if (player.Slips())
         player.TapAt(finger);

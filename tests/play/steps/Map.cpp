@@ -56,7 +56,8 @@ bool DismissDialog(Player& player) {
 }
 
 bool IsMapSettled(const Player& player) {
-    return player.IsIn(kMapScene) && player.The<GameMapScenario>().IsFinished() && !player.The<DailyBonusController>().IsRunning() &&
+    return player.IsIn(kMapScene) && player.The<GameMapScenario>().IsFinished() &&
+           !player.The<DailyBonusController>().IsRunning() &&
            std::ranges::none_of(player.All<DialogBase>(), &DialogBase::IsShowing);
 }
 
