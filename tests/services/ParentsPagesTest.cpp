@@ -137,6 +137,25 @@ children:
     }
 }
 
+TEST_F(ParentsPagesTest, TheWallpaperAndTheLeafFeedTheirMaterials) {
+    Assets::Current().Provide("materials/shared.yaml", "{shader: tile, _Aspect: 1, _Offset: [0, 0, 0, 0]}");
+    app.Load(R"(
+UiRect: {size: [4, 2]}
+Image: {material: materials/shared}
+UIPerspectiveTileHelper: {scrollSpeed: [1.25, -0.25]}
+UILeaf: materials/shared
+UILeafTest: {_leaf: ., _min: 2, _max: 6, _value: 1}
+)");
+    app.Run(1);
+    const Material& own = *The<Image>().material;
+    const auto shared = Assets::Current().Load<Material>("materials/shared");
+    EXPECT_EQ(own.GetFloat("_Aspect"), 2);
+    EXPECT_NEAR(own.GetVector("_Offset").x, 0.25f, 0.03f);
+    EXPECT_NEAR(own.GetVector("_Offset").y, 0.75f, 0.03f);
+    EXPECT_EQ(shared->GetFloat("_Aspect"), 1);
+    EXPECT_EQ(shared->GetFloat("_Threshold"), 0.25f);
+}
+
 TEST_F(ParentsPagesTest, TimesAreFormattedByPattern) {
     const DateTime noon = DateTime::Now();
     EXPECT_EQ(FormatTime("{0:dd/MM/yy H:mm:ss zzz}", noon - TimeSpan::FromHours(3)), "15/01/24 9:00:00 +03:00");

@@ -134,6 +134,23 @@ TEST_F(SignInTest, YandexIdNeedsAReadableAnswerWithStatus200) {
     EXPECT_THAT(app.log, Each(Not(HasSubstr("cret"))));
 }
 
+TEST_F(SignInTest, ClosingTheAppEndsAProgramThatStillRuns) {
+    settings.Set("signIn.timeout", "10000");
+    settings.SetList("signIn.google", {"sleep", "10000"});
+    const Promise<AuthResult> run = Facade().RunAuth();
+    app.Get<Button>(kGoogle).Click();
+    app.Run(0.5f);
+    EXPECT_FALSE(run.IsCompleted());
+    EXPECT_NE(World::Current().Find<TovuAuthFader>(), nullptr);
+}
+
+TEST_F(SignInTest, TheEmulatedAccountCannotBeChosen) {
+    Assets::Current().Provide("config/emulated.yaml", "type: GoogleIdAuthConfig\n_enableEditorEmulateUser: true\n"
+                                                      "_editorEmulateUser: {_email: a@b.ru}");
+    const auto provider = Configs::Load<TovuAuthProviderConfig>("config/emulated").GetProvider();
+    EXPECT_EQ(Await(app, provider->Authenticate()).status, AuthStatus::Failed);
+}
+
 struct RecordingSteps : ITovuAuthLoginPostProcessAsync, ITovuAuthLogoutPostProcessAsync {
     Promise<> PostProcessLoginAsync(UserAuthInfo info) override { return Record("in " + info.GetEmail()); }
     Promise<> PostProcessLogoutAsync(UserAuthInfo info) override { return Record("out " + info.GetEmail()); }

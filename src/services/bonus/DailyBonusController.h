@@ -23,7 +23,7 @@ public:
     /// Completes when the stars have flown to the bar.
     Promise<> ShowDialog();
     bool IsRunning() const { return _isRunning; }
-    /// For a later step with a dialog of its own, over which the finger would go on pointing at the gift.
+    /// For a later step with a dialog of its own, over which the bonus's finger would go on pointing.
     Promise<> WaitRunComplete();
 
 private:
