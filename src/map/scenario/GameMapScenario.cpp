@@ -89,6 +89,14 @@ Promise<> GameMapScenario::RunTutorialsAndRewards() {
         _tutorialController->LoadScenario(Args(), TutorialRunPoint::Reward);
         co_await _tutorialController->RunScenario(Args(), TutorialRunPoint::Reward);
     }
+    if (_rewardScenario && !rewardArgs.unlockTrainerGame)
+        RunPromise(Object(), Bind(this, &GameMapScenario::CatchUpWithLesson));
+}
+
+Promise<> GameMapScenario::CatchUpWithLesson() {
+    while ((co_await _eventBus->WaitEvent<UINavigationBusEvent>(Object())).navigationPath != _lessonPath) {
+    }
+    co_await _rewardScenario->RunTrainerProgressScenario({Args().GetGameId(), true});
 }
 
 void GameMapDialogTestScenario::OnCreate() {

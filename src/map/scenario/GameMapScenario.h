@@ -34,6 +34,9 @@ private:
 
     Promise<> WaitForQuestionnaire();
     Promise<> RunTutorialsAndRewards();
+    /// A tutorial puts the lesson's progress off until the next arrival. A child who comes back to the lesson without
+    /// having left the map would find its next game still locked, so the step is run then.
+    Promise<> CatchUpWithLesson();
 
     Ref<IMapRewardScenario> _rewardScenario;
     Ref<IMapTutorials> _tutorialController;
@@ -54,13 +57,14 @@ private:
     Inject<EventBus> _eventBus;
     /// The frames that the new lists get for their layout.
     int _skipUIFrames = 3;
+    std::string _lessonPath = "Games/Trainer/Selected";
     bool _isFinished = false;
 
     BOOST_DESCRIBE_CLASS(GameMapScenario, (Component), (), (),
                          (_rewardScenario, _tutorialController, _notificationController, _userProfileScenarioRunner,
                           _skins, _promoController, _dailyBonusController, _rateController, _cloudSavesController,
                           _menuScrolls, _categoriesUIController, _trainersController, _runtimeTrainers,
-                          _dateTimeService, _navigation, _eventBus, _skipUIFrames))
+                          _dateTimeService, _navigation, _eventBus, _skipUIFrames, _lessonPath))
 };
 
 using GameMapScenarioRunner = ScenarioRunner<RunGameMapArgs, GameMapScenario>;

@@ -12,9 +12,13 @@ void UIGameFlowHintDialog::Validate() {
     Object().Get<Animator>().RequireParameter(_flowName);
 }
 
-void UIGameFlowHintDialog::OnShow() {
+void UIGameFlowHintDialog::StopPhrases() {
     for (const auto& phrase : _phrases)
         _tovuAudio->Stop(phrase);
+}
+
+void UIGameFlowHintDialog::OnShow() {
+    StopPhrases();
     if (!_phrases.empty())
         _tovuAudio->Play(GetRandom(_phrases));
     Object().Get<Animator>().SetBool(_flowName, Args().flow);
@@ -23,6 +27,7 @@ void UIGameFlowHintDialog::OnShow() {
 }
 
 void UIGameFlowHintDialog::OnHide() {
+    StopPhrases();
     CancelPromise(Object(), Bind(this, &UIGameFlowHintDialog::RunTimer));
 }
 

@@ -21,6 +21,7 @@ class UIGameFlowHintDialog : public DialogBehaviour<VoidType, GameFlowHintArgs> 
     void OnCreate() override { CompleteOnClick(_button); }
     void OnShow() override;
     void OnHide() override;
+    void StopPhrases();
     Promise<> RunTimer();
 
     std::string _flowName = "Flow";

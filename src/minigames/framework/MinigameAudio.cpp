@@ -4,6 +4,7 @@
 #include "core/async/Timeline.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/App.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/TovuAudio.h"
 
@@ -33,6 +34,10 @@ void MinigameSuccessAudio::OnCreate() {
     _audioQueue = RandomQueue(_successSounds);
     _eventBus->Subscribe<SuccessArgs>(Bind(this, &MinigameSuccessAudio::OnSuccess));
     _eventBus->Subscribe<CompleteMinigameArgs>(Bind(this, [this] { Say(SuccessAudioMode::CompleteGameEvent); }));
+    _tovuAudio->playAudio += Bind(this, [this](const PlayAudioEventArgs& started) {
+        if (started.output == AudioGroup::Voice && _saying && started.clip != _saying)
+            _tovuAudio->Stop({std::exchange(_saying, nullptr), AudioGroup::Voice});
+    });
 }
 
 void MinigameSuccessAudio::OnSuccess(const SuccessArgs& event) {
@@ -44,7 +49,17 @@ void MinigameSuccessAudio::OnSuccess(const SuccessArgs& event) {
 
 void MinigameSuccessAudio::Say(SuccessAudioMode occasion) {
     if (int(_mode) & int(occasion))
-        _tovuAudio->PlayVoice(_audioQueue.Dequeue());
+        RunPromise(Object(), Bind(this, &MinigameSuccessAudio::SayAsync));
+}
+
+Promise<> MinigameSuccessAudio::SayAsync() {
+    const double limit = Time::Now() + _patience;
+    while (_tovuAudio->IsVoiceChannelBusy()) {
+        if (Time::Now() > limit)
+            co_return;
+        co_await Timeline::SkipFrame();
+    }
+    _tovuAudio->PlayVoice(_saying = _audioQueue.Dequeue());
 }
 
 void MinigameMistakeAudio::OnCreate() {

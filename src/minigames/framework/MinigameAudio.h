@@ -65,18 +65,22 @@ class MinigameSuccessAudio : public Component {
     void OnCreate() override;
     void OnSuccess(const SuccessArgs& event);
     void Say(SuccessAudioMode occasion);
+    /// Talks over nobody: it waits a little for a voice to end, and falls silent when another begins.
+    Promise<> SayAsync();
 
     std::vector<std::shared_ptr<AudioClip>> _successSounds;
     SuccessAudioMode _mode = SuccessAudioMode::SuccessEvent;
     /// Every so many right answers are praised.
     int _period = 2;
+    float _patience = 1.5f;
     Inject<EventBus> _eventBus{MiniGameEventBusBindings::minigameEventBus};
     Inject<TovuAudio> _tovuAudio;
     RandomQueue<std::shared_ptr<AudioClip>> _audioQueue;
+    std::shared_ptr<AudioClip> _saying;
     int _counter = 0;
 
     BOOST_DESCRIBE_CLASS(MinigameSuccessAudio, (Component), (), (),
-                         (_successSounds, _mode, _period, _eventBus, _tovuAudio))
+                         (_successSounds, _mode, _period, _patience, _eventBus, _tovuAudio))
 };
 
 /// Meets a mistake with a kind word. It gives way to every other voice and never makes the voice channel busy, so no

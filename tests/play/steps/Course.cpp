@@ -1,13 +1,10 @@
 #include "play/steps/Course.h"
 
-#include "data/catalogue/GamesData.h"
 #include "data/catalogue/RewardsOrder.h"
-#include "data/user/UserProgress.h"
 #include "map/lessons/RuntimeTrainers.h"
 #include "minigames/framework/MinigameScenario.h"
 #include "play/steps/Guidance.h"
 #include "play/steps/Map.h"
-#include "play/steps/Minigame.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Stickers.h"
 #include "play/steps/Wardrobe.h"
@@ -26,15 +23,7 @@ bool TapAny(Player& player, std::initializer_list<const char*> paths) {
 void MoveOnMap(Player& player) {
     if (player.Object("GenderQuestion").Get<DialogBase>().IsShowing())
         return AnswerQuestionnaire(player, player.Seed() % 2 ? UserGender::Female : UserGender::Male);
-    if (DismissDialog(player) || TapAny(player, {"CloseBook"}) || !IsTutorialWaiting(player))
-        return;
-
-    // One of the first tutorial's steps starts a game, which is then played through.
-    const MinigameData& game = player.Service<GamesData>().GameById(NextLessonGame(player));
-    if (MenuPath(player).starts_with("Games/Trainer") &&
-        !player.Service<UserProgressConfig>().GetUserData().IsTutorialComplete("FirstRun"))
-        PlayStartedGame(player, game, [&] { FollowTutorialStep(player); });
-    else
+    if (!DismissDialog(player) && !TapAny(player, {"CloseBook"}) && IsTutorialWaiting(player))
         FollowTutorialStep(player);
 }
 
@@ -82,6 +71,9 @@ void PlayNextLessonGame(Player& player) {
         player.Expect(days < 40, "the next lesson to open");
         Restart(player, 24h);
     }
+    // A game that a tutorial has left locked opens as the lesson comes into view.
+    OpenMenu(player, "Games/Trainer/Selected");
+    player.Wait(2);
     PlayLessonGame(player, NextLessonGame(player));
     FindWayToMap(player);
 }
