@@ -62,10 +62,12 @@ Promise<> TextHighlight::Present(bool autoHide) {
     co_await Show();
     co_await Wait(_showDelay);
     if (HasHighlightChars()) {
-        _tovuAudio->PlayVoice(_part->GetAudioClip());
+        const auto clip = _part->GetAudioClip();
+        _tovuAudio->PlayVoice(clip);
         for (const int index : _highlightIndices)
             Bounce(index, _highlightDuration);
-        co_await Wait(2 * _highlightDuration + _highlightDelay);
+        // A long name, such as the soft sign's, is let finish before the word is said.
+        co_await Wait(std::max(2 * _highlightDuration + _highlightDelay, clip ? clip->Seconds() : 0));
     }
     co_await BounceWord();
     co_await Wait(_hideDelay);

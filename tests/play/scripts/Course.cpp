@@ -35,7 +35,7 @@ private:
         std::vector<std::string> voices;
         for (const PlayingSound& sound : AudioMixer::Current().Playing())
             if (sound.group == AudioGroup::Voice || sound.group == AudioGroup::IdleVoice)
-                voices.push_back(sound.address.starts_with("voice/") ? sound.address : "a unit");
+                voices.push_back(sound.address);
         _clashFrames = voices.size() > 1 ? _clashFrames + 1 : 0;
         if (_clashFrames == kForgivenFrames + 1)
             _clashes.insert(Format("{0} in {1}", Join(voices, " with "), World::Current().SceneName()));
