@@ -30,6 +30,11 @@ public:
         co_await Timeline::SkipFrame();
         throw InvalidOperationError("failed");
     }
+    Promise<> QuitAndAwait(Promise<> awaited) {
+        co_await Timeline::SkipFrame();
+        CancelAllPromises(Object());
+        co_await awaited;
+    }
     Promise<> Restart(int times) {
         co_await Timeline::SkipFrame();
         if (times > 0)
@@ -112,6 +117,9 @@ TEST_F(PromiseTest, RunsOnAnObjectRestartAndRunsForAComponentAddUp) {
         RunPromise(actor, Bind(&actor, &Actor::Long));
     }
     CancelPromise(actor, Bind(&actor, &Actor::Long));
+    Actor& cancelled = NewActor();
+    RunPromise(object, Bind(&cancelled, &Actor::Nap), 1.5f);
+    CancelPromise(object, Bind(&cancelled, &Actor::Nap));
     RunPromise(object, Bind(&actor, &Actor::Fail));
     app.Run(3);
     EXPECT_THAT(trace, ElementsAre("nap 0.25", "nap 0.75", "nap 1", "nap 1"));
@@ -122,6 +130,14 @@ TEST_F(PromiseTest, AFlowThatRestartsItselfRunsOn) {
     RunPromise(object, Bind(&actor, &Actor::Restart), 1);
     app.Step(10);
     EXPECT_THAT(trace, ElementsAre("ran on 1", "ran on 0"));
+}
+
+TEST_F(PromiseTest, AFlowThatRunsOnAfterItsTerminationStillStopsItsWaitWithItsOwner) {
+    RunPromise(object, Bind(&actor, &Actor::QuitAndAwait), NewActor().Long());
+    app.Step(2);
+    object.DestroyImmediately();
+    app.Run(3);
+    EXPECT_THAT(trace, ElementsAre());
 }
 
 TEST_F(PromiseTest, NothingResumesOnADestroyedOwnerButItsCallersGoOn) {

@@ -8,6 +8,7 @@
 #include "shell/assets/Factories.h"
 #include "shell/dialogs/DialogBehaviour.h"
 #include "shell/dialogs/DialogsBlackout.h"
+#include "shell/dialogs/MessageDialogs.h"
 #include "shell/events/EventBus.h"
 #include "support/Await.h"
 
@@ -87,6 +88,38 @@ TEST_F(ShellTest, APairFinishesOnReturnAndOnFailureButNotOnTermination) {
     Announce(bus, PromiseCompletionSource<>().promise).Terminate();
     app.Step();
     EXPECT_THAT(heard, ElementsAre(1, 0, 1, 0, 1));
+}
+
+Promise<> SendWhenOver(EventBus& bus) {
+    const Disposable over = Disposable::Always([&bus] { bus.Send(VoidArgs()); });
+    co_await PromiseCompletionSource<>().promise;
+}
+
+Promise<> WaitUntilOver(EventBus& bus) {
+    co_await bus.WaitEvent<VoidArgs>(World::Current().SceneRoot());
+}
+
+TEST_F(ShellTest, AFlowResumedByTheFreeingOfAnotherStillFinishesItsPair) {
+    EventBus bus;
+    std::vector<int> heard;
+    bus.Subscribe<int>([&](int value) { heard.push_back(value); });
+    Announce(bus, WaitUntilOver(bus)).Forget();
+    SendWhenOver(bus).Terminate();
+    app.Step();
+    EXPECT_THAT(heard, ElementsAre(1, 0));
+}
+
+TEST_F(ShellTest, AShowWhoseListenerFailsLetsGoOfItsOwnLockAndTheOvertakenOne) {
+    app.Load("use: templates/dialogs/layer\nchildren: {Dialog: {use: templates/dialogs/frame, MessageDialog: {}}}");
+    auto& dialog = app.Get<MessageDialog<>>("Dialog");
+    const Promise<VoidType> overtaken = dialog.ShowDialog({});
+    dialog.visibleChanged += [](Component&, DialogsVisibleEventArgs args) {
+        if (args.visible)
+            throw InvalidOperationError("broken");
+    };
+    EXPECT_THROW(dialog.ShowDialog({}).GetResult(), InvalidOperationError);
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_FALSE(app.Get<DialogsBlackout>("Blackout").IsVisible());
 }
 
 TEST_F(ShellTest, AFailedShowLetsGoOfTheBlackout) {

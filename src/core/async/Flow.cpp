@@ -71,24 +71,24 @@ void Flows::NoteTermination() {
 }
 
 void Flows::TerminateOrphans() {
-    std::vector<std::shared_ptr<PromiseAwaiterBase>> orphans;
+    std::vector<std::pair<std::shared_ptr<PromiseAwaiterBase>, unsigned>> orphans;
     for (Flow* flow : _flows) {
         if (flow->_frame && !flow->_abandoned && flow->IsOrphan()) {
             flow->_abandoned = _sawTermination = true;
             if (!flow->IsStopped())
-                orphans.push_back(flow->_promise);
+                orphans.emplace_back(flow->_promise, flow->_terminationsAtSuspension);
         }
     }
     if (orphans.empty())
         return;
 
     // All are stopped before any completes, so that no flow between two of them is woken by the inner one.
-    for (const auto& promise : orphans)
-        if (!promise->IsTerminated())
+    for (const auto& [promise, terminations] : orphans)
+        if (promise->_terminations == terminations)
             promise->TerminateInternal();
     for (Flow* flow : _flows)
         flow->_abandoned |= flow->_frame && flow->IsStopped();
-    for (const auto& promise : orphans)
+    for (const auto& [promise, terminations] : orphans)
         if (!promise->IsCompleted())
             promise->CompleteWithResult();
 }

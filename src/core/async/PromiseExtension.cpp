@@ -98,11 +98,6 @@ void RunPromise(SceneObject& object, const PromiseFunction& function) {
     object.GetOrAdd<PromiseRunnerComponent>().Run(function.Id(), function);
 }
 
-void CancelPromise(SceneObject& object, const PromiseFunction& function) {
-    if (auto* runner = object.Find<PromiseRunnerComponent>())
-        runner->CancelPromise(function.Id());
-}
-
 void CancelAllPromises(SceneObject& object) {
     if (auto* runner = object.Find<PromiseRunnerComponent>())
         runner->CancelAllPromises();

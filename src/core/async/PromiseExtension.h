@@ -56,12 +56,12 @@ void RunPromise(SceneObject& object, BoundFunction<T, Function> function, Args&&
 }
 void RunPromise(SceneObject& object, const PromiseFunction& function);
 
-template <class T, class Function>
-void CancelPromise(SceneObject& object, const BoundFunction<T, Function>& function) {
+/// Takes a PromiseFunction, or a bound function with any parameters.
+template <class Function>
+void CancelPromise(SceneObject& object, const Function& function) {
     if (auto* runner = object.Find<PromiseRunnerComponent>())
         runner->CancelPromise(function.Id());
 }
-void CancelPromise(SceneObject& object, const PromiseFunction& function);
 /// Leaves the runs started for the object's components alone.
 void CancelAllPromises(SceneObject& object);
 

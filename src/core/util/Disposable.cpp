@@ -27,6 +27,8 @@ Disposable& Disposable::operator=(Disposable&& other) {
 Disposable::~Disposable() {
     if (Abandoning::IsActive() && !_always)
         return;
+    // Letting go may resume live flows, whose own handles are not being abandoned.
+    const Abandoning suspended(false);
     try {
         Dispose();
     } catch (...) {

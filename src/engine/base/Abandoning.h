@@ -8,7 +8,8 @@ namespace Ruridid {
 /// destructor has a visible effect (sending an event, lifting a lock) asks IsActive() and stays silent then.
 class Abandoning {
 public:
-    Abandoning() : _wasActive(std::exchange(_active, true)) {}
+    /// False suspends the mark, for code that must run normally in the middle of such a stretch.
+    explicit Abandoning(bool active = true) : _wasActive(std::exchange(_active, active)) {}
     Abandoning(const Abandoning&) = delete;
     Abandoning& operator=(const Abandoning&) = delete;
     ~Abandoning() { _active = _wasActive; }

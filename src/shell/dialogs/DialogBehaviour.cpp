@@ -1,6 +1,7 @@
 #include "shell/dialogs/DialogBehaviour.h"
 
 #include "core/animation/BoolAnimator.h"
+#include "core/util/Disposable.h"
 #include "engine/scene/App.h"
 
 namespace Ruridid {
@@ -21,9 +22,16 @@ uint64_t DialogBase::BeginShow(bool immediately) {
 
     const uint64_t syncLock = DialogsVisibleEventArgs::NewSyncLock();
     const uint64_t overtaken = std::exchange(_syncLock, syncLock);
-    visibleChanged(*this, {syncLock, true});
-    if (overtaken)
-        visibleChanged(*this, {overtaken, false});
+    try {
+        const Disposable releaseOvertaken([&] {
+            if (overtaken)
+                visibleChanged(*this, {overtaken, false});
+        });
+        visibleChanged(*this, {syncLock, true});
+    } catch (...) {
+        AbortShow(syncLock);
+        throw;
+    }
     return syncLock;
 }
 
@@ -46,8 +54,8 @@ void DialogBase::AbortShow(uint64_t syncLock) {
     if (_syncLock != syncLock)
         return;
     _syncLock = 0;
-    visibleChanged(*this, {syncLock, false});
     Object().Get<BoolAnimator>().SetValue(false);
+    visibleChanged(*this, {syncLock, false});
 }
 
 } // namespace Ruridid

@@ -23,17 +23,17 @@ public:
     /// Reloads the map after half a second of unscaled time.
     Promise<> LoadGameMapWithCrutch();
     /// The scene that stands in for an unfinished game.
-    const std::string& EmptyGameScene() const { return _emptyGameScene; }
+    const std::string& EmptyGameScene() const { return _emptyGame; }
 
 private:
     void OnCreate() override;
     void OnSwitchFailed(const std::string& scene);
 
     Ref<ScenesLoader> _scenesLoader;
-    SceneField _gameMap, _emptyGameScene{"placeholder"};
+    SceneField _gameMap, _emptyGame{"placeholder"};
     Inject<TovuAudio> _tovuAudio;
 
-    BOOST_DESCRIBE_CLASS(ScenesSwitcher, (Component), (), (), (_scenesLoader, _gameMap, _emptyGameScene, _tovuAudio))
+    BOOST_DESCRIBE_CLASS(ScenesSwitcher, (Component), (), (), (_scenesLoader, _gameMap, _emptyGame, _tovuAudio))
 };
 
 } // namespace Ruridid

@@ -35,7 +35,12 @@ void PlayMountaineering(Player& player) {
     PlayMinigame(player, {.scene = "mountaineering", .move = Move});
 }
 
+void PlayWithLateHint(Player& player) {
+    PlayMinigame(player, {.scene = "mountaineering-late-hint", .move = Move});
+}
+
 const Listed kMountaineering("mountaineering", PlayMountaineering);
+const Listed kLateHint("mountaineering-late-hint", PlayWithLateHint);
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "minigames/framework/answers/AnswersDragDropController.h"
 #include "play/steps/Minigame.h"
 
@@ -43,7 +44,24 @@ void PlayNuts(Player& player) {
     PlayMinigame(player, {.scene = "nuts", .move = Move});
 }
 
+/// Reads the round's number off its folding panel before each move.
+void MoveAndCount(Player& player, Game& game) {
+    if (game.roundIndex >= 0 && !game.IsOver() && player.TryTap(player.Object("Unfold"))) {
+        game.Shot("count", 0.5f);
+        player.Wait(0.6f);
+        const std::string round = Format("{0}/{1}", game.roundIndex + 1, game.roundsCount);
+        player.Expect(player.Object("Rounds/Count").Get<Text>().GetText() == round, "the panel to read " + round);
+        player.Expect(player.TryTap(player.Object("Fold")) || game.IsOver(), "the panel to be open");
+    }
+    Move(player, game);
+}
+
+void PlayNutsSyllables(Player& player) {
+    PlayMinigame(player, {.scene = "nuts-syllables", .move = MoveAndCount});
+}
+
 const Listed kNuts("nuts", PlayNuts);
+const Listed kNutsSyllables("nuts-syllables", PlayNutsSyllables);
 
 } // namespace
 
