@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <list>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,7 +44,6 @@ public:
     }
 
     void Flush() const { Check(fsync(_descriptor)); }
-    void Lock() const { Check(TEMP_FAILURE_RETRY(flock(_descriptor, LOCK_EX))); }
 
 private:
     size_t Check(ssize_t result) const {
@@ -108,9 +106,6 @@ void WriteAll(const std::vector<std::pair<fs::path, std::string_view>>& files) {
 }
 
 void AppendLine(const fs::path& file, std::string_view line, size_t sizeLimit) {
-    // The lock keeps two copies of the app from both setting the full file aside.
-    const OpenFile folder = OpenFolderOf(file);
-    folder.Lock();
     std::error_code missing;
     const auto size = fs::file_size(file, missing);
     if (!missing && size + line.size() >= sizeLimit && rename(file.c_str(), (file.string() + ".old").c_str()) != 0)

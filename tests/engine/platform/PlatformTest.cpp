@@ -95,6 +95,15 @@ TEST(Folders, AnAppWithoutADataFolderLeavesNothingBehind) {
     EXPECT_FALSE(fs::exists(data));
 }
 
+TEST(Folders, AClaimKeepsOtherCopiesOutButNotItsOwnWrites) {
+    const TemporaryFolder folder;
+    const TestApp app([](Registry&) {}, {.dataFolder = folder.path});
+    Folders::Current().Claim();
+    EXPECT_THROW(Folders().Claim(), IoError);
+    Files::AppendLine(folder.path / "log", "one", 8);
+    EXPECT_EQ(Files::Read(folder.path / "log"), "one\n");
+}
+
 TEST(Files, AppendingKeepsToTheSizeLimit) {
     const TemporaryFolder folder;
     for (const char* line : {"one", "two", "six", "ten", "end"})
