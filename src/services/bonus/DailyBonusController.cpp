@@ -5,10 +5,12 @@
 #include "core/util/Disposable.h"
 #include "data/user/UserDateTime.h"
 #include "data/user/UserProgress.h"
+#include "map/MapEvents.h"
 #include "minigames/framework/hints/TutorialFinger.h"
 #include "services/bonus/DailyBonusConfig.h"
 #include "services/bonus/DailyBonusDialog.h"
 #include "shell/audio/TovuAudio.h"
+#include "shell/events/EventBus.h"
 
 namespace Ruridid {
 
@@ -35,6 +37,8 @@ Promise<> DailyBonusController::ShowDialog() {
     _isRunning = true;
     const Disposable running(Bind(this, [this] { _isRunning = false; }));
     _tutorialFinger->CacheTargetAndStopCycle();
+    // Keeps the map's hints from speaking over the gift and its stars.
+    const Disposable quiet = _eventBus->SendPair(UIDialogBusEvent{true}, UIDialogBusEvent{false});
     _tovuAudio->Play(_invitation);
     const int stars = co_await _dialog->ShowDialog(_config);
     _tovuAudio->Stop(_invitation);

@@ -9,6 +9,7 @@ class AudioConfig;
 class DailyBonusConfig;
 class DailyBonusDialog;
 class DateTimeService;
+class EventBus;
 class TovuAudio;
 class TutorialFinger;
 class UserProgressConfig;
@@ -37,11 +38,12 @@ private:
     Inject<DateTimeService> _dateTimeService;
     Inject<TutorialFinger> _tutorialFinger;
     Inject<TovuAudio> _tovuAudio;
+    Inject<EventBus> _eventBus;
     bool _isRunning = false;
 
     BOOST_DESCRIBE_CLASS(DailyBonusController, (Component), (), (),
                          (_dialog, _config, _notificationController, _invitation, _userProgress, _dateTimeService,
-                          _tutorialFinger, _tovuAudio))
+                          _tutorialFinger, _tovuAudio, _eventBus))
 };
 
 void RegisterDailyBonus(Registry& registry);

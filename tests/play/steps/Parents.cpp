@@ -20,11 +20,10 @@ void AllowDailyBonus(bool allowed) {
 }
 
 const SceneObject* OfferedDailyBonus(const Player& player) {
-    const auto& dialog = player.The<DailyBonusDialog>();
-    if (dialog.IsShowing())
-        for (const DailyBonusRewardWindow* window : dialog.Object().FindAllInChildren<DailyBonusRewardWindow>())
-            if (window->GetStatus() == DailyRewardWindowStatus::Available)
-                return &window->Object();
+    for (const DailyBonusRewardWindow* window : player.All<DailyBonusRewardWindow>())
+        if (window->GetStatus() == DailyRewardWindowStatus::Available &&
+            window->Object().FindInParents<DailyBonusDialog>()->IsShowing())
+            return &window->Object();
     return nullptr;
 }
 
