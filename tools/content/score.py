@@ -118,7 +118,7 @@ def music(out, tracks, step, steps, loop):
         samples = padded.reshape(-1, length, 2).sum(axis=0)
     else:
         samples = audio.trim_tail(samples, RATE)
-    return audio.write(out, audio.level(samples, -28 if loop else -21), RATE)
+    return audio.write(out, audio.level(samples, -31 if loop else -21), RATE)
 
 
 def effect(out, layers, gain):

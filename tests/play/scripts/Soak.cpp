@@ -46,7 +46,7 @@ void GoSomewhere(Player& player) {
             break;
         case 8:
             OpenMenu(player, "Games/Minigames");
-            player.Tap("SettingsButton");
+            player.Tap("GearButton");
             break;
         default: EnterAnyGame(player);
     }
