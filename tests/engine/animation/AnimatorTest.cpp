@@ -238,7 +238,9 @@ TEST_F(AnimatorTest, FaultsAreLoadErrorsWithTheirLine) {
 }
 
 TEST_F(AnimatorTest, EverySharedControllerPlaysAndComesBackToTheAuthoredPose) {
-    const std::vector<std::string> addresses = Assets::Current().List("animators/");
+    std::vector<std::string> addresses = Assets::Current().List("animators/");
+    // Those in folders belong to one feature and need its objects.
+    std::erase_if(addresses, [](const std::string& address) { return std::ranges::count(address, '/') > 1; });
     ASSERT_FALSE(addresses.empty());
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);

@@ -40,7 +40,7 @@ MinigameCompleteQuality PlayFromButton(Player& player, const std::string& gameId
 } // namespace
 
 bool DismissDialog(Player& player) {
-    if (const SceneObject* gift = OfferedDailyBonus(player))
+    if (const SceneObject* gift = player.IsIn(kMapScene) ? OfferedDailyBonus(player) : nullptr)
         return player.TryTap(*gift);
     for (const DialogBase* dialog : player.All<DialogBase>()) {
         if (!dialog->IsShowing())
