@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "map/MapFixture.h"
-#include "services/TimeFormat.h"
+#include "map/ui/TimeFormat.h"
 #include "services/bonus/DailyBonusConfig.h"
 #include "services/cloud/CloudSaveResolveDialog.h"
 #include "services/debug/DebugUserSave.h"
@@ -42,6 +42,20 @@ TEST_F(ParentsPagesTest, StatisticsCountOnlyCompletedGames) {
         The<UITotalStatisticsView>().SetValue(value);
         EXPECT_EQ(TextOf("StatisticsSheet", "Percent"), Format("освоено {0}% контента", percent));
     }
+}
+
+TEST_F(ParentsPagesTest, WildCountsInASaveDoNotWrapRound) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Start();
+    Arrive();
+    Complete("L1-1", 2);
+    Complete("a");
+    Record("L1-1").DebugSetStarsCount(most, DateTime::Now());
+    Record("a").IncrementCompleteCount(most - 1, DateTime::Now());
+    Record("a").IncrementCompleteCount(1, DateTime::Now());
+    EXPECT_EQ(Record("a").GetCompleteCount().GetValue(), most);
+    The<UISettingsStatisticsPage>().Refresh();
+    EXPECT_EQ(TextOf("LettersLeaf", "Count"), "4 из 6");
 }
 
 TEST_F(ParentsPagesTest, AQuestionSettlesWhateverTheFrameTime) {
@@ -161,6 +175,7 @@ TEST_F(ParentsPagesTest, TimesAreFormattedByPattern) {
     EXPECT_EQ(FormatTime("{0:dd/MM/yy H:mm:ss zzz}", noon - TimeSpan::FromHours(3)), "15/01/24 9:00:00 +03:00");
     EXPECT_EQ(FormatTime("{0:dd.MM.yyyy hh:mm:ss}", noon.Date()), "15.01.2024 12:00:00");
     EXPECT_EQ(FormatTime("{0:d} д. {0:hh} ч. {0:mm} мин.", -TimeSpan::FromHours(57.5)), "2 д. 09 ч. 30 мин.");
+    EXPECT_EQ(FormatTime(R"({0:hh\:mm\:ss\s})", TimeSpan::FromHours(27.25)), "03:15:00s");
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "data/user/ProgressRecords.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Ruridid {
 
 void GameProgress::IncrementCompleteCount(int value, const DateTime& time) {
     if (_firstCompleteTime.IsEmpty())
         _firstCompleteTime = time;
-    _completeCount = _completeCount + value;
+    // A save may hold any number, the largest included.
+    if (int64_t{_completeCount.GetValue()} + value <= std::numeric_limits<int>::max())
+        _completeCount = _completeCount + value;
 }
 
 void GameProgress::IncrementStarsCount(int value, int limit, const DateTime& time) {

@@ -4,6 +4,7 @@
 #include "data/user/UserProgress.h"
 #include "map/MapEvents.h"
 #include "map/menu/GameMapNavigation.h"
+#include "map/rewards/GameMapNextRewardLookup.h"
 #include "shell/GameMapNavigationBuilder.h"
 #include "shell/dialogs/OkCancelAudioDialog.h"
 #include "shell/events/EventBus.h"
@@ -82,12 +83,8 @@ const MinigameData* GameMessagesController::FindIncompleteGame() const {
 }
 
 const UserReward* GameMessagesController::FindUnpackedReward() const {
-    for (const RewardOrderData& entry : _rewardsOrder->GetRewardOrder()) {
-        const UserReward* record = _userProgress->GetUserData().FindReward(entry.reward->id);
-        if (record && record->IsRewarded() && !record->IsUnpacked())
-            return record;
-    }
-    return nullptr;
+    const RewardOrderData* next = GameMapNextRewardLookup(*_rewardsOrder, *_userProgress).GetReward();
+    return next ? _userProgress->GetUserData().FindReward(next->reward->id) : nullptr;
 }
 
 } // namespace Ruridid

@@ -6,25 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "map/ui/LookupConfigs.h"
+#include "map/ui/TimeFormat.h"
 
 namespace Ruridid {
-namespace {
-
-std::string FormatSpan(std::string_view format, TimeSpan span) {
-    constexpr std::string_view kOpening = "{0:";
-    const size_t opening = format.find(kOpening), closing = format.find('}', opening);
-    if (closing == std::string_view::npos)
-        return Format(format, span.ToString());
-
-    const size_t start = opening + kOpening.size();
-    std::string text = ReplaceAll(format.substr(start, closing - start), "\\", "");
-    for (const auto& [letters, value] :
-         {std::pair("dd", span.Days()), {"hh", span.Hours()}, {"mm", span.Minutes()}, {"ss", span.Seconds()}})
-        text = ReplaceAll(text, letters, Format("{0:00}", std::abs(value)));
-    return Format("{0}{1}{2}", format.substr(0, opening), text, format.substr(closing + 1));
-}
-
-} // namespace
 
 std::string LettersTextBuilder::Build(const std::string& letters) const {
     return Format(letters.find(_lettersSeparator) != std::string::npos ? _lettersFormat : _letterFormat, letters);
@@ -76,7 +60,7 @@ void UITrainersTotalProgressView::SetProgress(float value, bool isComplete) {
 }
 
 void UITrainerTimerView::SetTimer(TimeSpan span) {
-    _timerText->SetText(FormatSpan(_timerFormat, span));
+    _timerText->SetText(FormatTime(_timerFormat, span));
 }
 
 void RegisterTrainerViews(Registry& registry) {

@@ -145,7 +145,7 @@ public:
 
 private:
     Ref<Text> _timerText;
-    /// After "{0:", `dd`, `hh`, `mm` and `ss` are the parts of the span, and a backslash takes a character as it is.
+    /// As FormatTime takes it.
     std::string _timerFormat = R"({0:hh\:mm\:ss})";
 
     BOOST_DESCRIBE_CLASS(UITrainerTimerView, (Component), (), (), (_timerText, _timerFormat))

@@ -3,7 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
-#include "services/TimeFormat.h"
+#include "map/ui/TimeFormat.h"
 
 namespace Ruridid {
 

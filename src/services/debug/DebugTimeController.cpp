@@ -2,7 +2,7 @@
 
 #include "data/user/UserDateTime.h"
 #include "engine/text/Text.h"
-#include "services/TimeFormat.h"
+#include "map/ui/TimeFormat.h"
 
 namespace Ruridid {
 

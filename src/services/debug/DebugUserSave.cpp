@@ -36,7 +36,7 @@ void DebugMinigamesStarsSlider::ApplyText() {
 }
 
 void DebugMinigamesStarsSlider::RefreshUI() {
-    int stars = 0;
+    int64_t stars = 0;
     for (const MinigameData* game : GetGames())
         if (const GameProgress* record = _userProgressConfig->GetUserData().FindGame(game->id))
             stars += record->GetStarsCount().GetValue();

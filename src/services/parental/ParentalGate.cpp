@@ -1,14 +1,9 @@
 #include "services/parental/ParentalGate.h"
 
-#include "core/animation/BoolAnimator.h"
-#include "core/animation/TriggerAnimator.h"
-#include "core/async/PromiseExtension.h"
-#include "core/async/Timeline.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/Registry.h"
-#include "engine/text/Text.h"
 #include "shell/dialogs/DialogsBlackout.h"
 
 namespace Ruridid {
@@ -40,40 +35,8 @@ void ShowExpression(const ParentalExpressionsConfig::ParentalExpression& express
 }
 
 void UIParentalDialog::OnCreate() {
-    for (UIParentalDialogButton* button : Object().FindAllInChildren<UIParentalDialogButton>()) {
-        _buttons.emplace_back(button);
-        button->click += Bind(this, &UIParentalDialog::OnAnswer);
-    }
+    ParentalQuiz::OnCreate();
     CompleteOnClick(_close, false);
-}
-
-void UIParentalDialog::OnShow() {
-    _text->SetText(_expressionsConfig->GetRandomExpression().message);
-    RunPromise(Object(), Bind(this, &UIParentalDialog::RefreshTaskDelayed));
-}
-
-void UIParentalDialog::OnHide() {
-    CancelPromise(Object(), Bind(this, &UIParentalDialog::RefreshTaskDelayed));
-    _buttonsAnimator->SetValue(false);
-}
-
-void UIParentalDialog::OnAnswer(bool isCorrect) {
-    // Hidden buttons still hold the answers to the previous question.
-    if (!_buttonsAnimator->BoolValue())
-        return;
-    if (isCorrect) {
-        Complete(true);
-        return;
-    }
-    _noAnimator->Run();
-    RunPromise(Object(), Bind(this, &UIParentalDialog::RefreshTaskDelayed));
-}
-
-Promise<> UIParentalDialog::RefreshTaskDelayed() {
-    _buttonsAnimator->SetValue(false);
-    co_await Timeline::Delay(_refreshDelay);
-    ShowExpression(_expressionsConfig->GetRandomExpression(), *_text, _buttons);
-    _buttonsAnimator->SetValue(true);
 }
 
 Promise<bool> UIParentalController::ShowDialog() {

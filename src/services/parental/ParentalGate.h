@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/animation/BoolAnimator.h"
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
+#include "engine/text/Text.h"
 #include "shell/dialogs/DialogBehaviour.h"
 
 namespace Ruridid {
 
-class BoolAnimator;
 class DialogsBlackout;
-class Text;
-class TriggerAnimator;
 
 /// The questions of the parental gate, which a young child cannot answer.
 class ParentalExpressionsConfig : public Config {
@@ -61,25 +63,66 @@ private:
 void ShowExpression(const ParentalExpressionsConfig::ParentalExpression& expression, Text& text,
                     const std::vector<Ref<UIParentalDialogButton>>& buttons);
 
-/// Asks random questions until one is answered right, which gives true, or until it is closed.
-class UIParentalDialog : public DialogBehaviour<bool> {
-    void OnCreate() override;
-    void OnShow() override;
-    void OnHide() override;
+/// Asks random questions, with the answer buttons below its object, from OnShow until one is answered right.
+template <class Base>
+class ParentalQuiz : public Base {
+protected:
+    void OnCreate() override {
+        for (UIParentalDialogButton* button : this->Object().template FindAllInChildren<UIParentalDialogButton>()) {
+            _buttons.emplace_back(button);
+            button->click += Bind(this, &ParentalQuiz::OnAnswer);
+        }
+    }
 
-    void OnAnswer(bool isCorrect);
-    Promise<> RefreshTaskDelayed();
+private:
+    virtual void OnRightAnswer() = 0;
+
+    void OnShow() override {
+        _text->SetText(_expressionsConfig->GetRandomExpression().message);
+        RunPromise(this->Object(), Bind(this, &ParentalQuiz::RefreshTaskDelayed));
+    }
+
+    void OnHide() override {
+        CancelPromise(this->Object(), Bind(this, &ParentalQuiz::RefreshTaskDelayed));
+        _buttonsAnimator->SetValue(false);
+    }
+
+    void OnAnswer(bool isCorrect) {
+        // Hidden buttons still hold the answers to the previous question.
+        if (!_buttonsAnimator->BoolValue())
+            return;
+        if (isCorrect)
+            return OnRightAnswer();
+        _noAnimator->Run();
+        RunPromise(this->Object(), Bind(this, &ParentalQuiz::RefreshTaskDelayed));
+    }
+
+    Promise<> RefreshTaskDelayed() {
+        _buttonsAnimator->SetValue(false);
+        co_await Timeline::Delay(_refreshDelay);
+        ShowExpression(_expressionsConfig->GetRandomExpression(), *_text, _buttons);
+        _buttonsAnimator->SetValue(true);
+    }
 
     Ref<Text> _text;
     Ref<ParentalExpressionsConfig> _expressionsConfig;
-    Ref<Button> _close;
     Ref<TriggerAnimator> _noAnimator;
     Ref<BoolAnimator> _buttonsAnimator;
     float _refreshDelay = 0.15f;
     std::vector<Ref<UIParentalDialogButton>> _buttons;
 
-    BOOST_DESCRIBE_CLASS(UIParentalDialog, (DialogBase), (), (),
-                         (_text, _expressionsConfig, _close, _noAnimator, _buttonsAnimator, _refreshDelay))
+    BOOST_DESCRIBE_CLASS(ParentalQuiz, (Base), (), (),
+                         (_text, _expressionsConfig, _noAnimator, _buttonsAnimator, _refreshDelay))
+};
+
+/// The gate's dialog. It gives true for a right answer, and false when it is closed.
+class UIParentalDialog : public ParentalQuiz<DialogBehaviour<bool>> {
+    void OnCreate() override;
+    void OnRightAnswer() override { Complete(true); }
+
+    Ref<Button> _close;
+
+    BOOST_DESCRIBE_CLASS(UIParentalDialog, (ParentalQuiz), (), (), (_close))
 };
 
 /// Keeps a child away from what is for parents only. It shares its object with the dialog.

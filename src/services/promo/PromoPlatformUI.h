@@ -19,6 +19,8 @@ protected:
     virtual void OnShow() = 0;
     virtual void OnHide() = 0;
     void CallLinkClick() { linkClicked(); }
+
+    BOOST_DESCRIBE_CLASS(PromoPlatformUI, (Component), (), (), ())
 };
 
 class PromoAndroidUI : public PromoPlatformUI {
@@ -37,26 +39,14 @@ private:
 };
 
 /// Gives the link only for the right answer to a parental question.
-class PromoIosUI : public PromoPlatformUI {
+class PromoIosUI : public ParentalQuiz<PromoPlatformUI> {
 public:
     TovuPlatform GetPlatform() const override { return TovuPlatform::iOS; }
 
 private:
-    void OnCreate() override;
-    void OnShow() override;
-    void OnHide() override;
-    void OnAnswer(bool isCorrect);
-    Promise<> RefreshTaskDelayed();
+    void OnRightAnswer() override { CallLinkClick(); }
 
-    Ref<Text> _text;
-    Ref<ParentalExpressionsConfig> _expressionsConfig;
-    Ref<TriggerAnimator> _noAnimator;
-    Ref<BoolAnimator> _buttonsAnimator;
-    float _refreshDelay = 0.15f;
-    std::vector<Ref<UIParentalDialogButton>> _buttons;
-
-    BOOST_DESCRIBE_CLASS(PromoIosUI, (Component), (), (),
-                         (_text, _expressionsConfig, _noAnimator, _buttonsAnimator, _refreshDelay))
+    BOOST_DESCRIBE_CLASS(PromoIosUI, (ParentalQuiz), (), (), ())
 };
 
 } // namespace Ruridid

@@ -74,7 +74,9 @@ void UISettingsStatisticsPage::Refresh() {
             continue;
         const bool isLesson = game->category == &_gamesData->GetTrainerCategory();
         const int limit = isLesson ? int(MinigameCompleteQuality::High) : game->starsLimit;
-        values[StatisticsTypeOf(game->mode)].Add({record->GetStarsCount().GetValue(), limit});
+        // A copy from another device may hold any count.
+        const int stars = std::max(0, std::min(record->GetStarsCount().GetValue(), limit));
+        values[StatisticsTypeOf(game->mode)].Add({stars, limit});
     }
 
     for (const Ref<UIStatisticsView>& view : _statisticsViews)

@@ -32,6 +32,22 @@ TEST_F(PotionsTest, EveryLessonIsDealtWholeAndNoValueIsBothRightAndWrong) {
     }
 }
 
+TEST_F(PotionsTest, FreePlayOnLettersIsDealtWholeFromEveryPosition) {
+    auto& content = app.Load("PotionsRoundAnswersContent: {}").Get<PotionsRoundAnswersContent>();
+    const RunMinigameArgs args{"game",
+                               "Game",
+                               "SimilarLetters",
+                               {},
+                               ContentIndex("game"),
+                               MinigameMode::Minigame,
+                               MinigameContentMode::Letters};
+    for (int index = 0; index <= 40; ++index) {
+        args.GetContentIndex().SetIndex(index);
+        for (const RoundAnswers& round : Await(app, content.GetRoundsAsync(args)))
+            EXPECT_EQ(round.GetAll().size(), 7u) << index;
+    }
+}
+
 TEST_F(PotionsTest, ALessonWalksItsLettersValuesAGameAtATime) {
     const auto& content = app.Load("PotionsRoundAnswersContent: [1, 4, 2]").Get<PotionsRoundAnswersContent>();
     const DifficultyDatabase& database = Service<Content>().RequireDatabase("Syllables");

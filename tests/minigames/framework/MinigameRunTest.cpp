@@ -197,6 +197,7 @@ TEST_F(MinigameRunTest, PraisesEverySecondAnswerWithoutRepeats) {
     for (int i = 0; i < 16; ++i) {
         Bus().Send(SuccessArgs{.allowGratters = false});
         Bus().Send(SuccessArgs());
+        app.Run(2);
     }
     EXPECT_THAT(spoken, SizeIs(8));
     EXPECT_THAT(std::set(spoken.begin(), spoken.end()), SizeIs(8));

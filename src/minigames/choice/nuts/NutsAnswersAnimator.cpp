@@ -22,10 +22,6 @@ bool NutSlotAnimator::IsVisible() const {
     return _visibleAnimator->BoolValue();
 }
 
-void NutSlotAnimator::SetVisible(bool value) {
-    _visibleAnimator->SetValue(value);
-}
-
 void NutSlotAnimator::Broke() {
     _brokeAnimator->Run();
 }

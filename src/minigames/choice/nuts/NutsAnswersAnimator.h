@@ -14,17 +14,15 @@ namespace Ruridid::Minigames::Nuts {
 class BasketAnimator;
 
 /// Shows, hides and cracks one nut.
-class NutSlotAnimator : public AnswersDragDropSlotAnimator {
+class NutSlotAnimator : public AnswerSlotBoolAnimator {
 public:
     bool IsVisible() const;
-    void SetVisible(bool value) override;
     void Broke();
 
 private:
-    Inject<BoolAnimator> _visibleAnimator;
     Inject<TriggerAnimator> _brokeAnimator;
 
-    BOOST_DESCRIBE_CLASS(NutSlotAnimator, (Component), (), (), (_visibleAnimator, _brokeAnimator))
+    BOOST_DESCRIBE_CLASS(NutSlotAnimator, (AnswerSlotBoolAnimator), (), (), (_brokeAnimator))
 };
 
 /// A squirrel that jumps between its branch and the basket. Its animations drive `_amountTopBot`.

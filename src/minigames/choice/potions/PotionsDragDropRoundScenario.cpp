@@ -20,8 +20,12 @@ Ref<Slot> HolderOf(const std::vector<Ref<Slot>>& slots, const RoundAnswerPtr& an
 
 } // namespace
 
-void PotionsDragDropRoundScenario::OnCreate() {
-    _dragDropController->mistake += Bind(this, &PotionsDragDropRoundScenario::OnMistake);
+AnswerSlotsBoard& PotionsDragDropRoundScenario::GetBoard() const {
+    return *_dragDropController;
+}
+
+AnswersAnimator& PotionsDragDropRoundScenario::GetAnimator() const {
+    return *_animator;
 }
 
 void PotionsDragDropRoundScenario::StartGame() {
@@ -36,12 +40,11 @@ Promise<> PotionsDragDropRoundScenario::RunRound(RoundArgs roundArgs) {
         SetInputEnabled(true);
         const Ref<AnswerDragDropSlot> page = co_await _dragDropController->WaitComplete();
         SetInputEnabled(false);
-        _rightAnswerDone = true;
+        NoteRightAnswer();
         StopHint();
         eventBus->Send(SuccessArgs());
         co_await _animator->RunRightAnswerAnimation(HolderOf(_potionSlotsController->ActiveSlots(), page->GetAnswer()),
                                                     page);
-        _mistakesCounter = 0;
     }
     co_await _animator->HideAsync(_dragDropController->ActiveSlots());
 }
@@ -66,39 +69,6 @@ void PotionsDragDropRoundScenario::RunHint() {
     if (!page)
         throw InvalidOperationError("Cant find relative page and potion");
     eventBus->Send(RunDragHintArgs{page->Object(), potions.front()->Object()});
-}
-
-void PotionsDragDropRoundScenario::StopHint() {
-    eventBus->Send(StopHintArgs());
-}
-
-void PotionsDragDropRoundScenario::OnMistake() {
-    eventBus->Send(MistakeArgs());
-    ShuffleContentUnitsCheck();
-}
-
-void PotionsDragDropRoundScenario::ShuffleContentUnitsCheck() {
-    if (!_shuffleAnswers || ++_mistakesCounter < _shuffleMistakesCount)
-        return RunShortTaskForMistake();
-    RunPromise(Object(), Bind(this, &PotionsDragDropRoundScenario::ShuffleContentUnitsAsync));
-    _mistakesCounter = 0;
-}
-
-Promise<> PotionsDragDropRoundScenario::ShuffleContentUnitsAsync() {
-    StopHint();
-    _raycaster->SetEnabled(false);
-    co_await _animator->HideAsync(_dragDropController->ActiveSlots());
-    _dragDropController->ShuffleIncompleteSlots();
-    RunShortTaskForMistake();
-    co_await _animator->ShowAsync(_dragDropController->ActiveSlots());
-    _raycaster->SetEnabled(true);
-    if (!_rightAnswerDone)
-        RunHint();
-}
-
-void PotionsDragDropRoundScenario::RunShortTaskForMistake() {
-    if (_shortTaskOnMistakes)
-        _taskSpeaker->RunShortTask();
 }
 
 } // namespace Ruridid::Minigames::Potions

@@ -11,6 +11,19 @@
 
 namespace Ruridid::Minigames::Potions {
 
+namespace {
+
+/// The values of the rows that teach the letter, in their order and with any repeats.
+std::vector<std::string> GetValuesFromDifficultyData(const std::vector<DifficultyData>& rows, std::string_view letter) {
+    std::vector<std::string> values;
+    for (const DifficultyData& row : rows)
+        if (row.Match(letter))
+            values.insert(values.end(), row.units.begin(), row.units.end());
+    return values;
+}
+
+} // namespace
+
 Promise<std::vector<RoundAnswers>> PotionsRoundAnswersContent::GetRoundsAsync(RunMinigameArgs args) {
     return args.GetRunMode() == MinigameMode::Trainer ? GetRoundsTrainerAsync(args) : GetRoundsGameAsync(args);
 }
@@ -18,26 +31,27 @@ Promise<std::vector<RoundAnswers>> PotionsRoundAnswersContent::GetRoundsAsync(Ru
 Promise<std::vector<RoundAnswers>> PotionsRoundAnswersContent::GetRoundsGameAsync(RunMinigameArgs args) {
     const FreeContentQuery query(*_content, args);
     const auto drawn = query.GetValues(QuestionsCount(), _answersCount - _correctCountPerRound - QuestionsCount());
-    co_return co_await DealAsync(AsUnits(_content->GetUnitsValues(query.GetContentMode(), drawn.values)),
-                                 AsUnits(_content->GetUnitsValues(query.GetContentMode(), drawn.extraValues)),
-                                 args.GetDatabase());
+    co_return co_await DealAsync(QueryUnits(drawn.values, query.GetContentMode()),
+                                 QueryUnits(drawn.extraValues, query.GetContentMode()), args.GetDatabase());
 }
 
 Promise<std::vector<RoundAnswers>> PotionsRoundAnswersContent::GetRoundsTrainerAsync(RunMinigameArgs args) {
     const DifficultyDatabase& database = _content->RequireDatabase(args.GetDatabase());
     const MinigameContentMode mode = Content::GetContentModeByDataBase(database, MinigameContentMode::Syllables);
-    co_return co_await DealAsync(AsUnits(_content->GetUnitsValues(mode, QueryTrainerValues(database, args))), {},
-                                 args.GetDatabase());
+    co_return co_await DealAsync(QueryUnits(QueryTrainerValues(database, args), mode), {}, args.GetDatabase());
+}
+
+PotionsRoundAnswersContent::Units PotionsRoundAnswersContent::QueryUnits(const std::vector<std::string>& values,
+                                                                         MinigameContentMode mode) const {
+    return AsUnits(_content->GetUnitsValues(mode, values));
 }
 
 std::vector<std::string> PotionsRoundAnswersContent::QueryTrainerValues(const DifficultyDatabase& database,
                                                                         const RunMinigameArgs& args) const {
     const std::string letter = Utf8::ToLower(At(args.GetLetters(), 0, "the lesson's letters"));
-    std::vector<std::string> values, taken;
-    for (const DifficultyData& row : database.GetDifficultyData())
-        if (row.Match(letter))
-            values.insert(values.end(), row.units.begin(), row.units.end());
+    const std::vector<std::string> values = GetValuesFromDifficultyData(database.GetDifficultyData(), letter);
 
+    std::vector<std::string> taken;
     const auto take = [&](const std::string& value) {
         if (std::ssize(taken) < QuestionsCount() && std::ranges::find(taken, value) == taken.end())
             taken.push_back(value);

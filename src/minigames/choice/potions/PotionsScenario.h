@@ -26,6 +26,7 @@ private:
 
     Promise<std::vector<RoundAnswers>> GetRoundsGameAsync(RunMinigameArgs args);
     Promise<std::vector<RoundAnswers>> GetRoundsTrainerAsync(RunMinigameArgs args);
+    Units QueryUnits(const std::vector<std::string>& values, MinigameContentMode mode) const;
     Promise<std::vector<RoundAnswers>> DealAsync(Units correct, Units extra, std::string database);
     int QuestionsCount() const { return _roundsCount * _correctCountPerRound; }
 
@@ -39,8 +40,8 @@ private:
                          (_roundsCount, _answersCount, _correctCountPerRound, _content))
 };
 
-/// Each potion says a syllable or a word when tapped; the child drags the page on which that is written onto it, and
-/// the potion is poured into the pot.
+/// Each potion says a letter, a syllable or a word when tapped; the child drags the page on which that is written onto
+/// it, and the potion is poured into the pot.
 class PotionsScenario : public ChooseCorrectLettersScenario {
     Promise<> OnStartGame() override;
     Promise<> OnRunRound(RoundArgs roundArgs) override;

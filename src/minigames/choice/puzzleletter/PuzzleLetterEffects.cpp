@@ -1,5 +1,7 @@
 #include "minigames/choice/puzzleletter/PuzzleLetterEffects.h"
 
+#include "minigames/choice/JumpInTurn.h"
+
 namespace Ruridid::Minigames::PuzzleLetter {
 
 void TexturePatternShuffler::NextTexture() {
@@ -8,14 +10,8 @@ void TexturePatternShuffler::NextTexture() {
 }
 
 Tween TransformHighlightAnimator::HighlightAnimation(const std::vector<Ref<SceneObject>>& transforms) const {
-    const Tween sequence = Tween::Sequence();
-    for (const Ref<SceneObject>& transform : transforms) {
-        sequence.Append(Tween::Scale(*transform, _originScale * _highlightScaleMultiplier, _highlightAllDuration))
-            .Join(Tween::MoveLocalY(*transform, _highlightJump, _highlightAllDuration))
-            .Append(Tween::Scale(*transform, _originScale, _highlightAllDuration))
-            .Join(Tween::MoveLocalY(*transform, 0, _highlightAllDuration).SetEase(Ease::OutCubic));
-    }
-    return sequence;
+    return JumpInTurn(transforms, _originScale, _originScale * _highlightScaleMultiplier, _highlightJump,
+                      _highlightAllDuration);
 }
 
 } // namespace Ruridid::Minigames::PuzzleLetter

@@ -7,6 +7,7 @@
 #include "data/content/ContentUnit.h"
 #include "engine/ui/UiRect.h"
 #include "kit/dragdrop/DragDropReactions.h"
+#include "minigames/choice/JumpInTurn.h"
 #include "minigames/framework/units/ContentUnitChildViews.h"
 #include "shell/audio/TovuAudio.h"
 
@@ -78,15 +79,10 @@ Promise<> LetterViewsAnimator::SetVisibleAsync(LetterViews views, bool value) {
 
 Tween LetterViewsAnimator::HighlightLetters(LetterViews views) const {
     std::ranges::sort(views, {}, [](const Ref<LetterView>& view) { return view->GetSlot().GetIndex(); });
-    const Tween sequence = Tween::Sequence();
-    for (const Ref<LetterView>& view : views) {
-        SceneObject& root = view->GetViewRoot();
-        sequence.Append(Tween::Scale(root, _highlightScale, _highlightAllDuration))
-            .Join(Tween::MoveLocalY(root, _highlightJump, _highlightAllDuration))
-            .Append(Tween::Scale(root, 1.f, _highlightAllDuration))
-            .Join(Tween::MoveLocalY(root, 0, _highlightAllDuration).SetEase(Ease::OutCubic));
-    }
-    return sequence;
+    std::vector<Ref<SceneObject>> roots;
+    for (const Ref<LetterView>& view : views)
+        roots.emplace_back(view->GetViewRoot());
+    return JumpInTurn(roots, 1, _highlightScale, _highlightJump, _highlightAllDuration);
 }
 
 } // namespace Ruridid::Minigames::RobotCharges

@@ -26,8 +26,4 @@ Promise<> ItemAnimator::HideAsync(AnswerSlots slots) {
     co_await Timeline::Delay(_refreshDelay);
 }
 
-void ItemSlotAnimator::SetVisible(bool value) {
-    _visibleAnimator->SetValue(value);
-}
-
 } // namespace Ruridid::Minigames::Shopping

@@ -27,14 +27,8 @@ private:
 };
 
 /// Shows and hides the item of one slot.
-class ItemSlotAnimator : public AnswersDragDropSlotAnimator {
-public:
-    void SetVisible(bool value) override;
-
-private:
-    Ref<BoolAnimator> _visibleAnimator;
-
-    BOOST_DESCRIBE_CLASS(ItemSlotAnimator, (Component), (), (), (_visibleAnimator))
+class ItemSlotAnimator : public AnswerSlotBoolAnimator {
+    BOOST_DESCRIBE_CLASS(ItemSlotAnimator, (AnswerSlotBoolAnimator), (), (), ())
 };
 
 } // namespace Ruridid::Minigames::Shopping

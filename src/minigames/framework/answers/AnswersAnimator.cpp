@@ -23,7 +23,7 @@ Promise<> AnswersRandomMoveAnimator::HideAsync(AnswerSlots dragDrops) {
 }
 
 void AnswerSlotBoolAnimator::SetVisible(bool value) {
-    _animator->SetValue(value);
+    _visibleAnimator->SetValue(value);
 }
 
 } // namespace Ruridid

@@ -36,10 +36,10 @@ class AnswerSlotBoolAnimator : public AnswersDragDropSlotAnimator {
 public:
     void SetVisible(bool value) override;
 
-private:
-    Inject<BoolAnimator> _animator;
+protected:
+    Inject<BoolAnimator> _visibleAnimator;
 
-    BOOST_DESCRIBE_CLASS(AnswerSlotBoolAnimator, (Component), (), (), (_animator))
+    BOOST_DESCRIBE_CLASS(AnswerSlotBoolAnimator, (Component), (), (_visibleAnimator), ())
 };
 
 } // namespace Ruridid

@@ -1,14 +1,13 @@
 #include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
 
-#include "core/async/PromiseExtension.h"
 #include "engine/input/Raycaster.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 
 namespace Ruridid {
 
 void AnswersDragDropRoundScenario::OnCreate() {
+    ShufflingRoundScenario::OnCreate();
     _dragDropController->success += Bind(this, &AnswersDragDropRoundScenario::OnSuccess);
-    _dragDropController->mistake += Bind(this, &AnswersDragDropRoundScenario::OnMistake);
 }
 
 void AnswersDragDropRoundScenario::SetTaskUnits(std::vector<IContentUnit*> taskUnits) {
@@ -41,13 +40,13 @@ Promise<> AnswersDragDropRoundScenario::RunRound(RoundArgs roundArgs) {
     RunHint();
 
     co_await _dragDropController->WaitComplete();
-    eventBus->Send(StopHintArgs());
+    StopHint();
     _raycaster->SetEnabled(false);
     co_await _animator->HideAsync(_dragDropController->IncompleteSlots());
 }
 
 void AnswersDragDropRoundScenario::RunHint() {
-    if (_hintStopped)
+    if (IsRightAnswerDone())
         return;
     if (!_hintTarget)
         throw InvalidOperationError(Describe() + " has no hint target");
@@ -55,32 +54,9 @@ void AnswersDragDropRoundScenario::RunHint() {
 }
 
 void AnswersDragDropRoundScenario::OnSuccess(AnswerDragDropSlot&) {
-    _hintStopped = true;
-    _mistakesCounter = 0;
+    NoteRightAnswer();
     eventBus->Send(SuccessArgs());
-    eventBus->Send(StopHintArgs());
-}
-
-void AnswersDragDropRoundScenario::OnMistake(AnswerDragDropSlot&) {
-    eventBus->Send(MistakeArgs());
-    if (_shuffleAnswers && ++_mistakesCounter >= _shuffleMistakesCount) {
-        RunPromise(Object(), Bind(this, &AnswersDragDropRoundScenario::ShuffleContentUnitsAsync));
-        _mistakesCounter = 0;
-    } else if (_shortTaskOnMistakes) {
-        _taskSpeaker->RunShortTask();
-    }
-}
-
-Promise<> AnswersDragDropRoundScenario::ShuffleContentUnitsAsync() {
-    eventBus->Send(StopHintArgs());
-    _raycaster->SetEnabled(false);
-    co_await _animator->HideAsync(_dragDropController->IncompleteSlots());
-    _dragDropController->ShuffleIncompleteSlots();
-    if (_shortTaskOnMistakes)
-        _taskSpeaker->RunShortTask();
-    co_await _animator->ShowAsync(_dragDropController->IncompleteSlots());
-    _raycaster->SetEnabled(true);
-    RunHint();
+    StopHint();
 }
 
 } // namespace Ruridid

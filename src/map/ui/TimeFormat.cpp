@@ -1,4 +1,4 @@
-#include "services/TimeFormat.h"
+#include "map/ui/TimeFormat.h"
 
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
@@ -25,6 +25,11 @@ std::string Fill(std::string_view format, const PartOf& partOf) {
             throw ArgumentError(Format("A brace is not closed in \"{0}\"", format));
         text += format.substr(0, start);
         for (size_t at = start + kOpening.size(); at < end;) {
+            if (format[at] == '\\' && at + 1 < end) {
+                text += format[at + 1];
+                at += 2;
+                continue;
+            }
             const size_t length = format.find_first_not_of(format[at], at) - at;
             text += partOf(format[at], length).value_or(std::string(length, format[at]));
             at += length;
