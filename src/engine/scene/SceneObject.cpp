@@ -303,6 +303,7 @@ SceneObject& SceneObject::Attach(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<Component> SceneObject::Detach(Component& component) {
     std::erase(_components, &component);
     ++World::Current()._structureVersion;
+    ++World::Current()._hierarchyVersion;
     return std::unique_ptr<Component>(&component);
 }
 
@@ -310,6 +311,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach(SceneObject& child) {
     std::erase(_children, &child);
     child._parent = nullptr;
     ++World::Current()._structureVersion;
+    ++World::Current()._hierarchyVersion;
     return std::unique_ptr<SceneObject>(&child);
 }
 

@@ -54,6 +54,8 @@ public:
     /// Differs from its earlier value whenever an object or component was added, removed, moved in the hierarchy,
     /// or switched on or off.
     uint64_t StructureVersion() const { return _structureVersion; }
+    /// The same for parents and components alone: it stays as it is when things are only switched on and off.
+    uint64_t HierarchyVersion() const { return _hierarchyVersion; }
 
     /// The first step of destroying an object or a whole scene: it is ending, but nothing is disabled yet.
     Event<SceneObject&> tearingDown;
@@ -83,7 +85,7 @@ private:
     std::array<std::vector<Ref<Component>>, Component::CallbackCount> _listeners;
     std::vector<Ref<SceneObject>> _pendingObjects;
     std::vector<std::unique_ptr<Tracked>> _destroyed;
-    uint64_t _structureVersion = 1;
+    uint64_t _structureVersion = 1, _hierarchyVersion = 1;
 };
 
 } // namespace Ruridid

@@ -41,7 +41,7 @@ void Canvas::OnDestroy() {
 
 void Canvas::Fit() {
     SceneObject& object = Object();
-    if (const uint64_t version = World::Current().StructureVersion();
+    if (const uint64_t version = World::Current().HierarchyVersion();
         std::exchange(_linkedVersion, version) != version) {
         _isNested = &Root() != this;
         _rect = object.Find<UiRect>();
@@ -84,13 +84,22 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
         if (CanReach(hit) && (!clip || clip->Contains(Vec2(hit.worldPosition))))
             hits.push_back(hit);
     };
-    const UiLayout& layout = UiLayout::Current();
-    for (const Image* image : layout._images)
-        if (image->catchesPointer && image->Object().IsWithin(Object()))
+    Link();
+    for (const Ref<Image>& image : _images)
+        if (image && image->catchesPointer && image->IsActiveAndEnabled())
             test(image->Object(), image->PointerArea());
-    for (const UiRect* rect : layout._rects)
-        if (rect->catchesPointer && rect->Object().IsWithin(Object()))
+    for (const Ref<UiRect>& rect : _rects)
+        if (rect && rect->catchesPointer && rect->IsActiveAndEnabled())
             test(rect->Object(), rect->LocalRect());
+}
+
+void UiRaycaster::Link() {
+    if (const uint64_t version = World::Current().HierarchyVersion(); std::exchange(_linkedVersion, version) == version)
+        return;
+    const std::vector<Image*> images = Object().FindAllInChildren<Image>(Inactive::Include);
+    const std::vector<UiRect*> rects = Object().FindAllInChildren<UiRect>(Inactive::Include);
+    _images.assign(images.begin(), images.end());
+    _rects.assign(rects.begin(), rects.end());
 }
 
 bool UiRaycaster::CanReach(const PointerHit& hit) const {

@@ -6,6 +6,8 @@
 
 namespace Ruridid {
 
+class Image;
+
 /// The top of a piece of interface, below which a local unit is a design pixel and things are drawn in hierarchy order.
 /// An outermost canvas follows the camera and fills its view, at least 1280 by 720 large; it owns its object's
 /// transform, so animate a child. A disabled canvas hides what it holds and lets the pointer through.
@@ -66,6 +68,11 @@ private:
 class UiRaycaster : public Raycaster {
     void Collect(const Ray& ray, std::vector<PointerHit>& hits) override;
     bool CanReach(const PointerHit& hit) const override;
+    void Link();
+
+    uint64_t _linkedVersion = 0;
+    std::vector<Ref<Image>> _images;
+    std::vector<Ref<UiRect>> _rects;
 
     BOOST_DESCRIBE_CLASS(UiRaycaster, (Raycaster), (), (), ())
 };

@@ -1,7 +1,6 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/ui/UiLayout.h"
 
 namespace Ruridid {
 namespace {
@@ -66,14 +65,6 @@ void Image::Draw(DrawList& list) {
         list.AddSliced(*image, rect, UnitsPerTexel());
     else
         list.AddPicture(*image, rect);
-}
-
-void Image::OnEnable() {
-    UiLayout::Current()._images.push_back(this);
-}
-
-void Image::OnDisable() {
-    std::erase(UiLayout::Current()._images, this);
 }
 
 float Image::UnitsPerTexel() const {

@@ -40,10 +40,6 @@ public:
     Rect LocalRect() const override;
     void Draw(DrawList& list) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     float UnitsPerTexel() const;
     void DrawLinear(DrawList& list, const Rect& rect) const;

@@ -5,7 +5,6 @@
 namespace Ruridid {
 
 class Canvas;
-class Image;
 class LayoutGroup;
 
 /// Knows the live pieces of the interface and puts them in their places once a frame, after everything that animates.
@@ -24,9 +23,7 @@ public:
 
 private:
     friend class Canvas;
-    friend class Image;
     friend class LayoutGroup;
-    friend class UiRaycaster;
     friend class UiRect;
 
     void Step();
@@ -34,7 +31,6 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<LayoutGroup*> _groups;
     std::vector<UiRect*> _rects;
-    std::vector<Image*> _images;
 };
 
 /// Registers the input and interface components.

@@ -112,7 +112,7 @@ void UiRect::OnParentChanged() {
 }
 
 const UiRect::Links& UiRect::GetLinks() const {
-    const uint64_t version = World::Current().StructureVersion();
+    const uint64_t version = World::Current().HierarchyVersion();
     if (_links.version == version)
         return _links;
     const SceneObject& object = Object();
@@ -188,7 +188,7 @@ float UiPlacement::UnitsPerPixel(const SceneObject& object) const {
 }
 
 void UiPlacement::Refresh(const SceneObject& object) const {
-    const uint64_t version = World::Current().StructureVersion();
+    const uint64_t version = World::Current().HierarchyVersion();
     if (std::exchange(_version, version) == version)
         return;
     _rect = object.Find<UiRect>();
