@@ -6,6 +6,8 @@ namespace Ruridid {
 namespace {
 
 constexpr float kFar = 1000000;
+/// More than ApproximateEdgeDelta ever gives: half the diagonal of a pixel.
+constexpr float kMaxEdgeDelta = 0.71f;
 
 float AtLeastOne(float distance) {
     return distance < 2 ? 1 : distance;
@@ -53,6 +55,10 @@ inline void SdfImage::UpdateDistance(SdfPixel& pixel, int x, int y, int oX, int 
     const SdfPixel& neighbor = (*this)(x + oX, y + oY);
     const int dX = neighbor.dX - oX, dY = neighbor.dY - oY;
     if ((dX == pixel.dX && dY == pixel.dY) || (dX == 0 && dY == 0))
+        return;
+    // The edge lies within half a diagonal of the edge pixel's centre, so a candidate this far cannot be nearer.
+    const float reach = pixel.distance + kMaxEdgeDelta;
+    if (float(dX * dX + dY * dY) >= reach * reach)
         return;
     const float edgeAlpha = (*this)(x - dX, y - dY).alpha;
     if (edgeAlpha <= 0)

@@ -72,9 +72,15 @@ Promise<> ErasingDemo::Play() {
     co_await picture.Present();
 }
 
+Promise<> LabyrinthDemo::Play() {
+    while (glm::distance(_walker->Position(), _goal->Object().Position()) > _reach)
+        co_await Timeline::Delay(0.1f);
+    co_await _goal->SetValueAsync(false);
+}
+
 void RegisterKitDemos(Registry& registry) {
     using namespace Labyrinth;
-    registry.Add<DraggingDemo, PointerJointsDemo, TracingDemo, PuzzleDemo, ErasingDemo>();
+    registry.Add<DraggingDemo, PointerJointsDemo, TracingDemo, PuzzleDemo, ErasingDemo, LabyrinthDemo>();
     registry.Add<LabyrinthInputController, LabyrinthClickIndicator, LabyrinthCharacterMove, LabyrinthInstaller>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/animation/BoolAnimator.h"
 #include "data/content/ContentData.h"
 #include "kit/imageerase/ImageView.h"
 #include "kit/learnwrite/WriteTarget.h"
@@ -67,6 +68,18 @@ class ErasingDemo : public KitDemo {
     std::string _word;
 
     BOOST_DESCRIBE_CLASS(ErasingDemo, (KitDemo), (), (), (_image, _content, _word))
+};
+
+/// Waits until the walker has come to the goal, then lets the goal shrink away.
+class LabyrinthDemo : public KitDemo {
+    Promise<> Play() override;
+
+    Ref<SceneObject> _walker;
+    Ref<BoolAnimator> _goal;
+    /// Units.
+    float _reach = 0.1f;
+
+    BOOST_DESCRIBE_CLASS(LabyrinthDemo, (KitDemo), (), (), (_walker, _goal, _reach))
 };
 
 /// Adds the classes of the kit's developer scenes.

@@ -99,7 +99,7 @@ void PlayLabyrinth(Player& player) {
     player.Wait(0.3f);
     player.Shot("walking");
     player.WaitUntil("the snail", [&] { return glm::distance(snail.Position(), strawberry.Position()) < 0.01f; }, 10);
-    player.Shot("end");
+    End(player);
 }
 
 const Listed kDragging("kit-dragging", PlayDragging);
