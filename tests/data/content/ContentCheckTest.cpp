@@ -33,6 +33,13 @@ int Distinct(const std::vector<T>& items) {
     return int(std::set(items.begin(), items.end()).size());
 }
 
+/// The build lists what it made, and a clip's length or a picture's size comes from that list: this looks at the file.
+bool HasFile(const std::string& address, std::string_view extensions) {
+    const AssetFile* file = Assets::Current().Find(address, extensions);
+    std::error_code error;
+    return file && (file->bytes || (std::filesystem::file_size(file->path, error) > 0 && !error));
+}
+
 template <class Unit>
 std::string Spelling(const std::vector<Unit*>& parts) {
     std::string text;
@@ -66,6 +73,10 @@ protected:
         for (Unit* unit : content.GetUnits<Unit>().GetUnits()) {
             const auto voice = LoadAudioAsync(*unit).GetResult();
             EXPECT_TRUE(voice && voice->Seconds() > 0.05f) << "no voice: " << GetAudioAddress(*unit);
+            EXPECT_TRUE(HasFile(GetAudioAddress(*unit), AudioClip::kExtensions))
+                << "no file: " << GetAudioAddress(*unit);
+            if (IsSpriteSupported(*unit))
+                EXPECT_TRUE(HasFile(GetSpriteAddress(*unit), Picture::kExtensions)) << GetSpriteAddress(*unit);
             EXPECT_EQ(bool(LoadSpriteAsync(*unit).GetResult()), IsSpriteSupported(*unit)) << GetSpriteAddress(*unit);
         }
     }
