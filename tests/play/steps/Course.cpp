@@ -1,6 +1,7 @@
 #include "play/steps/Course.h"
 
 #include "data/catalogue/RewardsOrder.h"
+#include "engine/animation/Animator.h"
 #include "map/lessons/RuntimeTrainers.h"
 #include "minigames/framework/MinigameScenario.h"
 #include "play/steps/Guidance.h"
@@ -21,7 +22,7 @@ bool TapAny(Player& player, std::initializer_list<const char*> paths) {
 }
 
 void MoveOnMap(Player& player) {
-    if (player.Object("GenderQuestion").Get<DialogBase>().IsShowing())
+    if (IsQuestionnaireShowing(player))
         return AnswerQuestionnaire(player, player.Seed() % 2 ? UserGender::Female : UserGender::Male);
     if (!DismissDialog(player) && !TapAny(player, {"CloseBook"}) && IsTutorialWaiting(player))
         FollowTutorialStep(player);
@@ -35,15 +36,18 @@ void MoveInWardrobe(Player& player) {
     player.Tap("Leave");
 }
 
+/// The reward book unwraps and opens by itself, and only then can it be closed.
+bool IsBookAway(const Player& player) {
+    return !player.IsIn("game-map") || player.Object("RewardBook").Get<Animator>().GetCurrentStateName() == "Hidden";
+}
+
 } // namespace
 
 void FindWayToMap(Player& player) {
     for (int moves = 0, calm = 0; calm < 2; ++moves) {
         player.Expect(moves < 2 * Player::kPatience, "a way to the map from " + World::Current().SceneName());
         player.Wait(0.5f);
-        calm = IsMapSettled(player) && !IsTutorialWaiting(player) && !player.CanTap(player.Object("CloseBook"))
-                   ? calm + 1
-                   : 0;
+        calm = IsMapSettled(player) && !IsTutorialWaiting(player) && IsBookAway(player) ? calm + 1 : 0;
         if (calm > 0 || player.IsSwitching() || player.IsIn("start"))
             continue;
         if (player.IsIn("game-map"))

@@ -7,6 +7,9 @@
 #include "services/parental/ParentalGate.h"
 #include "services/profile/UIUserProfileDialogs.h"
 
+#include <array>
+#include <span>
+
 namespace Ruridid::Play {
 namespace {
 
@@ -39,6 +42,9 @@ void EndQuestion(Player& player, const std::string& dialog) {
     player.Expect(!IsShowing(player, dialog), Format("{0} to close", dialog));
 }
 
+/// The questionnaire's dialogs in the order in which they come.
+constexpr std::array kQuestionnaire{"GenderQuestion", "AgeQuestion", "SkillsQuestion", "ProfileProcess"};
+
 Button* AwaitedButton(const Player& player) {
     for (const TutorialClick* click : player.All<TutorialClick>())
         if (Button* button = click->GetAwaitedButton())
@@ -62,18 +68,30 @@ void LaunchIntroduced(Player& player, UserGender gender) {
     player.WaitForScene("game-map");
 }
 
-void AnswerQuestionnaire(Player& player, UserGender gender) {
-    BeginQuestion(player, "GenderQuestion");
-    Tick(player, gender == UserGender::Male ? "GenderQuestion/Boy" : "GenderQuestion/Girl");
-    EndQuestion(player, "GenderQuestion");
+bool IsQuestionnaireShowing(const Player& player) {
+    return std::ranges::any_of(kQuestionnaire, [&](const char* dialog) { return IsShowing(player, dialog); });
+}
 
-    BeginQuestion(player, "AgeQuestion");
-    Tick(player, "AgeQuestion/Middle");
-    EndQuestion(player, "AgeQuestion");
+void AnswerQuestionnaire(Player& player, UserGender gender) {
+    // Random taps may have answered the first questions already.
+    const auto isPast = [&](size_t step) {
+        return std::ranges::any_of(std::span(kQuestionnaire).subspan(step + 1),
+                                   [&](const char* dialog) { return IsShowing(player, dialog); });
+    };
+    if (!isPast(0)) {
+        BeginQuestion(player, "GenderQuestion");
+        Tick(player, gender == UserGender::Male ? "GenderQuestion/Boy" : "GenderQuestion/Girl");
+        EndQuestion(player, "GenderQuestion");
+    }
+    if (!isPast(1)) {
+        BeginQuestion(player, "AgeQuestion");
+        Tick(player, "AgeQuestion/Middle");
+        EndQuestion(player, "AgeQuestion");
+    }
 
     player.WaitUntil("the next screen",
                      [&] { return IsShowing(player, "SkillsQuestion") || IsShowing(player, "ProfileProcess"); });
-    if (IsShowing(player, "SkillsQuestion")) {
+    if (IsShowing(player, "SkillsQuestion") && !isPast(2)) {
         BeginQuestion(player, "SkillsQuestion");
         Tick(player, "SkillsQuestion/Letters");
         Tick(player, "SkillsQuestion/Syllables", false);

@@ -14,8 +14,10 @@ void SkipIntroduction(Player& player, UserGender gender = UserGender::Female);
 void LaunchIntroduced(Player& player, UserGender gender = UserGender::Female);
 
 /// Answers the questionnaire that is on screen, the full one or the short one: that gender, five or six years, and
-/// letters as the only skill. Returns when it has gone.
+/// letters as the only skill, from whichever question is showing. Returns when it has gone.
 void AnswerQuestionnaire(Player& player, UserGender gender);
+/// Whether one of the first-run questions is showing.
+bool IsQuestionnaireShowing(const Player& player);
 
 /// Whether a tutorial has darkened the map and waits for its tap.
 bool IsTutorialWaiting(const Player& player);
