@@ -13,6 +13,7 @@
 namespace Ruridid {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -246,6 +247,16 @@ TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
     };
     for (const auto& [yaml, message] : cases)
         EXPECT_THAT([&] { app.Load(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+
+    const auto everyFault = AllOf(HasSubstr("test.yaml:2: there is no object or template 'Nowhere'"),
+                                  HasSubstr("test.yaml:3: Card has no field 'size'"),
+                                  HasSubstr("test.yaml:4: there is no object or template 'Elsewhere'"));
+    EXPECT_THAT(
+        [&] {
+            app.Load("children:\n  A: {Card: {anchor: Nowhere}}\n  B: {Card: {size: 1}}\n"
+                     "  C: {Card: {other: Elsewhere}}");
+        },
+        ThrowsMessage<ContentError>(everyFault));
 }
 
 TEST_F(SceneTest, AnAsynchronousLoadSparesPersistentObjects) {
