@@ -3,13 +3,17 @@
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/ObjectLoader.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestApp.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace Ruridid {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -89,11 +93,34 @@ struct Shopper : Component {
     BOOST_DESCRIBE_CLASS(Shopper, (Component), (purse, savings, card), (), ())
 };
 
+/// Notes the callbacks that a frame makes around its fixed steps, and what it was given before its creation.
+struct Clockwork : Component {
+    Inject<Purse> purse;
+
+private:
+    void Note(std::string call) { App::Current().Get<Calls>().list.push_back(std::move(call)); }
+    void OnCreate() override { Note(Format("create with {0} coins", purse->coins)); }
+    void OnPhysicsStep() override { Note("physics"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnBeforeRender() override { Note("render"); }
+
+    BOOST_DESCRIBE_CLASS(Clockwork, (Component), (purse), (), ())
+};
+
+struct ITalker {
+    virtual ~ITalker() = default;
+};
+
+struct Talker : Component, ITalker {
+    BOOST_DESCRIBE_CLASS(Talker, (Component), (), (), ())
+};
+
 class SceneTest : public testing::Test {
 protected:
     TestApp app{[](Registry& registry) {
         RegisterEngine(registry);
-        registry.Add<Recorder, Tuning, Card, PurseInstaller, Shopper>();
+        registry.Add<Recorder, Tuning, Card, PurseInstaller, Shopper, Clockwork, Talker>();
     }};
 };
 
@@ -220,6 +247,16 @@ TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
     };
     for (const auto& [yaml, message] : cases)
         EXPECT_THAT([&] { app.Load(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+
+    const auto everyFault = AllOf(HasSubstr("test.yaml:2: there is no object or template 'Nowhere'"),
+                                  HasSubstr("test.yaml:3: Card has no field 'size'"),
+                                  HasSubstr("test.yaml:4: there is no object or template 'Elsewhere'"));
+    EXPECT_THAT(
+        [&] {
+            app.Load("children:\n  A: {Card: {anchor: Nowhere}}\n  B: {Card: {size: 1}}\n"
+                     "  C: {Card: {other: Elsewhere}}");
+        },
+        ThrowsMessage<ContentError>(everyFault));
 }
 
 TEST_F(SceneTest, AnAsynchronousLoadSparesPersistentObjects) {
@@ -251,6 +288,66 @@ TEST_F(SceneTest, EventsCallASnapshotAndSkipTheDead) {
     EXPECT_EQ(a.label, "first");
     EXPECT_EQ(b.label, "");
     EXPECT_EQ(c.label, "second");
+}
+
+TEST_F(SceneTest, AFrameStepsPhysicsBeforeTheUpdateAndTimeScaleZeroStopsOnlyScaledTime) {
+    app.Load("PurseInstaller: 7\nClockwork: {}");
+    EXPECT_THAT(TakeCalls(), ElementsAre("create with 7 coins"));
+    app->Step(0.05f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("physics", "physics", "update", "late", "render"));
+    app->Step(0.01f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("physics", "update", "late", "render"))
+        << "the rest of 0.05 s is carried over";
+
+    Time::SetScale(0);
+    const double now = Time::Now(), unscaledNow = Time::UnscaledNow();
+    app->Step(0.25f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("update", "late", "render"));
+    EXPECT_EQ(Time::Now(), now);
+    EXPECT_EQ(Time::Delta(), 0);
+    EXPECT_FLOAT_EQ(float(Time::UnscaledNow() - unscaledNow), 0.25f);
+
+    std::vector<std::string> heard;
+    app->focusChanged += [&](bool focused) { heard.push_back(focused ? "focus" : "blur"); };
+    app->pauseChanged += [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); };
+    app->SetFocus(false);
+    app->SetFocus(false);
+    app->SetPaused(true);
+    app->SetPaused(false);
+    app->SetFocus(true);
+    EXPECT_THAT(heard, ElementsAre("blur", "pause", "resume", "focus"));
+}
+
+TEST_F(SceneTest, ComponentsAreFoundByInterfaceInHierarchyOrder) {
+    app.Load(R"(children:
+  A: {children: {A1: {Talker: {}}, A2: {active: false, Talker: {}}}}
+  B: {Talker: {}, children: {B1: {Talker: {}}}})");
+    std::vector<std::string> names;
+    for (const ITalker* talker : app.Object(".").FindAllInChildren<ITalker>(Inactive::Include))
+        names.push_back(dynamic_cast<const Component*>(talker)->Object().Name());
+    EXPECT_THAT(names, ElementsAre("A1", "A2", "B", "B1"));
+    EXPECT_EQ(app.Object(".").FindAllInChildren<ITalker>().size(), 3u) << "inactive ones are skipped by default";
+    EXPECT_EQ(&dynamic_cast<Component*>(app.Object("B1").FindInParents<ITalker>())->Object(), &app.Object("B1"));
+}
+
+TEST(Assets, AnAddressThatClimbsOrStartsAtTheRootIsRefusedEvenWhenItIsListed) {
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.path / "inside");
+    for (const char* file : {"secret.yaml", "inside/fine.yaml"})
+        std::ofstream(content.path / file) << "{}";
+    std::ofstream(content.path / "inside/assets.tsv")
+        << "../secret.yaml\n"
+        << (content.path / "secret.yaml").string() << "\nfine.yaml\nfine.yaml/../fine.yaml\n";
+    TestApp app(RegisterEngine, {.contentFolder = content.path / "inside"});
+
+    EXPECT_NE(Assets::Current().Find("fine.yaml"), nullptr);
+    for (const std::string& address : {std::string("../secret.yaml"), (content.path / "secret.yaml").string(),
+                                       std::string("fine.yaml/../fine.yaml"), std::string("../secret")}) {
+        EXPECT_EQ(Assets::Current().Find(address, ".yaml"), nullptr) << address;
+        EXPECT_THAT([&] { app.Load(Format("use: '{0}'", address)); },
+                    ThrowsMessage<ContentError>(HasSubstr("there is no file")))
+            << address;
+    }
 }
 
 } // namespace

@@ -128,6 +128,17 @@ AveragePixel(uint8_t* target, const uint32_t* sums, const uint32_t* shares, size
     }
 }
 
+/// One row of a picture exactly half as large: each byte is the rounded mean of the four below it, as the area
+/// average gives, at a fraction of its cost. Every mipmap level is made this way.
+__attribute__((no_sanitize("address", "undefined"))) void HalveRows(uint8_t* __restrict target,
+                                                                    const uint8_t* __restrict upper,
+                                                                    const uint8_t* __restrict lower, int width,
+                                                                    size_t channels) {
+    for (int x = 0; x < width; ++x, upper += channels, lower += channels)
+        for (size_t channel = 0; channel < channels; ++channel, ++target, ++upper, ++lower)
+            *target = uint8_t((upper[0] + upper[channels] + lower[0] + lower[channels] + 2) >> 2);
+}
+
 __attribute__((no_sanitize("address", "undefined"))) void Premultiply(uint8_t* pixel, const uint8_t* end) {
     for (; pixel != end; pixel += 4)
         if (pixel[3] != 255)
@@ -207,6 +218,11 @@ Bitmap Bitmap::Shrunk(Vec2i size) const {
     size = glm::clamp(size, Vec2i(1), _size);
     Bitmap result(size.x, size.y, _format);
     const auto channels = size_t(_format);
+    if (size * 2 == _size) {
+        for (int y = 0; y < size.y; ++y)
+            HalveRows(result.Row(y).data(), Row(2 * y).data(), Row(2 * y + 1).data(), size.x, channels);
+        return result;
+    }
     const std::vector<Footprint> columns = Footprints(_size.x, size.x), rows = Footprints(_size.y, size.y);
     std::vector<uint32_t> sums(RowBytes());
     for (int y = 0; y < size.y; ++y) {

@@ -78,15 +78,30 @@ std::unique_ptr<SceneObject> ObjectLoader::Build(const Data& data, std::string n
     std::vector<Component*> components;
     BuildObject(*root, data, components);
 
+    // Each component is read and checked on its own, so that one load names every missing picture, clip or
+    // reference of the file rather than the first.
+    std::vector<std::string> faults;
+    const auto noting = [&](auto step) {
+        try {
+            step();
+        } catch (const ContentError& error) {
+            faults.emplace_back(error.what());
+        }
+    };
     for (Component* component : components) {
-        ObjectLoader loader(&component->Object(), component->_kept);
-        const Data& source = component->_source;
-        if (const Data* enabled = source.Find("enabled"))
-            component->_enabled = enabled->AsBool();
-        loader.ReadFields(*component->Type(), component->Fields(), source, "enabled");
+        noting([&] {
+            ObjectLoader loader(&component->Object(), component->_kept);
+            const Data& source = component->_source;
+            if (const Data* enabled = source.Find("enabled"))
+                component->_enabled = enabled->AsBool();
+            loader.ReadFields(*component->Type(), component->Fields(), source, "enabled");
+        });
     }
-    for (Component* component : components)
-        CheckAt(component->_source, component->Describe(), [&] { component->Validate(); });
+    if (faults.empty())
+        for (Component* component : components)
+            noting([&] { CheckAt(component->_source, component->Describe(), [&] { component->Validate(); }); });
+    if (!faults.empty())
+        throw ContentError(Join(faults, "\n"));
     return root;
 }
 

@@ -30,6 +30,18 @@ TEST(BitmapTest, ShrinkingAveragesAreas) {
     std::ranges::copy(std::array<uint8_t, 3>{255, 255, 0}, row.Bytes().begin());
     const Bitmap shrunk = row.Shrunk({2, 1});
     EXPECT_THAT(shrunk.Bytes(), testing::ElementsAre(255, 85));
+
+    // Halving, as for each mipmap level, gives the rounded mean of each square of four.
+    Bitmap picture(6, 4);
+    for (size_t i = 0; i < picture.Bytes().size(); ++i)
+        picture.Bytes()[i] = uint8_t(i * 37 % 256);
+    const Bitmap half = picture.Shrunk({3, 2});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int dx, int dy) { return picture.Row(2 * y + dy)[(2 * x + dx) * 4 + channel]; };
+                EXPECT_EQ(half.Row(y)[x * 4 + channel], (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+            }
 }
 
 } // namespace
