@@ -121,6 +121,7 @@ TEST_F(SignInTest, YandexIdNeedsAReadableAnswerWithStatus200) {
         {{account, 202}, "202"},
         {{""}, "200"},
         {{"<html>"}, "200"},
+        {{.stall = true}, "0"},
         {{account}, ""},
     };
     for (const auto& [reply, message] : cases) {

@@ -137,8 +137,11 @@ void Programs::Run(std::vector<std::string> arguments, int timeout, std::functio
 void Programs::Poll() {
     // Frames on a virtual clock do not sleep, and hours of them would pass before a program could answer.
     const std::chrono::duration<float> patience(App::Current().Options().realTime ? 0 : Time::UnscaledDelta());
+    const Clock::time_point start = Clock::now();
     _running.remove_if(
         [&](const Running& running) { return running.end.wait_for(patience) == std::future_status::ready; });
+    if (patience.count() > 0)
+        App::Current().pacingMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 } // namespace Ruridid

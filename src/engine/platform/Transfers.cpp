@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <csignal>
 
 namespace Ruridid {
@@ -76,8 +77,12 @@ void Transfers::Poll() {
     if (IsIdle())
         return;
     // Frames on a virtual clock do not sleep, and hours of them would pass before a server could answer.
-    if (!App::Current().Options().realTime)
+    if (!App::Current().Options().realTime) {
+        const auto start = std::chrono::steady_clock::now();
         curl_multi_poll(_multi, nullptr, 0, int(Time::UnscaledDelta() * 1000), nullptr);
+        App::Current().pacingMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     int count = 0;
     curl_multi_perform(_multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {

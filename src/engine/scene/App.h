@@ -92,6 +92,9 @@ public:
     /// Settings that the window follows.
     int targetFrameRate = 60;
     bool keepScreenAwake = false;
+    /// On a virtual clock, the milliseconds of real time that frames have spent waiting for servers and programs,
+    /// which keep real time. A measure of the app's own work leaves them out.
+    double pacingMs = 0;
 
     Event<> screenSizeChanged;
     Event<bool> focusChanged;

@@ -125,7 +125,9 @@ Window& Player::GetWindow() {
 void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const bool wasSwitching = _options.timing && IsSwitching();
-        const double logicMs = Milliseconds([&] { _app->Step(1.f / kFramesPerSecond); }) + std::exchange(_inputMs, 0);
+        // What the frame waited for a server or a program on the virtual clock is no work of the app's.
+        const double logicMs = Milliseconds([&] { _app->Step(1.f / kFramesPerSecond); }) + std::exchange(_inputMs, 0) -
+                               std::exchange(_app->pacingMs, 0);
         if (_options.timing)
             _meter.AddFrame(logicMs, Milliseconds([&] { _window->Draw(); }), wasSwitching || IsSwitching());
         if (_options.app.realTime) {

@@ -45,7 +45,14 @@ void ArriveUnasked(Player& player) {
     player.WaitUntil("the arrival to end", [&] { return player.The<GameMapScenario>().IsFinished(); }, 20);
 }
 
-void PlayFaultyStore(Player& player, LoopbackCloudStore& store, int stars) {
+void PlayFaultyStore(Player& player, LoopbackCloudStore& store, const std::string& settings, int stars) {
+    const size_t asked = store.Server().Requests().size();
+    player.UseSettings(ReplaceAll(settings, store.Server().Url(), LoopbackServer::ClosedUrl()));
+    ArriveUnasked(player);
+    player.Expect(Stars(player) == stars && store.Server().Requests().size() == asked,
+                  "a store that is down to change nothing");
+    player.UseSettings(settings);
+
     for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{.status = 503}, {"<html>Hello</html>"}}) {
         store.SetFailure(reply);
         ArriveUnasked(player);
@@ -105,7 +112,8 @@ void PlayCloudSync(Player& player) {
     player.Expect(!store.Value(kAccount).empty(), "the progress to be uploaded");
 
     player.UseDevice("second");
-    player.UseSettings(settings + R"(signIn.google: [echo, '{"id":"4217","email":"mama@example.org"}'])");
+    const std::string withEmail = settings + R"(signIn.google: [echo, '{"id":"4217","email":"mama@example.org"}'])";
+    player.UseSettings(withEmail);
     LaunchToMap(player, 1h);
     SignIn(player, kGoogle);
     AnswerMessage(player, "SuccessMessage", "Вы вошли!");
@@ -139,7 +147,7 @@ void PlayCloudSync(Player& player) {
     player.Expect(Stars(player) == stars, "the last writer to win");
 
     player.UseDevice("");
-    PlayFaultyStore(player, store, stars);
+    PlayFaultyStore(player, store, withEmail, stars);
 
     OpenSettings(player);
     player.Shot("signed-in");

@@ -55,6 +55,13 @@ void PlayFeedback(Player& player) {
     OpenFeedbackForm(player);
     ExpectFaults(player, true, true);
     player.Shot("empty-form");
+    if (player.IsMonkey()) {
+        const SceneObject& send = player.Object("FeedbackForm/Send");
+        player.Monkey(15, [&] { return !IsDialogShowing(player, "FeedbackForm"); },
+                      [&](const SceneObject& hit) { return hit.IsWithin(send); });
+        if (!IsDialogShowing(player, "FeedbackForm"))
+            OpenFeedbackForm(player);
+    }
     FillField(player, "MessageField", "Ёжик <б> & ёлка");
     player.PressKey(Key::Enter);
     player.Type("Спасибо!");

@@ -59,6 +59,18 @@ void PlayHelp(Player& player) {
     player.Expect(!player.CanTap(player.Object("TermsLink")), "no button for a page without an address");
 }
 
+/// Random input on the pages that only show things, away from the tabs and the way to the feedback form.
+void PlayMonkey(Player& player) {
+    for (const std::string tab : {"Statistics", "Help"}) {
+        OpenSettings(player, tab);
+        const SceneObject& sheet = player.Object(tab + "Sheet");
+        const SceneObject& ask = player.Object("AskButton");
+        player.Monkey(
+            15, [&] { return !MenuPath(player).starts_with("Settings"); },
+            [&](const SceneObject& hit) { return !hit.IsWithin(sheet) || hit.IsWithin(ask); });
+    }
+}
+
 void PlayReset(Player& player) {
     OpenSettings(player);
     if (player.IsClumsy()) {
@@ -106,6 +118,8 @@ void PlaySettings(Player& player) {
     player.Expect(TextOf(player, "StickersLeaf/Count").starts_with("2 из "), "the stickers to be counted");
     player.Expect(TextOf(player, "Total/Percent") != "освоено 0,0% контента", "the stars to be counted");
     PlayHelp(player);
+    if (player.IsMonkey())
+        PlayMonkey(player);
 
     OpenSettings(player);
     player.Tap("ProfileButton");
