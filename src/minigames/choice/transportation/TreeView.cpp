@@ -50,6 +50,11 @@ void TreeController::Initialize() {
     _currentTree = GetRandom(_trees);
     _currentTree->Object().SetActive(true);
     _currentTree->Initialize();
+    // The others would keep their pictures for nothing.
+    for (const Ref<TreeView>& tree : _trees)
+        if (tree != _currentTree)
+            tree->Object().Destroy();
+    _trees = {_currentTree};
 }
 
 void TransportationTreeClick::OnPointerClick(const PointerEvent&) {
