@@ -33,7 +33,8 @@ TEST_F(Erasing, MoreThanHalfOfTheVerticesCompleteItOnce) {
     int completions = 0;
     app.Get<ImageMeshAutoComplete>("Cover").onComplete += [&] { ++completions; };
     const auto wipe = [&](int vertex) {
-        cover.UpdateColorsByRay(Through(float(vertex % 10) - 4.5f, float(vertex / 10) - 4.5f));
+        const int column = vertex % 10, row = vertex / 10;
+        cover.UpdateColorsByRay(Through(float(column) - 4.5f, float(row) - 4.5f));
         cover.Update(1);
     };
     for (int vertex = 0; vertex <= 50; ++vertex)

@@ -59,7 +59,8 @@ void PlaySoak(Player& player) {
     const Tracked counting;
     player.frameEnded += Bind(&counting, [&] { ++frames; });
     Restart(player);
-    while (frames < kMinutes * 3600LL) {
+    // The frames are counted by the listener above.
+    while (frames < kMinutes * 3600LL) { // NOLINT(bugprone-infinite-loop)
         GoSomewhere(player);
         player.Monkey(player.Dice().Range(5.f, 60.f));
         FindWayToMap(player);
