@@ -57,8 +57,9 @@ void PlayFeedback(Player& player) {
     player.Shot("empty-form");
     if (player.IsMonkey()) {
         const SceneObject& send = player.Object("FeedbackForm/Send");
-        player.Monkey(15, [&] { return !IsDialogShowing(player, "FeedbackForm"); },
-                      [&](const SceneObject& hit) { return hit.IsWithin(send); });
+        player.Monkey(
+            15, [&] { return !IsDialogShowing(player, "FeedbackForm"); },
+            [&](const SceneObject& hit) { return hit.IsWithin(send); });
         if (!IsDialogShowing(player, "FeedbackForm"))
             OpenFeedbackForm(player);
     }
