@@ -91,18 +91,25 @@ TEST_F(SceneSwitchTest, ANewSwitchTakesOverAtAnyMoment) {
 }
 
 TEST_F(SceneSwitchTest, NothingOfAnOpenDialogAVoiceOrALockOutlivesTheScene) {
-    Open("game");
-    Settle();
-    app.Get<OkCancelAudioDialog>("Question").ShowDialog().Forget();
-    const Disposable lock = app.Object(".").GetContainer().Resolve<InteractionLock>().LockInteraction();
-    EXPECT_FALSE(app.Get<PhysicsRaycaster>("Camera").IsEnabled());
-    EXPECT_FALSE(AudioMixer::Current().Playing().empty());
+    // From the dialog's first frame, through its voice, to well into the switch that replaces it.
+    for (int frames = 0; frames < 60; frames += 6) {
+        Open("game");
+        Settle();
+        app.Get<OkCancelAudioDialog>("Question").ShowDialog().Forget();
+        const Disposable lock = app.Object(".").GetContainer().Resolve<InteractionLock>().LockInteraction();
+        EXPECT_FALSE(app.Get<PhysicsRaycaster>("Camera").IsEnabled());
+        EXPECT_FALSE(AudioMixer::Current().Playing().empty());
 
-    Open("game");
-    Settle();
-    EXPECT_TRUE(AudioMixer::Current().Playing().empty());
-    EXPECT_TRUE(app.Get<PhysicsRaycaster>("Camera").IsEnabled());
-    EXPECT_EQ(app->Get<Flows>().Count(), 0u);
+        app.Step(frames / 2);
+        Open("game");
+        app.Step(frames);
+        Open("game");
+        Settle();
+        EXPECT_TRUE(AudioMixer::Current().Playing().empty()) << "after frames: " << frames;
+        EXPECT_TRUE(app.Get<PhysicsRaycaster>("Camera").IsEnabled()) << "after frames: " << frames;
+        EXPECT_EQ(app->Get<Flows>().Count(), 0u) << "after frames: " << frames;
+        EXPECT_THAT(app.TakeErrors(), ElementsAre()) << "after frames: " << frames;
+    }
 }
 
 TEST_F(SceneSwitchTest, AFailedSwitchGoesToTheMapAndAFailedMapEndsTheApp) {

@@ -23,7 +23,8 @@ Flow::~Flow() {
 }
 
 void Flow::Suspend(std::coroutine_handle<> frame, std::shared_ptr<IAsyncAwaiter> awaiter) {
-    awaiter->OnCompleted(Bind(this, &Flow::Resume));
+    // A lambda rather than the method, so that the callback fits inside the delegate without an allocation.
+    awaiter->OnCompleted(Bind(this, [this] { Resume(); }));
     _promise->RemoveCompleteListeners();
     _promise->AddTerminateListener(std::move(awaiter));
     _terminationsAtSuspension = _promise->_terminations;

@@ -29,7 +29,7 @@ void PromiseAwaiterBase::TerminateInternal() {
     ++_terminations;
     Flows::NoteTermination();
     terminate();
-    for (const auto& listener : std::vector(_terminateListeners))
+    for (const auto& listener : decltype(_terminateListeners)(_terminateListeners))
         listener->OnTerminatePromise();
 }
 
@@ -59,7 +59,9 @@ void PromiseAwaiterBase::AddTerminateListener(std::shared_ptr<ITerminatePromiseL
 }
 
 void PromiseAwaiterBase::RemoveCompleteListeners() {
-    std::erase_if(_terminateListeners, [](const auto& listener) { return listener->IsCompleted(); });
+    const auto completed = std::ranges::remove_if(_terminateListeners, &ITerminatePromiseListener::IsCompleted,
+                                                  &std::shared_ptr<ITerminatePromiseListener>::operator*);
+    _terminateListeners.erase(completed.begin(), completed.end());
 }
 
 bool PromiseAwaiterBase::ReportFailure() const {

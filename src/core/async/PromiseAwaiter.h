@@ -2,6 +2,8 @@
 
 #include "engine/base/Event.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <exception>
 #include <memory>
 #include <vector>
@@ -78,7 +80,8 @@ protected:
     void RethrowFailure() const;
     virtual void ResetResult() {}
 
-    std::vector<Action> _continuations;
+    // Nearly every promise has one continuation and one awaited listener: keeping them inline saves allocations.
+    boost::container::small_vector<Action, 1> _continuations;
 
 private:
     friend class Flow;
@@ -86,7 +89,7 @@ private:
 
     std::exception_ptr _exception;
     std::vector<PromiseCancellationToken> _tokens;
-    std::vector<std::shared_ptr<ITerminatePromiseListener>> _terminateListeners;
+    boost::container::small_vector<std::shared_ptr<ITerminatePromiseListener>, 1> _terminateListeners;
     unsigned _terminations = 0;
     bool _completed = false;
 };

@@ -53,6 +53,9 @@ TEST_F(Bootstrap, OnlyAGoodAnswerReplacesTheCachedCopy) {
     for (const Reply& bad : {Reply{""}, Reply{"null"}, Reply{"<html>"}, Reply{R"({"kvCloud": 5})"}, Reply{"{}", 500},
                              Reply{.body = "{}      ", .cutOff = true}})
         EXPECT_EQ(LoadFrom(bad), "Cached remote") << bad.body;
+    SettingsFile::Current().Set("config.url", LoopbackServer::ClosedUrl());
+    Await(app, config.LoadConfigAsync(BuildStore::Unknown));
+    EXPECT_EQ(config.GetStatus(), CoreConfigStatus::Cached);
     EXPECT_EQ(StoredSettings::Current().GetString("TovuCoreConfig"), kRemote);
 }
 

@@ -103,9 +103,14 @@ TEST(WebClientInRealTime, FramesGoOnWhileAServerIsSilent) {
     const auto dropped = TovuWebClient(1, nullptr, ContentType::None).RunGetRequest(silent.Url());
     const auto limited = TovuWebClient(1, nullptr, ContentType::None).RunGetRequest(silent.Url());
     dropped.Terminate();
-    for (int frame = 0; frame < 30'000 && !limited.IsCompleted(); ++frame, usleep(1000))
+    Device::Current().OverrideReachability(true);
+    const Promise<bool> probe = InternetReachability::HasInternetAccess(silent.Url(), 1);
+    int frames = 0;
+    for (; frames < 30'000 && !(limited.IsCompleted() && probe.IsCompleted()); ++frames, usleep(1000))
         app.Step();
+    EXPECT_GT(frames, 20); // a loop that waited on the network would have made one or two
     EXPECT_EQ(limited.GetResult().status, Status::ConnectionError);
+    EXPECT_FALSE(probe.GetResult());
     EXPECT_FALSE(endless.IsCompleted());
 }
 
