@@ -3,6 +3,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Errors.h"
 #include "engine/input/Raycaster.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Container.h"
 #include "engine/text/Text.h"
 #include "shell/InteractionLock.h"
@@ -110,6 +112,26 @@ TEST_F(SceneSwitchTest, NothingOfAnOpenDialogAVoiceOrALockOutlivesTheScene) {
         EXPECT_EQ(app->Get<Flows>().Count(), 0u) << "after frames: " << frames;
         EXPECT_THAT(app.TakeErrors(), ElementsAre()) << "after frames: " << frames;
     }
+}
+
+TEST_F(SceneSwitchTest, TheStartSceneOpensTheMapAfterItsWaitsAndReportsItsEvents) {
+    Provide("start-bare", "use: scenes/start\nHeadphonesController: {_buildText: ~, _buildInfo: ~}");
+    for (const char* scene : {"start", "start-bare"}) {
+        World::Current().Find<ScenesLoader>()->LoadScene(scene);
+        Settle();
+        TakeJournal();
+        app.Run(4.9f);
+        EXPECT_FALSE(World::Current().Find<ScenesLoader>()->IsSwitching()) << scene;
+        app.Run(0.2f);
+        EXPECT_TRUE(World::Current().Find<ScenesLoader>()->IsSwitching()) << scene;
+        Settle();
+        EXPECT_THAT(TakeJournal(), ElementsAre("load  at 0", "run game-map at 1")) << scene;
+    }
+    EXPECT_THAT(app.log, testing::Contains("_bootstrapService finish WaitInitialize").Times(2));
+    const std::string events = Files::Read(Folders::Current().Data() / "analytics.jsonl");
+    EXPECT_THAT(Split(Trim(events), '\n'),
+                testing::AllOf(testing::Contains(HasSubstr(R"("event":"FirstLaunch")")).Times(2),
+                               testing::Contains(HasSubstr(R"("event":"HeadPhonesSceneComplete")")).Times(2)));
 }
 
 TEST_F(SceneSwitchTest, AFailedSwitchGoesToTheMapAndAFailedMapEndsTheApp) {
