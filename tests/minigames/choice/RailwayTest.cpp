@@ -71,6 +71,21 @@ TEST_F(RailwayTest, TheDialogShowsTheDroppedWordEvenIfItsSlotIsRefilled) {
     EXPECT_EQ(ReadDialog(), dropped);
 }
 
+TEST_F(RailwayTest, StayingInTheGameFromTheWordDialogKeepsTimeStopped) {
+    EnterScene("railway", From("SyllableWords"));
+    DropRightAnswer("Receiver");
+    ASSERT_TRUE(app.RunUntil([&] { return The<WordSyllableDialog>().IsShowing(); }));
+    app.Run(1);
+    for (const char* button : {"LeaveButton", "LeaveButton", "Cancel"}) {
+        Tap(app.Object(button));
+        app.Run(1);
+    }
+    EXPECT_FALSE(app.Get<DialogBase>("LeaveDialog").IsShowing());
+    EXPECT_TRUE(The<WordSyllableDialog>().IsShowing());
+    EXPECT_EQ(Time::Scale(), 0) << "the game behind the word goes on";
+    ReadDialog();
+}
+
 TEST_F(RailwayTest, AFullTrainLeavesAndComesBackEmpty) {
     EnterVariation("railway", "SyllablesAnswersContent: {_roundsCount: 4, _correctCount: 4}", From("SyllableWords"));
     for (const int loaded : {1, 2, 3, 1}) {
