@@ -42,6 +42,8 @@ void MoveLegacy(Player& player, Game& game) {
         for (const PotionView* potion : player.All<PotionView>()) {
             if (player.CanTap(card->Object()) && (potion->Word() == card->Word()) == right) {
                 player.Drag(card->Object(), potion->Object());
+                // A refused card sends no event, so the game cannot take these pictures by itself.
+                game.Shot(right ? "match" : "mistake", 0.3f);
                 if (right)
                     game.Progressed();
                 return;
