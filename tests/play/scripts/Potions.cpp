@@ -34,6 +34,7 @@ void Move(Player& player, Game& game) {
 }
 
 void MoveLegacy(Player& player, Game& game) {
+    player.Expect(game.roundIndex == -1 && game.successes + game.mistakes == 0, "the old room to send no game events");
     if (!player.The<WordsController>().IsWaiting())
         return;
     game.Shot("task");
