@@ -1,3 +1,4 @@
+#include "core/animation/BoolAnimator.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "minigames/choice/OwnWordsFixture.h"
@@ -69,6 +70,33 @@ TEST_F(RailwayTest, TheDialogShowsTheDroppedWordEvenIfItsSlotIsRefilled) {
     const std::string dropped = slot.GetAnswer()->GetUnit()->GetValue();
     slot.SetAnswer(The<AnswersDragDropController>().IncompleteSlots().front()->GetAnswer());
     EXPECT_EQ(ReadDialog(), dropped);
+}
+
+TEST_F(RailwayTest, StayingInTheGameFromTheWordDialogKeepsTimeStopped) {
+    EnterScene("railway", From("SyllableWords"));
+    DropRightAnswer("Receiver");
+    ASSERT_TRUE(app.RunUntil([&] { return The<WordSyllableDialog>().IsShowing(); }));
+    app.Run(1);
+    for (const char* button : {"LeaveButton", "LeaveButton", "Cancel"}) {
+        Tap(app.Object(button));
+        app.Run(1);
+    }
+    EXPECT_FALSE(app.Get<DialogBase>("LeaveDialog").IsShowing());
+    EXPECT_TRUE(The<WordSyllableDialog>().IsShowing());
+    EXPECT_EQ(Time::Scale(), 0) << "the game behind the word goes on";
+    ReadDialog();
+}
+
+TEST_F(RailwayTest, TheCashboxStaysHiddenForTheRoundsSecondWord) {
+    EnterVariation("railway", "SyllablesAnswersContent: {_roundsCount: 1, _correctCount: 2}", From("SyllableWords"));
+    const BoolAnimator& cashbox = The<CashboxView>().VisibleAnimator();
+    ASSERT_TRUE(app.RunUntil([&] { return cashbox.BoolValue(); }));
+    DropRightAnswer("Receiver");
+    ReadDialog();
+    app.Run(1);
+    EXPECT_FALSE(cashbox.BoolValue());
+    DropRightAnswer("Receiver");
+    ReadDialog();
 }
 
 TEST_F(RailwayTest, AFullTrainLeavesAndComesBackEmpty) {

@@ -34,6 +34,7 @@ void Move(Player& player, Game& game) {
 }
 
 void MoveLegacy(Player& player, Game& game) {
+    player.Expect(game.roundIndex == -1 && game.successes + game.mistakes == 0, "the old room to send no game events");
     if (!player.The<WordsController>().IsWaiting())
         return;
     game.Shot("task");
@@ -42,6 +43,8 @@ void MoveLegacy(Player& player, Game& game) {
         for (const PotionView* potion : player.All<PotionView>()) {
             if (player.CanTap(card->Object()) && (potion->Word() == card->Word()) == right) {
                 player.Drag(card->Object(), potion->Object());
+                // A refused card sends no event, so the game cannot take these pictures by itself.
+                game.Shot(right ? "match" : "mistake", 0.3f);
                 if (right)
                     game.Progressed();
                 return;

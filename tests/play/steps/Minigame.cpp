@@ -189,8 +189,15 @@ private:
         OpenLeaveDialog();
         game.Shot("leave");
         _player.Tap("LeaveDialog/Cancel");
+        // A game may stop time again at once, for a dialog of its own that a random tap has earned.
+        const auto& leave = _player.Object("LeaveDialog").Get<DialogBase>();
+        const auto anotherDialog = [&] {
+            const auto dialogs = _player.All<DialogBase>();
+            return std::ranges::any_of(dialogs, [](const DialogBase* dialog) { return dialog->IsShowing(); });
+        };
+        _player.WaitUntil(
+            "time to run again", [&] { return !leave.IsShowing() && (Time::Scale() == 1 || anotherDialog()); }, 3);
         _player.Wait(0.4f);
-        _player.Expect(Time::Scale() == 1, "time to run again");
         game.Progressed();
     }
 

@@ -38,12 +38,14 @@ Promise<> LeaveGameButton::ArrowTimer() {
 
 Promise<> LeaveGameButton::LeaveGame() {
     _tovuAudio->PauseChannel(_voiceChannel);
+    // A game may have stopped time itself, for a dialog of its own; staying means giving back what was found.
+    const float scale = Time::Scale();
     Time::SetScale(0);
     if (co_await _leaveGameDialog->ShowDialog() == DialogResult::Ok) {
         exit();
     } else {
         _tovuAudio->Resume();
-        Time::SetScale(1);
+        Time::SetScale(scale);
     }
 }
 
