@@ -11,6 +11,8 @@ namespace {
 
 /// From this many design pixels a picture is big.
 constexpr int kBigArea = 300 * 300;
+/// From this many design pixels a picture is decoded no larger than it is shown.
+constexpr int kShrinkArea = 64 * 64;
 /// From this many pixels across, a big picture is a background, which is never shown small enough to need mipmaps.
 constexpr int kBackgroundWidth = 1200;
 /// A shrunk picture that is shown with fewer texels to a pixel is decoded again, larger.
@@ -77,7 +79,7 @@ void TextureCache::Prefetch(const Texture& texture) {
 
 void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize) {
     std::optional<Vec2i> sizeIfBig;
-    if (texture.Size().x * texture.Size().y >= kBigArea)
+    if (texture.Size().x * texture.Size().y >= kShrinkArea)
         sizeIfBig = Rounded(glm::min(wantedSize, Vec2(_largestSide)));
     const auto job = std::make_shared<std::packaged_task<Prepared()>>(
         [file = texture.File(), sizeIfBig] { return Prepare(Bitmap::Load(*file), TextureFilter::Smooth, sizeIfBig); });
