@@ -208,6 +208,8 @@ void DescribeOptional(TypeInfo& info) {
 
 template <class Target>
 void DescribeReference(TypeInfo& info, TypeInfo::Kind kind) {
+    // An incomplete type fails to compile here, which is the point of the check.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     static_assert(sizeof(Target) > 0, "Include the header of every type that a registered class refers to");
     info.kind = kind;
     info.target = &typeid(Target);
