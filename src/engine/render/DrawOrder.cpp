@@ -47,9 +47,7 @@ std::vector<int> PathOf(const SceneObject& object) {
 void ApplyScopes(const SceneObject& object, DrawState& state) {
     if (object.Parent())
         ApplyScopes(*object.Parent(), state);
-    for (const Component* component : object.Components())
-        if (const auto* scope = dynamic_cast<const DrawScope*>(component))
-            scope->Apply(state);
+    state.Enter(object);
 }
 
 } // namespace
@@ -58,6 +56,12 @@ DrawState DrawState::Of(const SceneObject& object) {
     DrawState state;
     ApplyScopes(object, state);
     return state;
+}
+
+void DrawState::Enter(const SceneObject& object) {
+    for (const Component* component : object.Components())
+        if (const auto* scope = dynamic_cast<const DrawScope*>(component))
+            scope->Apply(*this);
 }
 
 void DrawState::ClipTo(const Rect& rect) {

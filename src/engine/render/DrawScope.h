@@ -19,6 +19,8 @@ struct DrawState {
 
     /// The state of any object, worked out without drawing.
     static DrawState Of(const SceneObject& object);
+    /// Takes in the scopes on the object itself: the state above it becomes its own.
+    void Enter(const SceneObject& object);
 
     /// Narrows the clip to a rectangle in world space.
     void ClipTo(const Rect& rect);

@@ -5,6 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 
+#include <functional>
+#include <unordered_map>
+
 namespace Ruridid {
 namespace {
 
@@ -75,13 +78,35 @@ void UiClip::Apply(DrawState& state) const {
 }
 
 void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
+    // The pages that are faded out still cover the screen, and what lies under the pointer shares its ancestors: each
+    // ancestor is asked once per ray whose it is, whether it lets the pointer through, and how it is drawn.
+    struct Ancestry {
+        const UiRaycaster* raycaster = nullptr;
+        bool blocked = false;
+        DrawState state;
+    };
+    std::unordered_map<const SceneObject*, Ancestry> known;
+    const std::function<const Ancestry&(const SceneObject&)> ancestry =
+        [&](const SceneObject& object) -> const Ancestry& {
+        if (const auto found = known.find(&object); found != known.end())
+            return found->second;
+        Ancestry result = object.Parent() ? ancestry(*object.Parent()) : Ancestry{};
+        if (const auto* raycaster = object.Find<UiRaycaster>())
+            result.raycaster = raycaster;
+        result.blocked = result.blocked || Blocks(object);
+        if (!result.blocked)
+            result.state.Enter(object);
+        return known[&object] = result;
+    };
     const auto test = [&](SceneObject& object, const Rect& area) {
         const std::optional<Vec2> local = RayToLocal(object, ray);
-        if (!local || area.Width() <= 0 || !area.Contains(*local) || object.FindInParents<UiRaycaster>() != this)
+        if (!local || area.Width() <= 0 || !area.Contains(*local))
+            return;
+        const Ancestry& own = ancestry(object);
+        if (own.raycaster != this || own.blocked || own.state.hidden || !object.IsActiveInHierarchy())
             return;
         const PointerHit hit{object, nullptr, this, object.TransformPoint({*local, 0})};
-        const std::optional<Rect> clip = DrawState::Of(object).clip;
-        if (CanReach(hit) && (!clip || clip->Contains(Vec2(hit.worldPosition))))
+        if (!own.state.clip || own.state.clip->Contains(Vec2(hit.worldPosition)))
             hits.push_back(hit);
     };
     Link();
@@ -102,13 +127,17 @@ void UiRaycaster::Link() {
     _rects.assign(rects.begin(), rects.end());
 }
 
+bool UiRaycaster::Blocks(const SceneObject& object) {
+    if (const auto* group = object.Find<CanvasGroup>(); group && group->IsEnabled() && !group->catchesPointer)
+        return true;
+    const auto* group = object.Find<AlphaGroup>();
+    return group && group->IsEnabled() && group->alpha <= 0;
+}
+
 bool UiRaycaster::CanReach(const PointerHit& hit) const {
-    for (const SceneObject* object = hit.object.Get(); object; object = object->Parent()) {
-        if (const auto* group = object->Find<CanvasGroup>(); group && group->IsEnabled() && !group->catchesPointer)
+    for (const SceneObject* object = hit.object.Get(); object; object = object->Parent())
+        if (Blocks(*object))
             return false;
-        if (const auto* group = object->Find<AlphaGroup>(); group && group->IsEnabled() && group->alpha <= 0)
-            return false;
-    }
     return hit.object->IsActiveInHierarchy() && !DrawState::Of(*hit.object).hidden;
 }
 

@@ -69,6 +69,8 @@ class UiRaycaster : public Raycaster {
     void Collect(const Ray& ray, std::vector<PointerHit>& hits) override;
     bool CanReach(const PointerHit& hit) const override;
     void Link();
+    /// A group on the object that keeps the pointer from it and from what lies below it.
+    static bool Blocks(const SceneObject& object);
 
     uint64_t _linkedVersion = 0;
     std::vector<Ref<Image>> _images;

@@ -87,7 +87,33 @@ void PlayWardrobe(Player& player) {
     player.Expect(player.The<VirtualFingerController>().GetState() == VirtualFingerState::None, "no more tutorial");
 }
 
+/// The wardrobe on its own, every costume earned and the tutorial behind: with `--timing`, the figures are the
+/// wardrobe's alone.
+void PlayWardrobeAlone(Player& player) {
+    player.Launch("wardrobe");
+    player.Service<UserProfileConfig>().UpdateUserProfile(UserGender::Female, {5, 6});
+    auto& progress = player.Service<UserProgressConfig>();
+    for (const char* id : {"FirstRun", "GameFlow", "FirstReward", "FirstSkin"})
+        progress.CompleteTutorial(id);
+    const int dearest = Skins(player).GetDatabase().GetStarsSkins().back()->GetPrice();
+    progress.AddBonusStars(dearest);
+    progress.ApplyStars();
+    progress.OwnStars();
+    // The map unlocks what the stars pay for, and the rest comes as a present.
+    Skins(player).CheckStarsAndUnlockSkins(dearest);
+    Skins(player).UnlockExtraSkins();
+    player.Launch("wardrobe");
+    player.Wait(1);
+    player.Shot("start");
+    for (const auto& skin : Skins(player).GetDatabase().GetStarsSkins())
+        Wear(player, skin->GetId());
+    player.Shot("dearest");
+    for (const auto& skin : Skins(player).GetDatabase().GetExtraSkins())
+        Wear(player, skin->GetId());
+}
+
 const Listed kWardrobe("wardrobe", PlayWardrobe);
+const Listed kWardrobeAlone("wardrobe-alone", PlayWardrobeAlone);
 
 } // namespace
 } // namespace Ruridid::Play
