@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
 namespace Ruridid {
 namespace {
 
@@ -84,7 +86,13 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
     const auto job = std::make_shared<std::packaged_task<Prepared()>>(
         [file = texture.File(), sizeIfBig] { return Prepare(Bitmap::Load(*file), TextureFilter::Smooth, sizeIfBig); });
     entry.pending = job->get_future();
-    Workers::Current().Run([job] { (*job)(); });
+    // A frame that needs the picture decodes it itself rather than wait for the pictures queued before it.
+    const auto claimed = std::make_shared<std::atomic_flag>();
+    entry.claim = [job, claimed] {
+        if (!claimed->test_and_set())
+            (*job)();
+    };
+    Workers::Current().Run(entry.claim);
 }
 
 TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig) {
@@ -106,6 +114,8 @@ TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter
 
 void TextureCache::Collect(Entry& entry) {
     try {
+        if (const auto claim = std::exchange(entry.claim, {}))
+            claim();
         Upload(entry, entry.pending.get());
     } catch (const ContentError& error) {
         Log::Error(error.what());
@@ -139,6 +149,7 @@ TextureCache::Entry& TextureCache::Ready(const Texture& texture) {
     if (entry.version != texture.Version()) {
         entry.version = texture.Version();
         entry.pending = {};
+        entry.claim = {};
         const Bitmap& pixels = texture.Pixels();
         Upload(entry, Prepare(pixels.Bytes().empty() ? Bitmap(1, 1) : pixels, texture.Filter(), {}));
     } else if (entry.name == 0) {

@@ -3,6 +3,7 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <future>
 #include <optional>
 #include <unordered_map>
@@ -42,6 +43,8 @@ private:
         std::weak_ptr<const Texture> texture;
         std::optional<uint32_t> version;
         std::future<Prepared> pending;
+        /// Runs the decoding of `pending` here and now unless a worker has begun it.
+        std::function<void()> claim;
         uint32_t name = 0;
         Vec2i size;
         std::optional<Coverage> coverage;
