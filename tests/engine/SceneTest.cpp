@@ -273,6 +273,32 @@ TEST_F(SceneTest, AnAsynchronousLoadSparesPersistentObjects) {
     EXPECT_FALSE(goes);
 }
 
+TEST_F(SceneTest, AHeldLoadEntersWhenLetAndGivesWayToALaterLoad) {
+    app.Load("children: {Old: {}}");
+    Assets::Current().Provide("scenes/next.yaml", "children: {New: {}}");
+    Assets::Current().Provide("scenes/other.yaml", "{}");
+    const auto next = World::Current().LoadSceneAsync("next", true);
+    app->Step(0.1f);
+    app->Step(0.1f);
+    EXPECT_GT(next->Progress(), 0) << "the objects are read";
+    EXPECT_FALSE(next->IsDone());
+    EXPECT_EQ(World::Current().SceneName(), "test");
+    next->Enter();
+    ASSERT_TRUE(app.RunUntil([&] { return next->IsDone(); }));
+    EXPECT_FALSE(next->Failure());
+    EXPECT_EQ(World::Current().SceneName(), "next");
+
+    const auto held = World::Current().LoadSceneAsync("test", true);
+    bool told = false;
+    held->completed += [&] { told = true; };
+    const auto other = World::Current().LoadSceneAsync("other");
+    EXPECT_TRUE(told);
+    EXPECT_THAT([&] { std::rethrow_exception(held->Failure()); },
+                ThrowsMessage<InvalidOperationError>(HasSubstr("gave way to 'other'")));
+    ASSERT_TRUE(app.RunUntil([&] { return other->IsDone(); })) << "a dropped load does not hold up the next";
+    EXPECT_EQ(World::Current().SceneName(), "other");
+}
+
 TEST_F(SceneTest, EventsCallASnapshotAndSkipTheDead) {
     app.Load("children: {A: {Card: {}}, B: {Card: {}}, C: {Card: {}}}");
     Card &a = app.Get<Card>("A"), &b = app.Get<Card>("B"), &c = app.Get<Card>("C");

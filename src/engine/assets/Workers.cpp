@@ -12,6 +12,7 @@ struct Workers::Pool {
     struct Job {
         std::function<void()> work;
         Action done;
+        bool reports = false;
         std::exception_ptr failure;
         bool ended = false;
     };
@@ -32,19 +33,25 @@ struct Workers::Pool {
         }
     }
 
-    static constexpr size_t kThreads = 3;
+    /// Half the processors, leaving the rest to the main thread and the drawing; at least two, at most six.
+    static size_t MostThreads() {
+        static const size_t most = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 2, 6);
+        return most;
+    }
 
     std::mutex mutex;
     std::condition_variable_any changed;
     /// In the order given; they report in that order too.
     std::deque<Job> jobs;
     size_t started = 0;
+    /// Of the jobs, those with a `done`.
+    size_t reporting = 0;
     std::vector<std::jthread> threads;
 };
 
 Workers::Workers() : _pool(std::make_unique<Pool>()) {
     App& app = App::Current();
-    app.On(FramePhase::Loading) += Bind(this, app.Options().realTime ? &Workers::Report : &Workers::Finish);
+    app.On(FramePhase::Loading) += Bind(this, app.Options().realTime ? &Workers::Report : &Workers::FinishReporting);
 }
 
 Workers::~Workers() = default;
@@ -55,8 +62,10 @@ Workers& Workers::Current() {
 
 void Workers::Run(std::function<void()> work, Action done) {
     const std::scoped_lock lock(_pool->mutex);
-    _pool->jobs.push_back({std::move(work), std::move(done)});
-    if (_pool->threads.size() < std::min(Pool::kThreads, _pool->jobs.size()))
+    const bool reports = bool(done);
+    _pool->reporting += reports;
+    _pool->jobs.push_back({std::move(work), std::move(done), reports});
+    if (_pool->threads.size() < std::min(Pool::MostThreads(), _pool->jobs.size()))
         _pool->threads.emplace_back([pool = _pool.get()](const std::stop_token& stop) { pool->Serve(stop); });
     _pool->changed.notify_all();
 }
@@ -74,6 +83,17 @@ void Workers::Finish() {
     }
 }
 
+void Workers::FinishReporting() {
+    // Jobs report in order, so the last one with a `done` is waited for together with those before it.
+    std::unique_lock lock(_pool->mutex);
+    const bool waited = _pool->reporting > 0;
+    lock.unlock();
+    if (waited)
+        Finish();
+    else
+        Report();
+}
+
 void Workers::Report() {
     while (!IsIdle()) {
         std::unique_lock lock(_pool->mutex);
@@ -82,6 +102,7 @@ void Workers::Report() {
         const Pool::Job job = std::move(_pool->jobs.front());
         _pool->jobs.pop_front();
         --_pool->started;
+        _pool->reporting -= job.reports;
         lock.unlock();
         if (job.failure)
             Log::Exception({}, job.failure);

@@ -6,8 +6,9 @@
 
 namespace Ruridid {
 
-/// Background threads for decoding. In a run on a virtual clock every job is finished by the start of the next
-/// frame, so that the run repeats exactly. Jobs must end by themselves: waiting for a peer does not belong here.
+/// Background threads for decoding. In a run on a virtual clock every job that reports back is finished by the start
+/// of the next frame, so that the run repeats exactly; a job without a `done` may run on across frames, as it does
+/// in real time. Jobs must end by themselves: waiting for a peer does not belong here.
 class Workers : public Tracked {
 public:
     Workers();
@@ -26,6 +27,7 @@ private:
     struct Pool;
 
     void Report();
+    void FinishReporting();
 
     std::unique_ptr<Pool> _pool;
 };

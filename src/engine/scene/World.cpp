@@ -2,6 +2,8 @@
 
 #include "engine/assets/Workers.h"
 #include "engine/base/Abandoning.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Config.h"
@@ -33,10 +35,20 @@ SceneObject& World::LoadScene(const std::string& name) {
     return Enter(ObjectLoader::Load("scenes/" + name, name));
 }
 
-std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name, bool held) {
+    const auto waiting = std::ranges::stable_partition(_loads, [](const auto& earlier) { return !earlier->_held; });
+    const std::vector<std::shared_ptr<SceneLoad>> dropped(waiting.begin(), waiting.end());
+    _loads.erase(waiting.begin(), waiting.end());
     const auto load = std::make_shared<SceneLoad>();
     load->_name = name;
+    load->_held = held;
     _loads.push_back(load);
+    for (const std::shared_ptr<SceneLoad>& earlier : dropped) {
+        earlier->_failure = std::make_exception_ptr(
+            InvalidOperationError(Format("The load of '{0}' gave way to '{1}'", earlier->_name, name)));
+        earlier->_done = true;
+        earlier->completed();
+    }
     return load;
 }
 
@@ -49,6 +61,8 @@ void World::AdvanceLoads() {
             load->_root = ObjectLoader::Load("scenes/" + load->_name, load->_name);
             return;
         }
+        if (load->_held)
+            return;
         if (!App::Current().Options().realTime)
             Workers::Current().Finish();
         if (!Workers::Current().IsIdle())

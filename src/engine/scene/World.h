@@ -9,12 +9,15 @@ namespace Ruridid {
 class SceneLoad : public AsyncOperation {
 public:
     float Progress() const override { return _done ? 1 : _root ? 0.5f : 0; }
+    /// Lets a load that was asked for held go on and enter its scene.
+    void Enter() { _held = false; }
 
 private:
     friend class World;
 
     std::string _name;
     std::unique_ptr<SceneObject> _root;
+    bool _held = false;
 };
 
 /// All the live objects: those of the one current scene, and the persistent ones that outlive scenes.
@@ -34,7 +37,9 @@ public:
     /// scene still in place; for a fault in installing or injecting, with an empty one.
     SceneObject& LoadScene(const std::string& name);
     /// The same over the next frames, once the scene's pictures are decoded. Loads take turns in the order asked.
-    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    /// A held load reads the scene's objects and starts on its pictures, then waits for SceneLoad::Enter; a later
+    /// load drops it if it is still held.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, bool held = false);
 
     // Active objects only, the scene's before the persistent ones.
     template <class T>

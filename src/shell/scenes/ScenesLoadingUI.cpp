@@ -47,13 +47,16 @@ Promise<LoaderDelegateStatus> ScenesLoadingUI::LoadScene(std::string emptyScene,
 
     _progress->SetProgress(*clean, 0);
     co_await Timeline::SkipFrames(10);
-    co_await LoadSceneAsync(emptyScene, nullptr);
+    co_await EnterAsync(World::Current().LoadSceneAsync(emptyScene), nullptr);
+    // Once the old scene is gone, the new one's objects are read and its pictures decoded during the waits.
+    const std::shared_ptr<SceneLoad> next = World::Current().LoadSceneAsync(scene, true);
     co_await Timeline::SkipFrames(10);
     _progress->SetProgress(*clean, 1);
     co_await Timeline::SkipFrames(10);
 
     startLoading();
-    const Ref<SceneObject> loaded = co_await LoadSceneAsync(scene, load);
+    next->Enter();
+    const Ref<SceneObject> loaded = co_await EnterAsync(next, load);
     co_await Timeline::SkipFrame();
 
     const LoaderDelegateStatus status = loaderDelegate ? loaderDelegate->Init(*loaded) : LoaderDelegateStatus::None;
@@ -63,9 +66,8 @@ Promise<LoaderDelegateStatus> ScenesLoadingUI::LoadScene(std::string emptyScene,
     co_return status;
 }
 
-Promise<Ref<SceneObject>> ScenesLoadingUI::LoadSceneAsync(std::string scene,
-                                                          std::shared_ptr<const LoadingPhase> phase) {
-    const std::shared_ptr<SceneLoad> load = World::Current().LoadSceneAsync(scene);
+Promise<Ref<SceneObject>> ScenesLoadingUI::EnterAsync(std::shared_ptr<SceneLoad> load,
+                                                      std::shared_ptr<const LoadingPhase> phase) {
     while (!load->IsDone()) {
         co_await Timeline::SkipFrame();
         if (phase)

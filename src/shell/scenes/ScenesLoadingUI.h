@@ -3,7 +3,11 @@
 #include "core/util/Range.h"
 #include "shell/scenes/LoaderDelegate.h"
 
+#include <memory>
+
 namespace Ruridid {
+
+class SceneLoad;
 
 class BoolAnimator;
 class Slider;
@@ -48,8 +52,8 @@ public:
     Event<> startLoading;
 
 private:
-    /// Reports to the phase every frame, if there is one.
-    Promise<Ref<SceneObject>> LoadSceneAsync(std::string scene, std::shared_ptr<const LoadingPhase> phase);
+    /// Waits for the load to enter its scene, reporting to the phase every frame if there is one.
+    Promise<Ref<SceneObject>> EnterAsync(std::shared_ptr<SceneLoad> load, std::shared_ptr<const LoadingPhase> phase);
 
     Ref<BoolAnimator> _visibleAnimator;
     Ref<UIScenesLoadingProgress> _progress;

@@ -25,18 +25,30 @@ double StatusMb(std::string_view key) {
 
 } // namespace
 
+void Meter::AddLaunch(double logicMs) {
+    _launching = true;
+    _switchMs = logicMs;
+}
+
 void Meter::AddFrame(double logicMs, double drawMs, bool switching) {
-    _switchMs = switching ? _switchMs + logicMs : 0;
-    _longestSwitchMs = std::max(_longestSwitchMs, _switchMs);
-    if (!switching) {
-        _logic.push_back(float(logicMs));
-        _frames.push_back(float(logicMs + drawMs));
+    if (switching) {
+        _switchMs += logicMs;
+        double& longest = _launching ? _longestLaunchMs : _longestSwitchMs;
+        longest = std::max(longest, _switchMs);
+        return;
     }
+    if (_launching)
+        _longestLaunchMs = std::max(_longestLaunchMs, _switchMs);
+    _launching = false;
+    _switchMs = 0;
+    _logic.push_back(float(logicMs));
+    _frames.push_back(float(logicMs + drawMs));
 }
 
 std::string Meter::Json() const {
-    return Format(R"("logic_p99_ms":{0:0.000},"frame_p99_ms":{1:0.00},"load_ms":{2:0.0},"peak_rss_mb":{3:0.0})",
-                  Percentile99(_logic), Percentile99(_frames), _longestSwitchMs, PeakResidentMb());
+    return Format(
+        R"("logic_p99_ms":{0:0.000},"frame_p99_ms":{1:0.00},"load_ms":{2:0.0},"launch_ms":{3:0.0},"peak_rss_mb":{4:0.0})",
+        Percentile99(_logic), Percentile99(_frames), _longestSwitchMs, _longestLaunchMs, PeakResidentMb());
 }
 
 double Meter::ResidentMb() {

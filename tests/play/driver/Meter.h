@@ -5,9 +5,11 @@
 
 namespace Ruridid::Play {
 
-/// Measures a run: the frames of play apart from the work of scene switches.
+/// Measures a run: the frames of play apart from the work of scene switches, and of launches apart from switches.
 class Meter {
 public:
+    /// The work of starting the app counts towards the launch that the frames after it finish.
+    void AddLaunch(double logicMs);
     void AddFrame(double logicMs, double drawMs, bool switching);
 
     /// The figures as members of a JSON object.
@@ -18,7 +20,8 @@ public:
 
 private:
     std::vector<float> _logic, _frames;
-    double _switchMs = 0, _longestSwitchMs = 0;
+    bool _launching = false;
+    double _switchMs = 0, _longestSwitchMs = 0, _longestLaunchMs = 0;
 };
 
 } // namespace Ruridid::Play

@@ -95,7 +95,7 @@ void Player::Launch(const std::string& scene, std::chrono::seconds later) {
     WallClock::Current().Set(_closedAt + later);
     if (_options.timing)
         GetWindow();
-    _meter.AddFrame(Milliseconds([&] { Ruridid::Launch(scene); }), 0, true);
+    _meter.AddLaunch(Milliseconds([&] { Ruridid::Launch(scene); }));
     Step();
     WaitUntil("the first scene", [&] { return !IsSwitching(); });
 }
@@ -124,12 +124,18 @@ Window& Player::GetWindow() {
 
 void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        const auto frameStart = std::chrono::steady_clock::now();
         const bool wasSwitching = _options.timing && IsSwitching();
         // What the frame waited for a server or a program on the virtual clock is no work of the app's.
         const double logicMs = Milliseconds([&] { _app->Step(1.f / kFramesPerSecond); }) + std::exchange(_inputMs, 0) -
                                std::exchange(_app->pacingMs, 0);
+        const bool switching = _options.timing && (wasSwitching || IsSwitching());
         if (_options.timing)
-            _meter.AddFrame(logicMs, Milliseconds([&] { _window->Draw(); }), wasSwitching || IsSwitching());
+            _meter.AddFrame(logicMs, Milliseconds([&] { _window->Draw(); }), switching);
+        // A switch's frames take as long as in the app's window, where its fixed waits give the decoders their time.
+        if (switching && !_options.app.realTime)
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond);
         if (_options.app.realTime) {
             using namespace std::chrono;
             _frameDue = std::max(_frameDue + nanoseconds(1s) / kFramesPerSecond, steady_clock::now() - 50ms);
