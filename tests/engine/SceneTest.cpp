@@ -278,9 +278,8 @@ TEST_F(SceneTest, AHeldLoadEntersWhenLetAndGivesWayToALaterLoad) {
     Assets::Current().Provide("scenes/next.yaml", "children: {New: {}}");
     Assets::Current().Provide("scenes/other.yaml", "{}");
     const auto next = World::Current().LoadSceneAsync("next", true);
-    app->Step(0.1f);
-    app->Step(0.1f);
-    EXPECT_GT(next->Progress(), 0) << "the objects are read";
+    ASSERT_TRUE(app.RunUntil([&] { return next->Progress() > 0; })) << "the objects are read";
+    app.Step(3);
     EXPECT_FALSE(next->IsDone());
     EXPECT_EQ(World::Current().SceneName(), "test");
     next->Enter();

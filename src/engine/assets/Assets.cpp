@@ -68,6 +68,7 @@ Assets& Assets::Current() {
 const AssetFile* Assets::Find(std::string_view address, std::string_view extensions) {
     if (!IsSafe(address))
         return nullptr;
+    const std::scoped_lock lock(_mutex);
     auto found = _files.find(address);
     if (found == _files.end()) {
         const size_t dot = address.rfind('.');
@@ -93,6 +94,7 @@ const AssetFile& Assets::Get(std::string_view address, std::string_view extensio
 }
 
 std::vector<std::string> Assets::List(std::string_view prefix) const {
+    const std::scoped_lock lock(_mutex);
     std::vector<std::string> addresses;
     for (auto file = _files.lower_bound(prefix); file != _files.end() && file->first.starts_with(prefix); ++file)
         addresses.push_back(file->first);
@@ -101,12 +103,14 @@ std::vector<std::string> Assets::List(std::string_view prefix) const {
 
 Data Assets::LoadData(std::string_view address) {
     const AssetFile& file = Get(address, ".yaml");
+    const std::scoped_lock lock(_mutex);
     if (const auto parsed = _data.find(&file); parsed != _data.end())
         return parsed->second;
     return _data[&file] = Data::Parse(file.Read(), file.address);
 }
 
 void Assets::Provide(const std::string& address, std::string bytes, NamedList<std::string> facts) {
+    const std::scoped_lock lock(_mutex);
     const AssetFile* file =
         &(_files[address] = {address, {}, std::move(facts), std::make_shared<std::string>(std::move(bytes))});
     _data.erase(file);

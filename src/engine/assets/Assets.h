@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 
@@ -43,7 +44,8 @@ public:
     const std::string bytes;
 };
 
-/// Finds and loads the app's content by address ("group/name.ext"; the extension may be left off).
+/// Finds and loads the app's content by address ("group/name.ext"; the extension may be left off). Find, Get and
+/// LoadData may also be called off the main thread.
 class Assets {
 public:
     Assets();
@@ -87,6 +89,8 @@ private:
     std::map<std::string, AssetFile, std::less<>> _files;
     std::map<std::pair<const AssetFile*, std::type_index>, std::weak_ptr<Asset>> _loaded;
     std::unordered_map<const AssetFile*, Data> _data;
+    /// Over the files and the parsed data.
+    mutable std::mutex _mutex;
 };
 
 template <class T>

@@ -10,7 +10,7 @@ using Entries = std::vector<Data::Entry>;
 
 constexpr int kDeepestUse = 40;
 
-Data ExpandValue(const Data& data, int depth);
+Data ExpandValue(Assets& assets, const Data& data, int depth);
 
 Entries::iterator Find(Entries& entries, std::string_view key) {
     return std::ranges::find(entries, key, &Data::Entry::first);
@@ -94,12 +94,12 @@ Data Merge(const Data& base, const Data& over, bool areChildren = false) {
 }
 
 /// The file that `use` names, with its parameters taken out of the user's own entries.
-Data LoadUsed(const Data& address, Entries& own, int depth) {
+Data LoadUsed(Assets& assets, const Data& address, Entries& own, int depth) {
     if (depth > kDeepestUse)
         address.Fail(Format("'{0}' ends up using itself", address.Text()));
-    if (!Assets::Current().Find(address.Text(), ".yaml"))
+    if (!assets.Find(address.Text(), ".yaml"))
         address.Fail(Format("there is no file '{0}' to use", address.Text()));
-    const Data file = Assets::Current().LoadData(address.Text());
+    const Data file = assets.LoadData(address.Text());
     Entries entries = file.Entries();
     if (const auto declared = Find(entries, "params"); declared != entries.end()) {
         Entries parameters = declared->second.Entries();
@@ -107,10 +107,10 @@ Data LoadUsed(const Data& address, Entries& own, int depth) {
             value = Take(own, name).value_or(value);
         declared->second = file.WithEntries(std::move(parameters));
     }
-    return ExpandValue(file.WithEntries(std::move(entries)), depth + 1);
+    return ExpandValue(assets, file.WithEntries(std::move(entries)), depth + 1);
 }
 
-Data MakeRepeats(const Data& repeat, int depth) {
+Data MakeRepeats(Assets& assets, const Data& repeat, int depth) {
     Entries shared = repeat.Entries();
     const auto take = [&]<class T>(std::string_view key, T otherwise) {
         const std::optional<Data> value = Take(shared, key);
@@ -134,7 +134,7 @@ Data MakeRepeats(const Data& repeat, int depth) {
             const Data& own = each[size_t(i) % each.size()];
             item = Merge(item, own.IsList() ? own.WithEntries({{"at", own}}) : own);
         }
-        item = ExpandValue(Fill(item, counters), depth);
+        item = ExpandValue(assets, Fill(item, counters), depth);
 
         const int row = i / columns, lastRow = (count - 1) / columns;
         Vec2 offset = step * float(i % columns) + rowStep * float(row);
@@ -153,11 +153,11 @@ Data MakeRepeats(const Data& repeat, int depth) {
     return repeat.WithEntries({{"children", repeat.WithEntries(std::move(children))}});
 }
 
-Data ExpandValue(const Data& data, int depth) {
+Data ExpandValue(Assets& assets, const Data& data, int depth) {
     if (data.IsList() && !std::ranges::all_of(data.Items(), &Data::IsScalar)) {
         std::vector<Data> items;
         for (const Data& item : data.Items())
-            items.push_back(ExpandValue(item, depth));
+            items.push_back(ExpandValue(assets, item, depth));
         return data.WithItems(std::move(items));
     }
     if (!data.IsMap())
@@ -170,18 +170,22 @@ Data ExpandValue(const Data& data, int depth) {
     Data base;
     if (const std::optional<Data> use = Take(own, "use"); use && !use->IsNull())
         for (const Data& address : use->IsList() ? use->Items() : std::vector{*use})
-            base = Merge(base, LoadUsed(address, own, depth));
+            base = Merge(base, LoadUsed(assets, address, own, depth));
     if (const auto repeat = Find(own, "repeat"); repeat != own.end() && repeat->second.IsMap())
-        base = Merge(base, MakeRepeats(*Take(own, "repeat"), depth));
+        base = Merge(base, MakeRepeats(assets, *Take(own, "repeat"), depth));
     for (auto& [key, value] : own)
-        value = ExpandValue(value, depth);
+        value = ExpandValue(assets, value, depth);
     return Merge(base, data.WithEntries(std::move(own)));
 }
 
 } // namespace
 
+Data Expand(const Data& data, Assets& assets) {
+    return ExpandValue(assets, data, 0);
+}
+
 Data Expand(const Data& data) {
-    return ExpandValue(data, 0);
+    return Expand(data, Assets::Current());
 }
 
 } // namespace Ruridid

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Workers.h"
 #include "engine/base/Abandoning.h"
 #include "engine/base/Errors.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/App.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
+#include "engine/scene/Expand.h"
 #include "engine/scene/ObjectLoader.h"
 
 namespace Ruridid {
@@ -52,13 +54,40 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name, bool h
     return load;
 }
 
+namespace {
+
+/// How long a held load's data may take on a virtual clock before the frame waits for it.
+constexpr int kFramesForData = 6;
+
+} // namespace
+
 void World::AdvanceLoads() {
     if (_loads.empty())
         return;
     const std::shared_ptr<SceneLoad> load = _loads.front();
     try {
+        const bool realTime = App::Current().Options().realTime;
+        // On a virtual clock a load that is let in reads its data at once, and a held one waits for it a fixed number
+        // of frames later, so that a run enters its scenes on the same frames every time.
+        const bool waits = !load->_held && !realTime;
+        if (!load->_data.valid()) {
+            auto expand = std::make_shared<std::packaged_task<Data()>>(
+                [address = "scenes/" + load->_name, &assets = Assets::Current()] {
+                    return Expand(assets.LoadData(address), assets);
+                });
+            load->_data = expand->get_future();
+            load->_framesForData = kFramesForData;
+            if (waits)
+                (*expand)();
+            else
+                Workers::Current().Run([expand] { (*expand)(); });
+        }
         if (!load->_root) {
-            load->_root = ObjectLoader::Load("scenes/" + load->_name, load->_name);
+            const bool due = realTime ? load->_data.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                                      : waits || load->_framesForData-- <= 0;
+            if (!due)
+                return;
+            load->_root = ObjectLoader::Build(load->_data.get(), load->_name);
             return;
         }
         if (load->_held)

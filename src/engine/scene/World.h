@@ -3,6 +3,8 @@
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
 
+#include <future>
+
 namespace Ruridid {
 
 /// A scene on its way in; see World::LoadSceneAsync.
@@ -16,6 +18,9 @@ private:
     friend class World;
 
     std::string _name;
+    /// The scene's file with its templates in place, made off the main thread.
+    std::future<Data> _data;
+    int _framesForData = 0;
     std::unique_ptr<SceneObject> _root;
     bool _held = false;
 };
