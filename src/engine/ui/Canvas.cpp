@@ -5,9 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 
-#include <functional>
-#include <unordered_map>
-
 namespace Ruridid {
 namespace {
 
@@ -79,31 +76,16 @@ void UiClip::Apply(DrawState& state) const {
 
 void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
     // The pages that are faded out still cover the screen, and what lies under the pointer shares its ancestors: each
-    // ancestor is asked once per ray whose it is, whether it lets the pointer through, and how it is drawn.
-    struct Ancestry {
-        const UiRaycaster* raycaster = nullptr;
-        bool blocked = false;
-        DrawState state;
-    };
-    std::unordered_map<const SceneObject*, Ancestry> known;
-    const std::function<const Ancestry&(const SceneObject&)> ancestry =
-        [&](const SceneObject& object) -> const Ancestry& {
-        if (const auto found = known.find(&object); found != known.end())
-            return found->second;
-        Ancestry result = object.Parent() ? ancestry(*object.Parent()) : Ancestry{};
-        if (const auto* raycaster = object.Find<UiRaycaster>())
-            result.raycaster = raycaster;
-        result.blocked = result.blocked || Blocks(object);
-        if (!result.blocked)
-            result.state.Enter(object);
-        return known[&object] = result;
-    };
-    const auto test = [&](SceneObject& object, const Rect& area) {
-        const std::optional<Vec2> local = RayToLocal(object, ray);
-        if (!local || area.Width() <= 0 || !area.Contains(*local))
+    // ancestor is asked once per ray whose it is, whether it lets the pointer through, and how it is drawn. Most
+    // candidates lie on hidden pages, so that is asked before their rectangles, which cost more to work out.
+    ++_ray;
+    const auto test = [&](SceneObject& object, const auto& areaOf) {
+        const Ancestor& own = AncestryOf(object);
+        if (own.reachedBy != this || own.blocked || own.state.hidden || !object.IsActiveInHierarchy())
             return;
-        const Ancestry& own = ancestry(object);
-        if (own.raycaster != this || own.blocked || own.state.hidden || !object.IsActiveInHierarchy())
+        const std::optional<Vec2> local = RayToLocal(object, ray);
+        const Rect area = areaOf();
+        if (!local || area.Width() <= 0 || !area.Contains(*local))
             return;
         const PointerHit hit{object, nullptr, this, object.TransformPoint({*local, 0})};
         if (!own.state.clip || own.state.clip->Contains(Vec2(hit.worldPosition)))
@@ -112,10 +94,53 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
     Link();
     for (const Ref<Image>& image : _images)
         if (image && image->catchesPointer && image->IsActiveAndEnabled())
-            test(image->Object(), image->PointerArea());
+            test(image->Object(), [&] { return image->PointerArea(); });
     for (const Ref<UiRect>& rect : _rects)
         if (rect && rect->catchesPointer && rect->IsActiveAndEnabled())
-            test(rect->Object(), rect->LocalRect());
+            test(rect->Object(), [&] { return rect->LocalRect(); });
+}
+
+const UiRaycaster::Ancestor& UiRaycaster::AncestryOf(const SceneObject& object) {
+    // Which components an object has changes only with the hierarchy; whether they are on, and what they do, is asked
+    // anew for every ray.
+    if (const uint64_t version = World::Current().HierarchyVersion();
+        std::exchange(_ancestorsVersion, version) != version)
+        _ancestors.clear();
+    const auto [found, isNew] = _ancestors.try_emplace(&object);
+    Ancestor& own = found->second;
+    if (isNew) {
+        for (const Component* component : object.Components()) {
+            if (const auto* raycaster = dynamic_cast<const UiRaycaster*>(component); raycaster && !own.raycaster)
+                own.raycaster = raycaster;
+            if (const auto* scope = dynamic_cast<const DrawScope*>(component)) {
+                own.scopes.push_back(scope);
+                if (const auto* group = dynamic_cast<const CanvasGroup*>(scope); group && !own.canvasGroup)
+                    own.canvasGroup = group;
+                if (const auto* group = dynamic_cast<const AlphaGroup*>(scope); group && !own.alphaGroup)
+                    own.alphaGroup = group;
+            }
+        }
+    }
+    if (own.ray == _ray)
+        return own;
+    own.ray = _ray;
+    if (const SceneObject* parent = object.Parent()) {
+        const Ancestor& above = AncestryOf(*parent);
+        own.reachedBy = above.reachedBy;
+        own.blocked = above.blocked;
+        own.state = above.state;
+    } else {
+        own.reachedBy = nullptr;
+        own.blocked = false;
+        own.state = {};
+    }
+    if (own.raycaster)
+        own.reachedBy = own.raycaster;
+    own.blocked = own.blocked || Blocks(own.canvasGroup, own.alphaGroup);
+    if (!own.blocked)
+        for (const DrawScope* scope : own.scopes)
+            scope->Apply(own.state);
+    return own;
 }
 
 void UiRaycaster::Link() {
@@ -128,10 +153,13 @@ void UiRaycaster::Link() {
 }
 
 bool UiRaycaster::Blocks(const SceneObject& object) {
-    if (const auto* group = object.Find<CanvasGroup>(); group && group->IsEnabled() && !group->catchesPointer)
+    return Blocks(object.Find<CanvasGroup>(), object.Find<AlphaGroup>());
+}
+
+bool UiRaycaster::Blocks(const CanvasGroup* canvasGroup, const AlphaGroup* alphaGroup) {
+    if (canvasGroup && canvasGroup->IsEnabled() && !canvasGroup->catchesPointer)
         return true;
-    const auto* group = object.Find<AlphaGroup>();
-    return group && group->IsEnabled() && group->alpha <= 0;
+    return alphaGroup && alphaGroup->IsEnabled() && alphaGroup->alpha <= 0;
 }
 
 bool UiRaycaster::CanReach(const PointerHit& hit) const {

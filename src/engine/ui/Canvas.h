@@ -4,6 +4,8 @@
 #include "engine/render/DrawScope.h"
 #include "engine/ui/UiRect.h"
 
+#include <unordered_map>
+
 namespace Ruridid {
 
 class Image;
@@ -66,15 +68,34 @@ private:
 
 /// Lets the pointer reach the images and catching rectangles on and below its object, down to the next UiRaycaster.
 class UiRaycaster : public Raycaster {
+    /// What an ancestor of a hit means to the pointer: the parts of it that only change with the hierarchy, and the
+    /// answer for the ray that last asked.
+    struct Ancestor {
+        const UiRaycaster* raycaster = nullptr;
+        const CanvasGroup* canvasGroup = nullptr;
+        const AlphaGroup* alphaGroup = nullptr;
+        std::vector<const DrawScope*> scopes;
+
+        uint64_t ray = 0;
+        const UiRaycaster* reachedBy = nullptr;
+        bool blocked = false;
+        DrawState state;
+    };
+
     void Collect(const Ray& ray, std::vector<PointerHit>& hits) override;
     bool CanReach(const PointerHit& hit) const override;
     void Link();
+    /// The ancestry of an object for the current ray, worked out once for each object along it.
+    const Ancestor& AncestryOf(const SceneObject& object);
     /// A group on the object that keeps the pointer from it and from what lies below it.
     static bool Blocks(const SceneObject& object);
+    static bool Blocks(const CanvasGroup* canvasGroup, const AlphaGroup* alphaGroup);
 
     uint64_t _linkedVersion = 0;
     std::vector<Ref<Image>> _images;
     std::vector<Ref<UiRect>> _rects;
+    uint64_t _ancestorsVersion = 0, _ray = 0;
+    std::unordered_map<const SceneObject*, Ancestor> _ancestors;
 
     BOOST_DESCRIBE_CLASS(UiRaycaster, (Raycaster), (), (), ())
 };
