@@ -79,6 +79,9 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
     // ancestor is asked once per ray whose it is, whether it lets the pointer through, and how it is drawn. Most
     // candidates lie on hidden pages, so that is asked before their rectangles, which cost more to work out.
     ++_ray;
+    if (const uint64_t version = World::Current().HierarchyVersion();
+        std::exchange(_ancestorsVersion, version) != version)
+        _ancestors.clear();
     const auto test = [&](SceneObject& object, const auto& areaOf) {
         const Ancestor& own = AncestryOf(object);
         if (own.reachedBy != this || own.blocked || own.state.hidden || !object.IsActiveInHierarchy())
@@ -101,11 +104,8 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
 }
 
 const UiRaycaster::Ancestor& UiRaycaster::AncestryOf(const SceneObject& object) {
-    // Which components an object has changes only with the hierarchy; whether they are on, and what they do, is asked
-    // anew for every ray.
-    if (const uint64_t version = World::Current().HierarchyVersion();
-        std::exchange(_ancestorsVersion, version) != version)
-        _ancestors.clear();
+    // Which components an object has changes only with the hierarchy, and Collect forgets them when it does; whether
+    // they are on, and what they do, is asked anew for every ray.
     const auto [found, isNew] = _ancestors.try_emplace(&object);
     Ancestor& own = found->second;
     if (isNew) {
