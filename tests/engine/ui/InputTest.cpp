@@ -90,6 +90,28 @@ children:
     EXPECT_EQ(TopAt(kMiddle), "");
 }
 
+TEST_F(InputTest, AGroupAddedFadedOrRemovedBetweenTwoHitsCountsAtOnce) {
+    app.Load(R"(
+PhysicsRaycaster: {}
+children:
+  Ui: {Canvas: {}, UiRaycaster: {}, children: {Page: {children: {Top: {Image: {size: 100}}}}}}
+  High: {SortingGroup: {order: 2}, BoxCollider: {size: 2}}
+)");
+    SceneObject& page = app.Object("Page");
+    EXPECT_EQ(TopAt(kMiddle), "Top");
+    CanvasGroup& group = page.Add<CanvasGroup>();
+    group.alpha = 0;
+    EXPECT_EQ(TopAt(kMiddle), "High");
+    group.alpha = 1;
+    EXPECT_EQ(TopAt(kMiddle), "Top");
+    group.catchesPointer = false;
+    EXPECT_EQ(TopAt(kMiddle), "High");
+    group.DestroyImmediately();
+    EXPECT_EQ(TopAt(kMiddle), "Top");
+    page.Add<UiRaycaster>().SetEnabled(false);
+    EXPECT_EQ(TopAt(kMiddle), "High");
+}
+
 TEST_F(InputTest, EventsRiseToParentsAndADragTakesOverFromATap) {
     app.Load(R"(
 PhysicsRaycaster: {}
