@@ -71,6 +71,8 @@ TEST_F(InputTest, TheTopmostByDrawOrderIsHitUnlessSomethingLetsThePointerThrough
         {"{Image: {size: 100}, UiRaycaster: {enabled: false}}", "High"},
         {"{at: [30, 0], UiRect: {size: 20}, UiClip: {}, children: {Big: {Image: {size: 100}}}}", "High"},
         {"{Canvas: {}, children: {Under: {Image: {size: 100}}}}", "Under"},
+        {"{UiRaycaster: {}, children: {Under: {Image: {size: 100}}}}", "Under"},
+        {"{UiRaycaster: {enabled: false}, children: {Under: {Image: {size: 100}}}}", "High"},
     };
     for (const auto& [top, expected] : cases) {
         app.Load(ReplaceAll(R"(
