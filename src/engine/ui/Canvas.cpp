@@ -82,6 +82,9 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
     if (const uint64_t version = World::Current().HierarchyVersion();
         std::exchange(_ancestorsVersion, version) != version)
         _ancestors.clear();
+    // Nothing below is reached when this object is itself blocked or hidden: the ancestry only ever adds to those.
+    if (const Ancestor& top = AncestryOf(Object()); top.reachedBy != this || top.blocked || top.state.hidden)
+        return;
     const auto test = [&](SceneObject& object, const auto& areaOf) {
         const Ancestor& own = AncestryOf(object);
         if (own.reachedBy != this || own.blocked || own.state.hidden || !object.IsActiveInHierarchy())
