@@ -98,11 +98,21 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
             hits.push_back(hit);
     };
     Link();
-    for (const Ref<Image>& image : _images)
-        if (image && image->catchesPointer && image->IsActiveAndEnabled())
+    _gatesOpen.assign(_gates.size(), 0);
+    const auto isOpen = [&](uint32_t gate) {
+        if (!_gatesOpen[gate]) {
+            const Ancestor& own = AncestryOf(*_gates[gate]);
+            _gatesOpen[gate] = own.reachedBy == this && !own.blocked && !own.state.hidden ? 1 : 2;
+        }
+        return _gatesOpen[gate] == 1;
+    };
+    for (size_t i = 0; i < _images.size(); ++i)
+        if (const Ref<Image>& image = _images[i];
+            isOpen(_imageGates[i]) && image && image->catchesPointer && image->IsActiveAndEnabled())
             test(image->Object(), [&] { return image->PointerArea(); });
-    for (const Ref<UiRect>& rect : _rects)
-        if (rect && rect->catchesPointer && rect->IsActiveAndEnabled())
+    for (size_t i = 0; i < _rects.size(); ++i)
+        if (const Ref<UiRect>& rect = _rects[i];
+            isOpen(_rectGates[i]) && rect && rect->catchesPointer && rect->IsActiveAndEnabled())
             test(rect->Object(), [&] { return rect->LocalRect(); });
 }
 
@@ -153,6 +163,29 @@ void UiRaycaster::Link() {
     const std::vector<UiRect*> rects = Object().FindAllInChildren<UiRect>(Inactive::Include);
     _images.assign(images.begin(), images.end());
     _rects.assign(rects.begin(), rects.end());
+
+    std::unordered_map<const SceneObject*, uint32_t> numbers;
+    _gates.clear();
+    const auto gateOf = [&](const Component* component) {
+        const SceneObject* gate = &component->Object();
+        const auto isGate = [](const SceneObject& object) {
+            return std::ranges::any_of(object.Components(), [](const Component* each) {
+                return dynamic_cast<const DrawScope*>(each) || dynamic_cast<const UiRaycaster*>(each);
+            });
+        };
+        while (gate != &Object() && !isGate(*gate))
+            gate = gate->Parent();
+        const auto [found, isNew] = numbers.try_emplace(gate, uint32_t(_gates.size()));
+        if (isNew)
+            _gates.push_back(gate);
+        return found->second;
+    };
+    _imageGates.clear();
+    for (const Image* image : images)
+        _imageGates.push_back(gateOf(image));
+    _rectGates.clear();
+    for (const UiRect* rect : rects)
+        _rectGates.push_back(gateOf(rect));
 }
 
 bool UiRaycaster::Blocks(const SceneObject& object) {

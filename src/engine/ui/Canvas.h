@@ -94,6 +94,12 @@ class UiRaycaster : public Raycaster {
     uint64_t _linkedVersion = 0;
     std::vector<Ref<Image>> _images;
     std::vector<Ref<UiRect>> _rects;
+    /// For each image and rectangle, the nearest object at or above it whose components can block, hide, clip or
+    /// claim it: everything between shares that object's answer, so a closed one rules them all out at once.
+    std::vector<const SceneObject*> _gates;
+    std::vector<uint32_t> _imageGates, _rectGates;
+    /// For the current ray: 0 not asked yet, 1 open, 2 closed.
+    std::vector<uint8_t> _gatesOpen;
     uint64_t _ancestorsVersion = 0, _ray = 0;
     std::unordered_map<const SceneObject*, Ancestor> _ancestors;
 
