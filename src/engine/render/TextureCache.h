@@ -11,7 +11,8 @@
 namespace Ruridid {
 
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
-/// uploaded; a big one is kept no larger than it is shown. A texture is freed the frame after its last owner lets go.
+/// uploaded; a big one is kept no larger than it is shown. A texture is freed the frame after its last owner lets go,
+/// and given back, to be decoded again when wanted, once no live renderer has shown it for a while.
 class TextureCache {
 public:
     TextureCache();
@@ -50,6 +51,7 @@ private:
         std::optional<Coverage> coverage;
         bool shrunk = false;
         int filter = 0, wrap = 0;
+        uint64_t lastBound = 0;
     };
 
     static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig);
@@ -58,8 +60,10 @@ private:
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);
     void Collect(Entry& entry);
     void Upload(Entry& entry, Prepared prepared);
+    bool IsIdle(const Entry& entry, const Texture& texture, uint64_t frame) const;
 
     std::unordered_map<const Texture*, Entry> _entries;
+    uint64_t _frame = 0;
     float _screenScale = 1;
     int _largestSide = 0;
 };

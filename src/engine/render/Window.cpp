@@ -6,9 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/WindowInput.h"
 #include "engine/scene/App.h"
+#include "engine/scene/ObjectLoader.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -18,6 +20,7 @@
 
 #include <malloc.h>
 #include <thread>
+#include <unordered_set>
 
 namespace Ruridid {
 namespace {
@@ -107,6 +110,61 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     return context;
 }
 
+/// Decodes pictures as soon as they are loaded, but for those that only idle objects show: the pages and dialogs that
+/// are closed when their scene begins, and the templates, which are copied when wanted. Those wait until they are
+/// first live (see ScenePass::Woken).
+class DecodeAhead : public Tracked {
+public:
+    explicit DecodeAhead(TextureCache& cache) : _cache(cache) {
+        App& app = App::Current();
+        app.Get<PictureLoads>().loaded += Bind(this, &DecodeAhead::Loaded);
+        app.Get<ObjectBuilds>().building += Bind(this, &DecodeAhead::Building);
+        app.Get<ObjectBuilds>().built += Bind(this, &DecodeAhead::Built);
+    }
+    DecodeAhead(const DecodeAhead&) = delete;
+
+private:
+    void Loaded(const Texture& texture) {
+        if (_marks.empty())
+            _cache.Prefetch(texture);
+        else
+            _held.push_back(texture.shared_from_this());
+    }
+
+    void Building() { _marks.push_back(_held.size()); }
+
+    void Built(const SceneObject* root, bool pattern) {
+        const auto first = _held.begin() + ptrdiff_t(_marks.back());
+        _marks.pop_back();
+        std::unordered_set<const Texture*> live, idle;
+        if (root)
+            Sort(*root, !pattern, live, idle);
+        for (auto it = first; it != _held.end(); ++it)
+            if (!idle.contains(it->get()) || live.contains(it->get()))
+                _cache.Prefetch(**it);
+        for (const Texture* texture : live)
+            _cache.Prefetch(*texture);
+        _held.erase(first, _held.end());
+    }
+
+    /// The textures of the renderers that will be live once the tree is, and of the others.
+    static void Sort(const SceneObject& object, bool active, std::unordered_set<const Texture*>& live,
+                     std::unordered_set<const Texture*>& idle) {
+        active = active && object.IsActive();
+        for (const Component* component : object.Components())
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component))
+                if (const Picture* picture = renderer->ShownPicture())
+                    (active && renderer->IsEnabled() ? live : idle).insert(picture->GetTexture().get());
+        for (const SceneObject* child : object.Children())
+            Sort(*child, active, live, idle);
+    }
+
+    TextureCache& _cache;
+    /// Where each tree under construction began holding, the innermost last.
+    std::vector<size_t> _marks;
+    std::vector<std::shared_ptr<const Texture>> _held;
+};
+
 } // namespace
 
 struct Window::Parts {
@@ -125,6 +183,7 @@ struct Window::Parts {
     Painter painter;
     DrawList list;
     ScenePass pass;
+    std::unique_ptr<DecodeAhead> decodeAhead;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -135,8 +194,7 @@ Window::Window(const WindowOptions& options) {
         SetIcon(_parts->window.get(), *icon);
     FollowSize();
     if (options.decodeAhead)
-        App::Current().Get<PictureLoads>().loaded +=
-            Bind(this, [this](const Texture& texture) { _parts->painter.Textures().Prefetch(texture); });
+        _parts->decodeAhead = std::make_unique<DecodeAhead>(_parts->painter.Textures());
 }
 
 Window::~Window() = default;
@@ -207,6 +265,9 @@ void Window::Paint() {
     _parts->painter.Textures().BeginFrame();
     _parts->list.Reset(View::Current());
     _parts->pass.Fill(_parts->list);
+    if (_parts->decodeAhead)
+        for (const Texture* texture : _parts->pass.Woken())
+            _parts->painter.Textures().Prefetch(*texture);
     const Camera* camera = Camera::Main();
     [[maybe_unused]] const DriverMemory driverMemory;
     _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);
