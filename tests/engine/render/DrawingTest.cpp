@@ -110,6 +110,28 @@ TEST_F(DrawingTest, SpritesArePlacedFlippedFittedSlicedAndTiled) {
         EXPECT_THAT(screen.At(x, y), Near(color)) << x << ", " << y;
 }
 
+// The pictures of a closed page are decoded when it opens, and those of one long closed are given back: neither may
+// leave a frame without its picture.
+TEST_F(DrawingTest, APageShowsItsPicturesWhenItOpensAndWhenItOpensAgainLongAfter) {
+    ProvidePicture("page", Painted({144, 144}, [](int, int) { return kGreen; }));
+    Show("{Page: {active: false, Sprite: page}, Stamp: {at: [-4, 0], Sprite: corners}}");
+    SceneObject& page = *World::Current().SceneRoot().FindChild("Page");
+    EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+    for (int time = 0; time < 2; ++time) {
+        page.SetActive(true);
+        app.Step();
+        screen.Draw();
+        EXPECT_THAT(screen.At(0, 0), Near(kGreen)) << "opening " << time;
+        EXPECT_THAT(screen.At(-4.5, -0.5), Near(kRed)) << "opening " << time;
+        page.SetActive(false);
+        for (int frame = 0; frame < 700; ++frame) {
+            app.Step();
+            screen.Draw();
+        }
+        EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+    }
+}
+
 TEST_F(DrawingTest, BlendsFadesAndClips) {
     Show(R"(
   Ground: {Backdrop: {color: '#0000ff'}}
