@@ -110,9 +110,9 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     return context;
 }
 
-/// Decodes pictures as soon as they are loaded, but for those that only idle objects show: the pages and dialogs that
-/// are closed when their scene begins, and the templates, which are copied when wanted. Those wait until they are
-/// first live (see ScenePass::Woken).
+/// Decodes pictures as soon as they are loaded, but for those of a file's objects that no live renderer shows: the
+/// pages and dialogs that are closed when their scene begins, the templates, which are copied when wanted, and the
+/// pictures that only a catalogue names. Those wait until they are first live (see ScenePass::Woken).
 class DecodeAhead : public Tracked {
 public:
     explicit DecodeAhead(TextureCache& cache) : _cache(cache) {
@@ -136,27 +136,33 @@ private:
     void Built(const SceneObject* root, bool pattern) {
         const auto first = _held.begin() + ptrdiff_t(_marks.back());
         _marks.pop_back();
-        std::unordered_set<const Texture*> live, idle;
+        std::unordered_set<const Texture*> live;
         if (root)
-            Sort(*root, !pattern, live, idle);
+            Gather(*root, !pattern, live);
         for (auto it = first; it != _held.end(); ++it)
-            if (!idle.contains(it->get()) || live.contains(it->get()))
+            if (!root || live.contains(it->get()))
                 _cache.Prefetch(**it);
         for (const Texture* texture : live)
             _cache.Prefetch(*texture);
         _held.erase(first, _held.end());
     }
 
-    /// The textures of the renderers that will be live once the tree is, and of the others.
-    static void Sort(const SceneObject& object, bool active, std::unordered_set<const Texture*>& live,
-                     std::unordered_set<const Texture*>& idle) {
+    /// The textures of the renderers that will be live once the tree is. Materials are shared, and their textures
+    /// are all taken.
+    static void Gather(const SceneObject& object, bool active, std::unordered_set<const Texture*>& live) {
         active = active && object.IsActive();
-        for (const Component* component : object.Components())
-            if (const auto* renderer = dynamic_cast<const Renderer*>(component))
-                if (const Picture* picture = renderer->ShownPicture())
-                    (active && renderer->IsEnabled() ? live : idle).insert(picture->GetTexture().get());
+        for (const Component* component : object.Components()) {
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
+                if (const Picture* picture = renderer->ShownPicture(); picture && active && renderer->IsEnabled())
+                    live.insert(picture->GetTexture().get());
+                if (renderer->material)
+                    for (const auto& [name, texture] : renderer->material->Textures())
+                        if (texture)
+                            live.insert(texture.get());
+            }
+        }
         for (const SceneObject* child : object.Children())
-            Sort(*child, active, live, idle);
+            Gather(*child, active, live);
     }
 
     TextureCache& _cache;
