@@ -21,8 +21,7 @@ public:
     virtual Bounds WorldBounds() const;
     /// Adds its triangles. Not every frame is drawn, so nothing that the game can see may depend on this call.
     virtual void Draw(DrawList& list) = 0;
-    /// The picture it draws, if any. Its texture is decoded once the renderer is live, and may be given back after the
-    /// renderer has long been idle.
+    /// The picture it draws, if any. Its texture is decoded ahead once the renderer is live.
     virtual const Picture* ShownPicture() const { return nullptr; }
 
     /// A material that no other renderer has: copied from `material` the first time, and after that has been replaced.

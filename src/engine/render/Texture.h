@@ -42,8 +42,8 @@ public:
     uint32_t Version() const { return _version; }
 
     TextureWrap wrap = TextureWrap::Clamp;
-    /// The last frame in which a live renderer showed it, in sight or not; 0 while none has. The scene pass keeps it,
-    /// and the texture cache gives back what has long gone unused.
+    /// The last frame in which a live renderer showed it, in sight or not; 0 while none has. Kept by the scene pass,
+    /// which so tells when a picture is wanted again.
     mutable uint64_t lastLiveFrame = 0;
 
 private:

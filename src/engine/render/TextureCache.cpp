@@ -3,7 +3,6 @@
 #include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
-#include "engine/scene/App.h"
 
 #include <GLES3/gl3.h>
 
@@ -20,9 +19,6 @@ constexpr int kShrinkArea = 64 * 64;
 constexpr int kBackgroundWidth = 1200;
 /// A shrunk picture that is shown with fewer texels to a pixel is decoded again, larger.
 constexpr float kFewestTexels = 0.85f;
-/// A picture file's texture that no live renderer has shown for this many frames is given back. A closed page or
-/// dialog keeps its pictures for a while, in case it opens again.
-constexpr uint64_t kIdleFrames = 600;
 
 Vec2i Rounded(Vec2 size) {
     return glm::max(Vec2i(glm::round(size)), 1);
@@ -40,19 +36,10 @@ TextureCache::~TextureCache() {
         glDeleteTextures(1, &entry.name);
 }
 
-bool TextureCache::IsIdle(const Entry& entry, const Texture& texture, uint64_t frame) const {
-    // Only a renderer's own picture can be told idle: the frames of an animation, say, are shown by no renderer.
-    return texture.File() && texture.lastLiveFrame != 0 && texture.lastLiveFrame + kIdleFrames < frame &&
-           entry.lastBound + kIdleFrames < frame && !entry.pending.valid();
-}
-
 void TextureCache::BeginFrame() {
-    _frame = Time::Frame() + 1;
-    const bool sweep = _frame % 60 == 0;
     for (auto it = _entries.begin(); it != _entries.end();) {
         Entry& entry = it->second;
-        const std::shared_ptr<const Texture> texture = sweep ? entry.texture.lock() : nullptr;
-        if (entry.texture.expired() || (texture && IsIdle(entry, *texture, _frame))) {
+        if (entry.texture.expired()) {
             glDeleteTextures(1, &entry.name);
             it = _entries.erase(it);
             continue;
@@ -187,7 +174,6 @@ const Coverage* TextureCache::CoverageOf(const Texture& texture) {
 void TextureCache::Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat) {
     Entry& entry = Ready(texture);
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    entry.lastBound = _frame;
 
     const Vec2 density = uvPerPixel * Vec2(entry.size);
     const float texels = std::max(density.x, density.y);

@@ -11,8 +11,7 @@
 namespace Ruridid {
 
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
-/// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A texture is freed the frame after its last owner lets go,
-/// and given back, to be decoded again when wanted, once no live renderer has shown it for a while.
+/// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A texture is freed the frame after its last owner lets go.
 class TextureCache {
 public:
     TextureCache();
@@ -51,7 +50,6 @@ private:
         std::optional<Coverage> coverage;
         bool shrunk = false, mipmapped = false, wantsMipmaps = false;
         int filter = 0, wrap = 0;
-        uint64_t lastBound = 0;
     };
 
     static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps);
@@ -60,10 +58,8 @@ private:
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);
     void Collect(Entry& entry);
     void Upload(Entry& entry, Prepared prepared);
-    bool IsIdle(const Entry& entry, const Texture& texture, uint64_t frame) const;
 
     std::unordered_map<const Texture*, Entry> _entries;
-    uint64_t _frame = 0;
     float _screenScale = 1;
     int _largestSide = 0;
 };
