@@ -39,6 +39,7 @@ public:
     void SetColor(std::string_view name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+    const std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Textures() const { return _textures; }
 
     Blend blend = Blend::Normal;
     /// Its textures, and the renderer's, wrap round at their edges.

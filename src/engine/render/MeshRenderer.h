@@ -12,6 +12,7 @@ public:
     Rect LocalRect() const override { return mesh.GetBounds().Flat(); }
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;
+    const Picture* ShownPicture() const override { return image.get(); }
 
     Mesh mesh;
     /// Its whole texture is used. Without one: the material's "_MainTex", or else plain white.

@@ -26,6 +26,7 @@ public:
     Rect LocalRect() const override { return Rect::FromCenter({}, area); }
     Bounds WorldBounds() const override;
     void Draw(DrawList& list) override;
+    const Picture* ShownPicture() const override { return image.get(); }
 
     /// Without one: the material's "_MainTex", or else a soft dot.
     std::shared_ptr<Picture> image;

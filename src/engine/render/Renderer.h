@@ -6,6 +6,7 @@
 namespace Ruridid {
 
 class DrawList;
+class Picture;
 
 /// Which side of the sprite masks a renderer shows on.
 enum class Masking { None, Inside, Outside };
@@ -20,6 +21,8 @@ public:
     virtual Bounds WorldBounds() const;
     /// Adds its triangles. Not every frame is drawn, so nothing that the game can see may depend on this call.
     virtual void Draw(DrawList& list) = 0;
+    /// The picture it draws, if any. Its texture is decoded ahead once the renderer is live.
+    virtual const Picture* ShownPicture() const { return nullptr; }
 
     /// A material that no other renderer has: copied from `material` the first time, and after that has been replaced.
     Material& OwnMaterial();

@@ -1,7 +1,9 @@
 #include "engine/render/ScenePass.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/App.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/World.h"
 
@@ -11,6 +13,8 @@ void ScenePass::Fill(DrawList& list) {
     _groupCount = 0;
     _maskSets.clear();
     _writtenMaskSet = kNone;
+    _woken.clear();
+    _frame = Time::Frame() + 1;
     OpenGroup(nullptr, kNone);
     Gather(World::Current().SceneRoot(), {}, list.GetView());
     Gather(World::Current().PersistentRoot(), {}, list.GetView());
@@ -36,8 +40,13 @@ void ScenePass::Gather(const SceneObject& object, Context context, const View& v
     _renderersHere.clear();
     for (Component* component : object.Components()) {
         if (auto* renderer = dynamic_cast<Renderer*>(component)) {
-            if (renderer->IsActiveAndEnabled())
+            if (renderer->IsActiveAndEnabled()) {
                 _renderersHere.push_back(renderer);
+                if (const Picture* picture = renderer->ShownPicture())
+                    if (const Texture& texture = *picture->GetTexture();
+                        std::exchange(texture.lastLiveFrame, _frame) + 1 < _frame)
+                        _woken.push_back(&texture);
+            }
         } else if (const auto* scope = dynamic_cast<const DrawScope*>(component)) {
             scope->Apply(context.state);
             if (!group && scope->IsEnabled())

@@ -13,6 +13,9 @@ class ScenePass {
 public:
     /// A renderer that throws is logged and disabled.
     void Fill(DrawList& list);
+    /// The textures of the live renderers that were not live in the frame before: a page or dialog that has begun to
+    /// open, whose pictures may not have been decoded yet.
+    const std::vector<const Texture*>& Woken() const { return _woken; }
 
 private:
     static constexpr int kNone = -1;
@@ -53,6 +56,8 @@ private:
     std::vector<std::vector<const SpriteMask*>> _maskSets;
     int _writtenMaskSet = kNone;
     std::vector<Renderer*> _renderersHere;
+    std::vector<const Texture*> _woken;
+    uint64_t _frame = 0;
 };
 
 } // namespace Ruridid

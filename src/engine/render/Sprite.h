@@ -10,6 +10,7 @@ class Sprite : public Renderer {
 public:
     Rect LocalRect() const override;
     void Draw(DrawList& list) override;
+    const Picture* ShownPicture() const override { return image.get(); }
 
     /// Null draws nothing.
     std::shared_ptr<Picture> image;

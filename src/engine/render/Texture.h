@@ -42,6 +42,9 @@ public:
     uint32_t Version() const { return _version; }
 
     TextureWrap wrap = TextureWrap::Clamp;
+    /// The last frame in which a live renderer showed it, in sight or not; 0 while none has. Kept by the scene pass,
+    /// which so tells when a picture is wanted again.
+    mutable uint64_t lastLiveFrame = 0;
 
 private:
     std::shared_ptr<const AssetFile> _file;

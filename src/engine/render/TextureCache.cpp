@@ -83,8 +83,11 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
     std::optional<Vec2i> sizeIfBig;
     if (texture.Size().x * texture.Size().y >= kShrinkArea)
         sizeIfBig = Rounded(glm::min(wantedSize, Vec2(_largestSide)));
-    const auto job = std::make_shared<std::packaged_task<Prepared()>>(
-        [file = texture.File(), sizeIfBig] { return Prepare(Bitmap::Load(*file), TextureFilter::Smooth, sizeIfBig); });
+    // A big picture is decoded at the size it is shown, which needs no smaller copies until it is shown smaller.
+    const bool mipmaps = !sizeIfBig || entry.wantsMipmaps;
+    const auto job = std::make_shared<std::packaged_task<Prepared()>>([file = texture.File(), sizeIfBig, mipmaps] {
+        return Prepare(Bitmap::Load(*file), TextureFilter::Smooth, sizeIfBig, mipmaps);
+    });
     entry.pending = job->get_future();
     // A frame that needs the picture decodes it itself rather than wait for the pictures queued before it.
     const auto claimed = std::make_shared<std::atomic_flag>();
@@ -95,7 +98,8 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
     Workers::Current().Run(entry.claim);
 }
 
-TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig) {
+TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig,
+                                             bool mipmaps) {
     Prepared prepared;
     if (filter != TextureFilter::Point)
         pixels.PremultiplyAlpha();
@@ -105,7 +109,8 @@ TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter
             pixels = pixels.Shrunk(*sizeIfBig);
         prepared.coverage = Coverage::Of(pixels);
     }
-    const bool wantsMipmaps = filter == TextureFilter::Smooth && !(sizeIfBig && pixels.Width() >= kBackgroundWidth);
+    const bool wantsMipmaps =
+        mipmaps && filter == TextureFilter::Smooth && !(sizeIfBig && pixels.Width() >= kBackgroundWidth);
     prepared.levels.push_back(std::move(pixels));
     while (wantsMipmaps && prepared.levels.back().Size() != Vec2i(1))
         prepared.levels.push_back(prepared.levels.back().Shrunk(prepared.levels.back().Size() / 2));
@@ -140,6 +145,7 @@ void TextureCache::Upload(Entry& entry, Prepared prepared) {
     entry.size = top.Size();
     entry.coverage = std::move(prepared.coverage);
     entry.shrunk = prepared.shrunk;
+    entry.mipmapped = prepared.levels.size() > 1;
     entry.filter = entry.wrap = 0;
 }
 
@@ -151,7 +157,7 @@ TextureCache::Entry& TextureCache::Ready(const Texture& texture) {
         entry.pending = {};
         entry.claim = {};
         const Bitmap& pixels = texture.Pixels();
-        Upload(entry, Prepare(pixels.Bytes().empty() ? Bitmap(1, 1) : pixels, texture.Filter(), {}));
+        Upload(entry, Prepare(pixels.Bytes().empty() ? Bitmap(1, 1) : pixels, texture.Filter(), {}, true));
     } else if (entry.name == 0) {
         Collect(entry);
     }
@@ -173,9 +179,16 @@ void TextureCache::Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat) {
     const float texels = std::max(density.x, density.y);
     if (entry.shrunk && !entry.pending.valid() && texels > 0 && texels < kFewestTexels && entry.size.x < _largestSide)
         Decode(entry, texture, Vec2(entry.size) * (1.2f / texels));
+    // Shown smaller than it was decoded, it is decoded again with its smaller copies; till then it is drawn without.
+    const bool small = texture.Filter() == TextureFilter::Smooth && texels > kMostTexelsWithoutMipmaps;
+    if (small && !entry.mipmapped && !entry.wantsMipmaps && texture.File() && !entry.pending.valid() &&
+        entry.size != Vec2i(1)) {
+        entry.wantsMipmaps = true;
+        Decode(entry, texture, Vec2(entry.size));
+    }
 
     const int plain = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    const bool mipmaps = texture.Filter() == TextureFilter::Smooth && texels > kMostTexelsWithoutMipmaps;
+    const bool mipmaps = small && entry.mipmapped;
     if (const int filter = mipmaps ? GL_LINEAR_MIPMAP_LINEAR : plain; std::exchange(entry.filter, filter) != filter) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);

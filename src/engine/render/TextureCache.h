@@ -11,7 +11,7 @@
 namespace Ruridid {
 
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
-/// uploaded; a big one is kept no larger than it is shown. A texture is freed the frame after its last owner lets go.
+/// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A texture is freed the frame after its last owner lets go.
 class TextureCache {
 public:
     TextureCache();
@@ -48,11 +48,11 @@ private:
         uint32_t name = 0;
         Vec2i size;
         std::optional<Coverage> coverage;
-        bool shrunk = false;
+        bool shrunk = false, mipmapped = false, wantsMipmaps = false;
         int filter = 0, wrap = 0;
     };
 
-    static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig);
+    static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps);
     Entry& Find(const Texture& texture);
     Entry& Ready(const Texture& texture);
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);

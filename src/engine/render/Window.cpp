@@ -6,9 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/WindowInput.h"
 #include "engine/scene/App.h"
+#include "engine/scene/ObjectLoader.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -18,6 +20,7 @@
 
 #include <malloc.h>
 #include <thread>
+#include <unordered_set>
 
 namespace Ruridid {
 namespace {
@@ -107,6 +110,67 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     return context;
 }
 
+/// Decodes pictures as soon as they are loaded, but for those of a file's objects that no live renderer shows: the
+/// pages and dialogs that are closed when their scene begins, the templates, which are copied when wanted, and the
+/// pictures that only a catalogue names. Those wait until they are first live (see ScenePass::Woken).
+class DecodeAhead : public Tracked {
+public:
+    explicit DecodeAhead(TextureCache& cache) : _cache(cache) {
+        App& app = App::Current();
+        app.Get<PictureLoads>().loaded += Bind(this, &DecodeAhead::Loaded);
+        app.Get<ObjectBuilds>().building += Bind(this, &DecodeAhead::Building);
+        app.Get<ObjectBuilds>().built += Bind(this, &DecodeAhead::Built);
+    }
+    DecodeAhead(const DecodeAhead&) = delete;
+
+private:
+    void Loaded(const Texture& texture) {
+        if (_marks.empty())
+            _cache.Prefetch(texture);
+        else
+            _held.push_back(texture.shared_from_this());
+    }
+
+    void Building() { _marks.push_back(_held.size()); }
+
+    void Built(const SceneObject* root, bool pattern) {
+        const auto first = _held.begin() + ptrdiff_t(_marks.back());
+        _marks.pop_back();
+        std::unordered_set<const Texture*> live;
+        if (root)
+            Gather(*root, !pattern, live);
+        for (auto it = first; it != _held.end(); ++it)
+            if (!root || live.contains(it->get()))
+                _cache.Prefetch(**it);
+        for (const Texture* texture : live)
+            _cache.Prefetch(*texture);
+        _held.erase(first, _held.end());
+    }
+
+    /// The textures of the renderers that will be live once the tree is. Materials are shared, and their textures
+    /// are all taken.
+    static void Gather(const SceneObject& object, bool active, std::unordered_set<const Texture*>& live) {
+        active = active && object.IsActive();
+        for (const Component* component : object.Components()) {
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
+                if (const Picture* picture = renderer->ShownPicture(); picture && active && renderer->IsEnabled())
+                    live.insert(picture->GetTexture().get());
+                if (renderer->material)
+                    for (const auto& [name, texture] : renderer->material->Textures())
+                        if (texture)
+                            live.insert(texture.get());
+            }
+        }
+        for (const SceneObject* child : object.Children())
+            Gather(*child, active, live);
+    }
+
+    TextureCache& _cache;
+    /// Where each tree under construction began holding, the innermost last.
+    std::vector<size_t> _marks;
+    std::vector<std::shared_ptr<const Texture>> _held;
+};
+
 } // namespace
 
 struct Window::Parts {
@@ -125,6 +189,7 @@ struct Window::Parts {
     Painter painter;
     DrawList list;
     ScenePass pass;
+    std::unique_ptr<DecodeAhead> decodeAhead;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -135,8 +200,7 @@ Window::Window(const WindowOptions& options) {
         SetIcon(_parts->window.get(), *icon);
     FollowSize();
     if (options.decodeAhead)
-        App::Current().Get<PictureLoads>().loaded +=
-            Bind(this, [this](const Texture& texture) { _parts->painter.Textures().Prefetch(texture); });
+        _parts->decodeAhead = std::make_unique<DecodeAhead>(_parts->painter.Textures());
 }
 
 Window::~Window() = default;
@@ -207,6 +271,9 @@ void Window::Paint() {
     _parts->painter.Textures().BeginFrame();
     _parts->list.Reset(View::Current());
     _parts->pass.Fill(_parts->list);
+    if (_parts->decodeAhead)
+        for (const Texture* texture : _parts->pass.Woken())
+            _parts->painter.Textures().Prefetch(*texture);
     const Camera* camera = Camera::Main();
     [[maybe_unused]] const DriverMemory driverMemory;
     _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);

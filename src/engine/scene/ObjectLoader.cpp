@@ -67,14 +67,26 @@ SceneObject* FindByName(SceneObject& scope, std::string_view name, const Data& w
     return nullptr;
 }
 
+/// Tells those who listen of a tree being built, and of how its building ended.
+struct BuildNotice {
+    explicit BuildNotice(bool pattern) : pattern(pattern) { builds.building(); }
+    ~BuildNotice() { builds.built(built, pattern); }
+    BuildNotice(const BuildNotice&) = delete;
+
+    ObjectBuilds& builds = App::Current().Get<ObjectBuilds>();
+    const SceneObject* built = nullptr;
+    bool pattern;
+};
+
 } // namespace
 
-std::unique_ptr<SceneObject> ObjectLoader::Load(std::string_view address, std::string name) {
-    return Build(Expand(Assets::Current().LoadData(address)), std::move(name));
+std::unique_ptr<SceneObject> ObjectLoader::Load(std::string_view address, std::string name, bool pattern) {
+    return Build(Expand(Assets::Current().LoadData(address)), std::move(name), pattern);
 }
 
-std::unique_ptr<SceneObject> ObjectLoader::Build(const Data& data, std::string name) {
+std::unique_ptr<SceneObject> ObjectLoader::Build(const Data& data, std::string name, bool pattern) {
     auto root = std::make_unique<SceneObject>(std::move(name));
+    BuildNotice notice(pattern);
     std::vector<Component*> components;
     BuildObject(*root, data, components);
 
@@ -102,6 +114,7 @@ std::unique_ptr<SceneObject> ObjectLoader::Build(const Data& data, std::string n
             noting([&] { CheckAt(component->_source, component->Describe(), [&] { component->Validate(); }); });
     if (!faults.empty())
         throw ContentError(Join(faults, "\n"));
+    notice.built = root.get();
     return root;
 }
 
@@ -236,7 +249,7 @@ Template::Template(const AssetFile& file) {
     if (!loading.insert(file.address).second)
         throw ContentError(Format("{0}: the template refers to itself", file.address));
     try {
-        _root = ObjectLoader::Load(file.address, std::filesystem::path(file.address).stem());
+        _root = ObjectLoader::Load(file.address, std::filesystem::path(file.address).stem(), true);
     } catch (...) {
         loading.erase(file.address);
         throw;

@@ -12,9 +12,10 @@ class Config;
 /// are in no scene yet, so none of their callbacks has run. Any fault is a ContentError with the file and line.
 class ObjectLoader : DataReader {
 public:
-    static std::unique_ptr<SceneObject> Load(std::string_view address, std::string name);
+    /// `pattern` is for a template's objects, which are never live themselves but copied.
+    static std::unique_ptr<SceneObject> Load(std::string_view address, std::string name, bool pattern = false);
     /// From data that has been through Expand.
-    static std::unique_ptr<SceneObject> Build(const Data& data, std::string name);
+    static std::unique_ptr<SceneObject> Build(const Data& data, std::string name, bool pattern = false);
 
 private:
     friend class Configs;
@@ -34,6 +35,14 @@ private:
     /// The object that names are looked up from; null in a configuration file.
     SceneObject* _place;
     std::vector<std::shared_ptr<void>>& _kept;
+};
+
+/// The service through which others hear of each object tree that a file is turned into: `building` before the first
+/// of its fields is read, `built` once it stands, before any of it is live (with null when the file was faulty, and
+/// whether it is a template's). Trees may be built within one another, as a file's templates are loaded.
+struct ObjectBuilds {
+    Event<> building;
+    Event<const SceneObject*, bool> built;
 };
 
 /// An object file that stands ready to be copied with SceneObject::Instantiate. A `Ref` field reaches one by its

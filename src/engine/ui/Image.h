@@ -38,6 +38,7 @@ public:
     Vec2 NaturalSize(float width) const override;
     Vec2 NaturalPivot() const override;
     Rect LocalRect() const override;
+    const Picture* ShownPicture() const override { return image.get(); }
     void Draw(DrawList& list) override;
 
 private:

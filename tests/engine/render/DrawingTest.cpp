@@ -110,6 +110,27 @@ TEST_F(DrawingTest, SpritesArePlacedFlippedFittedSlicedAndTiled) {
         EXPECT_THAT(screen.At(x, y), Near(color)) << x << ", " << y;
 }
 
+// The pictures of a closed page are decoded only when it opens, which may leave no frame without its picture.
+TEST_F(DrawingTest, APageShowsItsPicturesWhenItOpensAndWhenItOpensAgain) {
+    ProvidePicture("page", Painted({144, 144}, [](int, int) { return kGreen; }));
+    Show("{Page: {active: false, Sprite: page}, Stamp: {at: [-4, 0], Sprite: corners}}");
+    SceneObject& page = *World::Current().SceneRoot().FindChild("Page");
+    EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+    for (int time = 0; time < 2; ++time) {
+        page.SetActive(true);
+        app.Step();
+        screen.Draw();
+        EXPECT_THAT(screen.At(0, 0), Near(kGreen)) << "opening " << time;
+        EXPECT_THAT(screen.At(-4.5, -0.5), Near(kRed)) << "opening " << time;
+        page.SetActive(false);
+        for (int frame = 0; frame < 3; ++frame) {
+            app.Step();
+            screen.Draw();
+        }
+        EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+    }
+}
+
 TEST_F(DrawingTest, BlendsFadesAndClips) {
     Show(R"(
   Ground: {Backdrop: {color: '#0000ff'}}
