@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/App.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/App.h"
 #include "engine/scene/World.h"
 
 namespace Ruridid {
