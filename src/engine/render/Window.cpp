@@ -125,26 +125,20 @@ public:
 
 private:
     void Loaded(const Texture& texture) {
-        if (_marks.empty())
+        if (_building == 0)
             _cache.Prefetch(texture);
-        else
-            _held.push_back(texture.shared_from_this());
     }
 
-    void Building() { _marks.push_back(_held.size()); }
+    void Building() { ++_building; }
 
+    /// A faulty file's tree is dropped, and its pictures with it.
     void Built(const SceneObject* root, bool pattern) {
-        const auto first = _held.begin() + ptrdiff_t(_marks.back());
-        _marks.pop_back();
+        --_building;
         std::unordered_set<const Texture*> live;
         if (root)
             Gather(*root, !pattern, live);
-        for (auto it = first; it != _held.end(); ++it)
-            if (!root || live.contains(it->get()))
-                _cache.Prefetch(**it);
         for (const Texture* texture : live)
             _cache.Prefetch(*texture);
-        _held.erase(first, _held.end());
     }
 
     /// The textures of the renderers that will be live once the tree is. Materials are shared, and their textures
@@ -166,9 +160,8 @@ private:
     }
 
     TextureCache& _cache;
-    /// Where each tree under construction began holding, the innermost last.
-    std::vector<size_t> _marks;
-    std::vector<std::shared_ptr<const Texture>> _held;
+    /// How many trees are being built, one within another.
+    int _building = 0;
 };
 
 } // namespace
