@@ -9,6 +9,10 @@ namespace Ruridid {
 /// An offscreen window for a test that looks at pixels. Declare it after the TestApp.
 class TestScreen {
 public:
+    /// With `decodeAhead`, pictures are decoded on workers as the app's window decodes them.
+    explicit TestScreen(bool decodeAhead = false)
+        : _window({.mode = WindowMode::Offscreen, .decodeAhead = decodeAhead}) {}
+
     /// Draws the scene as it stands. When RURIDID_SHOTS names a folder, the picture is also saved there, under the
     /// test's name and `label`.
     const Bitmap& Draw(std::string_view label = {});
@@ -18,7 +22,7 @@ public:
     int DrawCalls() const { return _window.DrawCalls(); }
 
 private:
-    Window _window{{.mode = WindowMode::Offscreen, .decodeAhead = false}};
+    Window _window;
     Bitmap _pixels;
 };
 

@@ -136,6 +136,24 @@ int Animator::RequireState(std::string_view name) const {
     throw ArgumentError(Format("{0} has no state '{1}'", Describe(), name));
 }
 
+std::vector<const SceneObject*> Animator::HiddenAtStart() const {
+    std::vector<const SceneObject*> hidden;
+    Runtime& runtime = Running();
+    for (const AnimatorLayer& layer : runtime.layers) {
+        const Clip& clip = layer.GetCurrent().clip;
+        for (const Track& track : clip.tracks) {
+            if (track.aspect != Aspect::Fade && track.aspect != Aspect::Active)
+                continue;
+            const Key& first = track.keys.front();
+            if (first.time > 0 || !first.value.IsScalar())
+                continue;
+            if (track.aspect == Aspect::Fade ? first.value.AsFloat() <= 0 : !first.value.AsBool())
+                hidden.push_back(&runtime.rig.Target(track));
+        }
+    }
+    return hidden;
+}
+
 void Animator::OnEnable() {
     Running();
     Wake();

@@ -51,6 +51,10 @@ public:
     void SetSpeed(float value);
     void SetUnscaled(bool value);
 
+    /// The objects that the states the layers begin in fade out entirely or switch off from their first moment: what
+    /// will not be seen once the animator has first played, asked before it has.
+    std::vector<const SceneObject*> HiddenAtStart() const;
+
     bool HasParameter(std::string_view name) const;
     bool HasState(int hash, int layer) const;
     /// For a component's Validate. RequireState gives the first layer that has the state.

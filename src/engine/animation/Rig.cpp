@@ -221,6 +221,10 @@ BoundClip Rig::Bind(const Clip& clip) {
     return bound;
 }
 
+SceneObject& Rig::Target(const Track& track) const {
+    return FindObject(_root, track.member.owner, track.member.where);
+}
+
 BoundTrack Rig::BindTransform(const Track& track, const Clip& clip) {
     SceneObject& object = FindObject(_root, track.member.owner, track.member.where);
     Channel& channel = ChannelFor(&object, track.aspect, TransformChannel(object, track.aspect));

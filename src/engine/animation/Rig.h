@@ -83,6 +83,9 @@ public:
     /// Throws ContentError, with file and line, for a path, property or value that does not fit.
     BoundClip Bind(const Clip& clip);
 
+    /// The object that a track of a clip animates, found as Bind finds it.
+    SceneObject& Target(const Track& track) const;
+
     /// Returns every property that has been animated to its authored value.
     void Restore();
     void Flush();

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -163,6 +164,43 @@ Bitmap Bitmap::Decode(std::span<const uint8_t> bytes, std::string_view name) {
     if (bytes.empty())
         throw ContentError(Format("The picture {0} cannot be read: it is empty", name));
     return Read(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), name);
+}
+
+std::optional<Vec2i> Bitmap::SizeOf(std::span<const uint8_t> bytes) {
+    const auto number = [&](size_t at, size_t length) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < length; ++i)
+            value = value << 8 | bytes[at + i];
+        return value;
+    };
+    const auto sensible = [](uint32_t width, uint32_t height) -> std::optional<Vec2i> {
+        constexpr uint32_t kLargest = 1 << 15;
+        if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+            return std::nullopt;
+        return Vec2i(int(width), int(height));
+    };
+    constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 24 && std::ranges::equal(bytes.first(8), kPngSignature))
+        return sensible(number(16, 4), number(20, 4));
+    if (bytes.size() < 4 || number(0, 2) != 0xFFD8)
+        return std::nullopt;
+    // A JPEG is a chain of marked segments; the frame header gives the size.
+    for (size_t at = 2; at + 9 <= bytes.size();) {
+        if (bytes[at] != 0xFF)
+            return std::nullopt;
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+            return sensible(number(at + 7, 2), number(at + 5, 2));
+        if (marker == 0xD9 || marker == 0xDA)
+            return std::nullopt;
+        at += 2 + number(at + 2, 2);
+    }
+    return std::nullopt;
 }
 
 Bitmap Bitmap::Load(const AssetFile& file) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     /// Reads a PNG or JPEG. A broken one throws ContentError, with `name` in the message. Safe on any thread.
     static Bitmap Decode(std::span<const uint8_t> bytes, std::string_view name);
     static Bitmap Load(const AssetFile& file);
+    /// The size that a PNG or JPEG says it has, read from its header without decoding it; none when it says nothing
+    /// that makes sense.
+    static std::optional<Vec2i> SizeOf(std::span<const uint8_t> bytes);
 
     std::vector<uint8_t> EncodePng() const;
     /// Alpha is dropped. `quality` runs from 1 to 100.

@@ -40,13 +40,8 @@ void ScenePass::Gather(const SceneObject& object, Context context, const View& v
     _renderersHere.clear();
     for (Component* component : object.Components()) {
         if (auto* renderer = dynamic_cast<Renderer*>(component)) {
-            if (renderer->IsActiveAndEnabled()) {
+            if (renderer->IsActiveAndEnabled())
                 _renderersHere.push_back(renderer);
-                if (const Picture* picture = renderer->ShownPicture())
-                    if (const Texture& texture = *picture->GetTexture();
-                        std::exchange(texture.lastLiveFrame, _frame) + 1 < _frame)
-                        _woken.push_back(&texture);
-            }
         } else if (const auto* scope = dynamic_cast<const DrawScope*>(component)) {
             scope->Apply(context.state);
             if (!group && scope->IsEnabled())
@@ -62,7 +57,20 @@ void ScenePass::Gather(const SceneObject& object, Context context, const View& v
         const SortKey key = SortKey::Of(group->layer, group->order, object, _groups[outer].component, view);
         _groups[outer].items.push_back({key, nullptr, context});
     }
-    if (!context.state.hidden && context.state.alpha > 0) {
+    const bool seen = !context.state.hidden && context.state.alpha > 0;
+    for (Renderer* renderer : _renderersHere) {
+        const Picture* picture = renderer->ShownPicture();
+        if (!picture)
+            continue;
+        const Texture& texture = *picture->GetTexture();
+        if (seen && renderer->color.a > 0) {
+            if (std::exchange(texture.lastLiveFrame, _frame) + 1 < _frame)
+                _woken.push_back(&texture);
+        } else {
+            texture.lastFadedFrame = _frame;
+        }
+    }
+    if (seen) {
         Group& around = _groups[context.group];
         for (Renderer* renderer : _renderersHere)
             around.items.push_back(

@@ -13,8 +13,8 @@ class ScenePass {
 public:
     /// A renderer that throws is logged and disabled.
     void Fill(DrawList& list);
-    /// The textures of the live renderers that were not live in the frame before: a page or dialog that has begun to
-    /// open, whose pictures may not have been decoded yet.
+    /// The textures of the live renderers that are seen, faded in, but were not in the frame before: a page or dialog
+    /// that has begun to open, whose pictures may not have been decoded yet.
     const std::vector<const Texture*>& Woken() const { return _woken; }
 
 private:

@@ -42,9 +42,11 @@ public:
     uint32_t Version() const { return _version; }
 
     TextureWrap wrap = TextureWrap::Clamp;
-    /// The last frame in which a live renderer showed it, in sight or not; 0 while none has. Kept by the scene pass,
-    /// which so tells when a picture is wanted again.
+    /// The last frame in which a live renderer showed it, in sight or not, but not faded out; 0 while none has. Kept by
+    /// the scene pass, which so tells when a picture is wanted again.
     mutable uint64_t lastLiveFrame = 0;
+    /// The last frame in which a live renderer held it faded out, on a closed page or dialog.
+    mutable uint64_t lastFadedFrame = 0;
 
 private:
     std::shared_ptr<const AssetFile> _file;

@@ -17,6 +17,8 @@ constexpr int kBigArea = 300 * 300;
 constexpr int kShrinkArea = 64 * 64;
 /// From this many pixels across, a big picture is a background, which is never shown small enough to need mipmaps.
 constexpr int kBackgroundWidth = 1200;
+/// After this many frames faded out, a picture's pixels are given back.
+constexpr uint64_t kClosedFrames = 120;
 /// A shrunk picture that is shown with fewer texels to a pixel is decoded again, larger.
 constexpr float kFewestTexels = 0.85f;
 
@@ -39,7 +41,11 @@ TextureCache::~TextureCache() {
 void TextureCache::BeginFrame() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         Entry& entry = it->second;
-        if (entry.texture.expired()) {
+        const std::shared_ptr<const Texture> texture = entry.texture.lock();
+        // A picture of a page that has stayed closed for a while is decoded again when the page next opens.
+        const bool closed = texture && texture->File() && entry.name != 0 && !entry.pending.valid() &&
+                            texture->lastFadedFrame > texture->lastLiveFrame + kClosedFrames;
+        if (!texture || closed) {
             glDeleteTextures(1, &entry.name);
             it = _entries.erase(it);
             continue;

@@ -12,7 +12,8 @@ namespace Ruridid {
 
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
 /// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A
-/// texture is freed the frame after its last owner lets go.
+/// texture is freed the frame after its last owner lets go, and a picture's also once every renderer that shows it has
+/// been faded out for two seconds.
 class TextureCache {
 public:
     TextureCache();

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
@@ -110,9 +111,10 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     return context;
 }
 
-/// Decodes pictures as soon as they are loaded, but for those of a file's objects that no live renderer shows: the
-/// pages and dialogs that are closed when their scene begins, the templates, which are copied when wanted, and the
-/// pictures that only a catalogue names. Those wait until they are first live (see ScenePass::Woken).
+/// Decodes pictures as soon as they are loaded, but for those of a file's objects that nothing will show when the tree
+/// is live: the pages and dialogs that are switched off or faded out when their scene begins, the templates, which are
+/// copied when wanted, and the pictures that only a catalogue names. Those wait until they are first seen (see
+/// ScenePass::Woken).
 class DecodeAhead : public Tracked {
 public:
     explicit DecodeAhead(TextureCache& cache) : _cache(cache) {
@@ -134,20 +136,34 @@ private:
     /// A faulty file's tree is dropped, and its pictures with it.
     void Built(const SceneObject* root, bool pattern) {
         --_building;
+        std::unordered_set<const SceneObject*> hidden;
         std::unordered_set<const Texture*> live;
         if (root)
-            Gather(*root, !pattern, live);
+            Gather(*root, !pattern, hidden, live);
         for (const Texture* texture : live)
             _cache.Prefetch(*texture);
     }
 
-    /// The textures of the renderers that will be live once the tree is. Materials are shared, and their textures
-    /// are all taken.
-    static void Gather(const SceneObject& object, bool active, std::unordered_set<const Texture*>& live) {
-        active = active && object.IsActive();
+    /// The textures of the renderers that will be live and seen once the tree is: not below an object that is
+    /// switched off, faded out, or hidden by an animator's first state. Materials are shared, and their textures are
+    /// all taken.
+    static void Gather(const SceneObject& object, bool shown, std::unordered_set<const SceneObject*>& hidden,
+                       std::unordered_set<const Texture*>& live) {
+        for (const Component* component : object.Components())
+            if (const auto* animator = dynamic_cast<const Animator*>(component); animator && animator->IsEnabled())
+                try {
+                    for (const SceneObject* faded : animator->HiddenAtStart())
+                        hidden.insert(faded);
+                } catch (const ContentError&) {
+                    // The animator reports its own fault when it first plays.
+                }
+        DrawState state;
+        state.Enter(object);
+        shown = shown && object.IsActive() && !hidden.contains(&object) && !state.hidden && state.alpha > 0;
         for (const Component* component : object.Components()) {
             if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
-                if (const Picture* picture = renderer->ShownPicture(); picture && active && renderer->IsEnabled())
+                if (const Picture* picture = renderer->ShownPicture();
+                    picture && shown && renderer->IsEnabled() && renderer->color.a > 0)
                     live.insert(picture->GetTexture().get());
                 if (renderer->material)
                     for (const auto& [name, texture] : renderer->material->Textures())
@@ -156,7 +172,7 @@ private:
             }
         }
         for (const SceneObject* child : object.Children())
-            Gather(*child, active, live);
+            Gather(*child, shown, hidden, live);
     }
 
     TextureCache& _cache;

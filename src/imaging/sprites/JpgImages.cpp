@@ -3,22 +3,31 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/App.h"
 
 namespace Ruridid {
 namespace {
 
-std::shared_ptr<Texture> DecodeOrLog(const BytesAsset* asset, const Component& owner) {
+/// The picture is decoded on a worker once something draws it; only its header is read now, for its size. Given the
+/// size at which it is shown, in design pixels, it is decoded no larger than that until it is shown larger.
+std::shared_ptr<Texture> DecodeOrLog(const BytesAsset* asset, const Component& owner, Vec2 shown = {}) {
     if (!asset) {
         Log::Error("{0} has no picture", owner.Describe());
         return nullptr;
     }
-    try {
-        const std::span bytes(reinterpret_cast<const uint8_t*>(asset->bytes.data()), asset->bytes.size());
-        return std::make_shared<Texture>(Bitmap::Decode(bytes, "the picture of " + owner.Describe()));
-    } catch (const ContentError&) {
-        Log::Exception();
+    const std::span bytes(reinterpret_cast<const uint8_t*>(asset->bytes.data()), asset->bytes.size());
+    const std::optional<Vec2i> size = Bitmap::SizeOf(bytes);
+    if (!size) {
+        Log::Error("The picture of {0} cannot be read: it is no PNG or JPEG", owner.Describe());
         return nullptr;
     }
+    AssetFile file{.address = "the picture of " + owner.Describe(),
+                   .bytes = std::make_shared<const std::string>(asset->bytes)};
+    const bool fits = shown.x >= 1 && shown.y >= 1 && shown.x < float(size->x) && shown.y < float(size->y);
+    auto texture = std::make_shared<Texture>(file, fits ? Vec2i(glm::ceil(shown)) : *size);
+    App::Current().Get<PictureLoads>().loaded(*texture);
+    return texture;
 }
 
 } // namespace
@@ -40,7 +49,7 @@ void TovuUIJpgImage::ReloadTexture() {
 
 const std::shared_ptr<Texture>& TovuUIJpgImage::GetTexture() {
     if (!_texture && !_isBroken && Options().JpgTexture()) {
-        _texture = DecodeOrLog(Options().JpgTexture().get(), *this);
+        _texture = DecodeOrLog(Options().JpgTexture().get(), *this, LocalRect().Size());
         _isBroken = !_texture;
     }
     return _texture;

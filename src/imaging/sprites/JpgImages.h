@@ -3,8 +3,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
-// Large pictures ship as JPEG files in byte assets, and are decoded when their object is created. A file that does not
-// decode is logged, and its component then shows nothing.
+// Large pictures ship as JPEG files in byte assets, and are decoded on a worker once they are first drawn. A file whose
+// header does not read is logged, and its component then shows nothing; one that breaks further on is logged when it
+// is decoded, and shows nothing.
 
 namespace Ruridid {
 

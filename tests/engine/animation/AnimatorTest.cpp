@@ -68,6 +68,29 @@ struct AnimatorTest : testing::Test {
     Ref<Puppet> puppet;
 };
 
+// What a closed page holds need not be decoded before it opens; the animator tells which pages start closed.
+TEST_F(AnimatorTest, TellsBeforeItPlaysWhatItsFirstStateHides) {
+    app.Load(R"(
+children:
+  Toy:
+    Animator:
+      states:
+        Closed: {Page.fade: 0, Shelf.active: false, fade: 1, Page/Picture.fade: 0.2}
+        Open: {Page.fade: 1, Other.fade: 0}
+    children: {Page: {children: {Picture: {}}}, Shelf: {}, Other: {}}
+  Rising: {Animator: {states: {In: {seconds: 1, fade: 0 > 1}}}}
+  Slow: {Animator: {states: {Closing: {seconds: 1, fade: 0}}}})");
+    const auto hidden = [&](const char* name) {
+        std::vector<std::string> names;
+        for (const SceneObject* object : app.Get<Animator>(name).HiddenAtStart())
+            names.push_back(object->Name());
+        return names;
+    };
+    EXPECT_THAT(hidden("Toy"), testing::UnorderedElementsAre("Page", "Shelf"));
+    EXPECT_THAT(hidden("Rising"), ElementsAre("Rising"));
+    EXPECT_THAT(hidden("Slow"), testing::IsEmpty());
+}
+
 TEST_F(AnimatorTest, DrivesEveryKindOfPropertyAndEndsOnTheLastKeys) {
     Load(R"({states: {Go: {seconds: 1, ease: linear, x: [[0, 0], [100%, 0.3]], Arm.rotation: 0 > 720, fade: 0.5,
         color: black, alpha: 1 > 0, Arm.Puppet.amount: 4, image: a > b, Leg.active: [[0.75, false]],

@@ -25,6 +25,21 @@ TEST(BitmapTest, RefusesWhatIsNoPicture) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("cat.png")));
 }
 
+TEST(BitmapTest, TellsItsSizeFromTheHeaderAlone) {
+    const std::vector<uint8_t> png = Bitmap(300, 7).EncodePng(), jpeg = Bitmap(5, 260).EncodeJpeg();
+    EXPECT_EQ(Bitmap::SizeOf(png), Vec2i(300, 7));
+    EXPECT_EQ(Bitmap::SizeOf(jpeg), Vec2i(5, 260));
+    // Enough of the file to hold the frame header is enough.
+    EXPECT_EQ(Bitmap::SizeOf({jpeg.begin(), jpeg.begin() + ptrdiff_t(jpeg.size() / 2)}), Vec2i(5, 260));
+
+    std::vector<uint8_t> noSize = png;
+    std::fill(noSize.begin() + 16, noSize.begin() + 20, 0);
+    const std::vector<uint8_t> cases[] = {
+        {}, {1, 2, 3}, {png.begin(), png.begin() + 20}, {jpeg.begin(), jpeg.begin() + 12}, noSize};
+    for (const std::vector<uint8_t>& bytes : cases)
+        EXPECT_EQ(Bitmap::SizeOf(bytes), std::nullopt);
+}
+
 TEST(BitmapTest, ShrinkingAveragesAreas) {
     Bitmap row(3, 1, PixelFormat::Alpha);
     std::ranges::copy(std::array<uint8_t, 3>{255, 255, 0}, row.Bytes().begin());

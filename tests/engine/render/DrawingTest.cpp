@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/MeshRenderer.h"
@@ -128,6 +129,41 @@ TEST_F(DrawingTest, APageShowsItsPicturesWhenItOpensAndWhenItOpensAgain) {
             screen.Draw();
         }
         EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+    }
+}
+
+// As the app's window does, pictures wait for what shows them: those of a page that its animator keeps closed are
+// decoded as it opens, and given back once it has stayed closed; no frame shows the page without its picture.
+TEST(DecodingAheadTest, AClosedPageShowsItsPictureWhenItOpensAndAfterItsPictureWasGivenBack) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    TestScreen screen(true);
+    ProvidePicture("page", Painted({144, 144}, [](int, int) { return kGreen; }));
+    ProvidePicture("stamp", Painted({144, 144}, [](int, int) { return kRed; }));
+    app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Stamp: {at: [-4, 0], Sprite: stamp}
+  Book:
+    Animator:
+      start: Closed
+      states: {Closed: {when: not Open, blend: 0, Page.fade: 0}, Open: {when: Open, blend: 0, Page.fade: 1}}
+    children: {Page: {Sprite: page}})");
+    auto& animator = app.Get<Animator>("Book");
+    app.Step();
+    for (const int closedFrames : {3, 300}) {
+        screen.Draw();
+        EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+        animator.SetBool("Open", true);
+        app.Step();
+        app.Step();
+        screen.Draw();
+        EXPECT_THAT(screen.At(0, 0), Near(kGreen)) << "after " << closedFrames << " frames closed";
+        EXPECT_THAT(screen.At(-4, 0), Near(kRed));
+        animator.SetBool("Open", false);
+        for (int frame = 0; frame < closedFrames; ++frame) {
+            app.Step();
+            screen.Draw();
+        }
     }
 }
 
