@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -7,6 +8,8 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace Ruridid {
 namespace {
@@ -21,6 +24,44 @@ constexpr int kBackgroundWidth = 1200;
 constexpr uint64_t kClosedFrames = 120;
 /// A shrunk picture that is shown with fewer texels to a pixel is decoded again, larger.
 constexpr float kFewestTexels = 0.85f;
+
+/// Decoding a picture holds about twice its pixels for a moment, and many big ones decoding at once would set the app's
+/// peak of memory. So only this many pixels decode at a time; a bigger picture decodes alone.
+constexpr int64_t kPixelsDecodingAtOnce = 2'000'000;
+
+/// A decoding's share of the pixels that may decode at once, waited for and held for as long as it lives.
+class DecodingShare {
+public:
+    explicit DecodingShare(int64_t pixels) : _pixels(pixels) {
+        std::unique_lock lock(Mutex());
+        Freed().wait(lock, [&] { return Taken() == 0 || Taken() + _pixels <= kPixelsDecodingAtOnce; });
+        Taken() += _pixels;
+    }
+    DecodingShare(const DecodingShare&) = delete;
+    ~DecodingShare() {
+        {
+            const std::lock_guard lock(Mutex());
+            Taken() -= _pixels;
+        }
+        Freed().notify_all();
+    }
+
+private:
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::condition_variable& Freed() {
+        static std::condition_variable freed;
+        return freed;
+    }
+    static int64_t& Taken() {
+        static int64_t taken = 0;
+        return taken;
+    }
+
+    int64_t _pixels;
+};
 
 Vec2i Rounded(Vec2 size) {
     return glm::max(Vec2i(glm::round(size)), 1);
@@ -92,7 +133,11 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
     // A big picture is decoded at the size it is shown, which needs no smaller copies until it is shown smaller.
     const bool mipmaps = !sizeIfBig || entry.wantsMipmaps;
     const auto job = std::make_shared<std::packaged_task<Prepared()>>([file = texture.File(), sizeIfBig, mipmaps] {
-        return Prepare(Bitmap::Load(*file), TextureFilter::Smooth, sizeIfBig, mipmaps);
+        const std::string bytes = file->Read();
+        const std::span pixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        const std::optional<Vec2i> size = Bitmap::SizeOf(pixels);
+        const DecodingShare share(size ? int64_t(size->x) * size->y : 0);
+        return Prepare(Bitmap::Decode(pixels, file->address), TextureFilter::Smooth, sizeIfBig, mipmaps);
     });
     entry.pending = job->get_future();
     // A frame that needs the picture decodes it itself rather than wait for the pictures queued before it.
