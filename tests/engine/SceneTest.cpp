@@ -353,6 +353,15 @@ TEST_F(SceneTest, ComponentsAreFoundByInterfaceInHierarchyOrder) {
     EXPECT_THAT(names, ElementsAre("A1", "A2", "B", "B1"));
     EXPECT_EQ(app.Object(".").FindAllInChildren<ITalker>().size(), 3u) << "inactive ones are skipped by default";
     EXPECT_EQ(&dynamic_cast<Component*>(app.Object("B1").FindInParents<ITalker>())->Object(), &app.Object("B1"));
+    // Asked again, the answers that a search remembers for a class still point into each object's own component.
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : {"A1", "B", "B1"}) {
+            const Talker& talker = app.Get<Talker>(name);
+            EXPECT_EQ(app.Object(name).Find<ITalker>(), static_cast<const ITalker*>(&talker)) << name;
+            EXPECT_EQ(app.Object(name).Find<Component>(), &talker) << name;
+            EXPECT_EQ(app.Object(name).Find<Recorder>(), nullptr) << name;
+        }
+    }
 }
 
 TEST(Assets, AnAddressThatClimbsOrStartsAtTheRootIsRefusedEvenWhenItIsListed) {
