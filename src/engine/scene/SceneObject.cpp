@@ -333,7 +333,7 @@ SceneObject& SceneObject::Attach(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<Component> SceneObject::Detach(Component& component) {
     std::erase(_components, &component);
     ++World::Current()._structureVersion;
-    ++World::Current()._hierarchyVersion;
+    _hierarchyStamp = ++World::Current()._hierarchyVersion;
     return std::unique_ptr<Component>(&component);
 }
 
@@ -341,8 +341,18 @@ std::unique_ptr<SceneObject> SceneObject::Detach(SceneObject& child) {
     std::erase(_children, &child);
     child._parent = nullptr;
     ++World::Current()._structureVersion;
-    ++World::Current()._hierarchyVersion;
+    child._hierarchyStamp = ++World::Current()._hierarchyVersion;
     return std::unique_ptr<SceneObject>(&child);
+}
+
+bool SceneObject::HierarchyChangedSince(uint64_t version, const SceneObject* last) const {
+    for (const SceneObject* object = this; object; object = object->_parent) {
+        if (object->_hierarchyStamp > version)
+            return true;
+        if (object == last)
+            break;
+    }
+    return false;
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& objects) {

@@ -127,10 +127,16 @@ const UiRect::Links& UiRect::GetLinks() const {
     if (_links.version == version)
         return _links;
     const SceneObject& object = Object();
+    // The links depend only on the objects from this one up to the one that holds the parent rectangle or content.
+    if (_links.version != 0 && !object.HierarchyChangedSince(_links.version, _links.holder)) {
+        _links.version = version;
+        return _links;
+    }
     LayoutGroup* own = object.Find<LayoutGroup>();
     _links = {.version = version, .group = own, .content = own ? own : object.Find<IUiContent>()};
     for (const SceneObject* above = object.Parent(); above && !_links.parent && !_links.parentContent;
          above = above->Parent()) {
+        _links.holder = above;
         _links.parent = above->Find<UiRect>();
         _links.parentContent = _links.parent ? nullptr : above->Find<IUiContent>();
     }

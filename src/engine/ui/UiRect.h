@@ -99,6 +99,8 @@ private:
         /// The nearest ancestor that has a rectangle or, failing that, content.
         const UiRect* parent = nullptr;
         const IUiContent* parentContent = nullptr;
+        /// The object where the search for those ended. Only compared, as it may since have gone.
+        const SceneObject* holder = nullptr;
         bool inGroup = false;
     };
 

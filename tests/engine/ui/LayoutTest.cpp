@@ -120,5 +120,26 @@ TEST_F(LayoutTest, DeepStretchingRectsFollowEachChangeAtOnceAndInTheNextStep) {
     }
 }
 
+TEST_F(LayoutTest, ARectangleFollowsARectangleAddedOrTakenBetweenItAndItsParent) {
+    Load(R"({
+      Box: {UiRect: {size: [400, 200]}, children: {Middle: {children: {Dot: {UiRect: {anchor: top-right, size: 10}}}}}},
+      Elsewhere: {UiRect: {size: 50}}})");
+    EXPECT_THAT(At("Dot"), IsAt(840, 460));
+
+    app.Object("Elsewhere").AddChild("New").Add<UiRect>();
+    app.Step();
+    EXPECT_THAT(At("Dot"), IsAt(840, 460)) << "a change elsewhere changes nothing here";
+    UiRect& middle = app.Object("Middle").Add<UiRect>();
+    middle.size = {100, 50};
+    app.Step();
+    EXPECT_THAT(At("Dot"), IsAt(690, 385));
+    middle.Destroy();
+    app.Step(2);
+    EXPECT_THAT(At("Dot"), IsAt(840, 460));
+    app.Object("Middle").SetParent(&app.Object("Elsewhere"), Keep::LocalPose);
+    app.Step();
+    EXPECT_THAT(At("Dot"), IsAt(665, 385));
+}
+
 } // namespace
 } // namespace Ruridid
