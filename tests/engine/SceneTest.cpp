@@ -313,6 +313,20 @@ TEST_F(SceneTest, EventsCallASnapshotAndSkipTheDead) {
     EXPECT_EQ(a.label, "first");
     EXPECT_EQ(b.label, "");
     EXPECT_EQ(c.label, "second");
+
+    // What is taken leaves a gap that does nothing, and the gaps go as the list fills, several times over here.
+    Event<const std::string&> told;
+    for (int i = 0; i < 20; ++i) {
+        told += Bind(&a, &Card::SetLabel);
+        told += Bind(&c, &Card::SetLabel);
+        told -= Bind(&a, &Card::SetLabel);
+    }
+    told("third");
+    EXPECT_EQ(a.label, "first");
+    EXPECT_EQ(c.label, "third");
+    for (int i = 0; i < 20; ++i)
+        told -= Bind(&c, &Card::SetLabel);
+    EXPECT_FALSE(told.HasHandlers());
 }
 
 TEST_F(SceneTest, AFrameStepsPhysicsBeforeTheUpdateAndTimeScaleZeroStopsOnlyScaledTime) {
