@@ -313,6 +313,20 @@ TEST_F(SceneTest, EventsCallASnapshotAndSkipTheDead) {
     EXPECT_EQ(a.label, "first");
     EXPECT_EQ(b.label, "");
     EXPECT_EQ(c.label, "second");
+
+    // What is taken leaves a gap that does nothing, and the gaps go as the list fills, several times over here.
+    Event<const std::string&> told;
+    for (int i = 0; i < 20; ++i) {
+        told += Bind(&a, &Card::SetLabel);
+        told += Bind(&c, &Card::SetLabel);
+        told -= Bind(&a, &Card::SetLabel);
+    }
+    told("third");
+    EXPECT_EQ(a.label, "first");
+    EXPECT_EQ(c.label, "third");
+    for (int i = 0; i < 20; ++i)
+        told -= Bind(&c, &Card::SetLabel);
+    EXPECT_FALSE(told.HasHandlers());
 }
 
 TEST_F(SceneTest, AFrameStepsPhysicsBeforeTheUpdateAndTimeScaleZeroStopsOnlyScaledTime) {
@@ -353,6 +367,15 @@ TEST_F(SceneTest, ComponentsAreFoundByInterfaceInHierarchyOrder) {
     EXPECT_THAT(names, ElementsAre("A1", "A2", "B", "B1"));
     EXPECT_EQ(app.Object(".").FindAllInChildren<ITalker>().size(), 3u) << "inactive ones are skipped by default";
     EXPECT_EQ(&dynamic_cast<Component*>(app.Object("B1").FindInParents<ITalker>())->Object(), &app.Object("B1"));
+    // Asked again, the answers that a search remembers for a class still point into each object's own component.
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : {"A1", "B", "B1"}) {
+            const Talker& talker = app.Get<Talker>(name);
+            EXPECT_EQ(app.Object(name).Find<ITalker>(), static_cast<const ITalker*>(&talker)) << name;
+            EXPECT_EQ(app.Object(name).Find<Component>(), &talker) << name;
+            EXPECT_EQ(app.Object(name).Find<Recorder>(), nullptr) << name;
+        }
+    }
 }
 
 TEST(Assets, AnAddressThatClimbsOrStartsAtTheRootIsRefusedEvenWhenItIsListed) {

@@ -19,6 +19,11 @@ struct IdleMotions {
     Event<> takeOff;
 };
 
+/// The fraction of a number of turns. Above zero that is exactly what the remainder of 1 is, and much cheaper.
+double Fraction(double turns) {
+    return turns >= 0 ? turns - std::floor(turns) : std::fmod(turns, 1.0);
+}
+
 /// `own` where nothing has changed `actual` since it was `laid`.
 Vec3 Unchanged(Vec3 actual, Vec3 laid, Vec3 own) {
     return glm::mix(actual, own, glm::equal(actual, laid));
@@ -70,16 +75,17 @@ void Idle::OnUpdate() {
 }
 
 void Idle::OnBeforeRender() {
-    const auto cycle = [this](float period) { return float(std::fmod(_time / period + _phase, 1.0)); };
+    const auto cycle = [this](float period) { return float(Fraction(_time / period + _phase)); };
     const float angle = 2 * kPi * cycle(seconds);
+    const float sine = std::sin(angle), cosine = std::cos(angle);
 
     const Pose own = ReadPose();
     Pose pose = own;
-    pose.position += Vec3(bob.value * std::sin(angle), 0);
+    pose.position += Vec3(bob.value * sine, 0);
     // A quarter turn ahead of the bob, as a boat rocks.
-    pose.angles.z += sway * std::cos(angle);
-    pose.scale *= Vec3(1.f + pulse * std::sin(angle), 1);
-    pose.alpha *= 1 - twinkle * (1 - std::cos(angle)) / 2;
+    pose.angles.z += sway * cosine;
+    pose.scale *= Vec3(1.f + pulse * sine, 1);
+    pose.alpha *= 1 - twinkle * (1 - cosine) / 2;
     if (blink > 0)
         pose.scale.y *= 1 - 0.9f * std::sin(kPi * Clamp01(cycle(blink) * blink / kBlinkSeconds));
     WritePose(pose);

@@ -25,8 +25,9 @@ public:
     void operator-=(const Handler& handler) {
         for (size_t i = _handlers ? _handlers->size() : 0; i-- > 0;) {
             if ((*_handlers)[i] == handler) {
-                List& handlers = Edit();
-                handlers.erase(handlers.begin() + ptrdiff_t(i));
+                // Left as a gap, which does nothing when called and which += sweeps away once the list is full:
+                // closing it would move every later handler, and long lists lose many in one frame.
+                Edit()[i] = nullptr;
                 return;
             }
         }

@@ -10,8 +10,6 @@ namespace {
 /// A longer frame, such as the one after a stall, counts as this long.
 constexpr float kLongestFrame = 1.f / 3;
 
-App* current = nullptr;
-
 template <class... Args>
 void RaiseGuarded(const Event<Args...>& event, Args... arguments) {
     if (const auto handlers = event.Snapshot()) {
@@ -33,9 +31,9 @@ App::App(const Registry& registry, AppOptions options)
       _sharedRandom(_options.seed),
       _shufflingRandom(~_options.seed),
       _screenSize(_options.screenSize) {
-    if (current)
+    if (_current)
         throw InvalidOperationError("Only one App can run at a time");
-    current = this;
+    _current = this;
     Get<World>();
 }
 
@@ -47,17 +45,11 @@ App::~App() {
         const std::shared_ptr<void> last = std::move(_services[_serviceOrder.back()]);
         _serviceOrder.pop_back();
     }
-    current = nullptr;
+    _current = nullptr;
 }
 
-App& App::Current() {
-    if (!current)
-        throw InvalidOperationError("No App is running");
-    return *current;
-}
-
-bool App::Exists() {
-    return current != nullptr;
+void App::ThrowNotRunning() {
+    throw InvalidOperationError("No App is running");
 }
 
 size_t App::NextServiceIndex() {

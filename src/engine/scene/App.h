@@ -11,6 +11,7 @@
 namespace Ruridid {
 
 class Registry;
+class World;
 
 struct AppOptions {
     /// Empty: the content that was built or installed beside the executable.
@@ -51,8 +52,12 @@ public:
     App& operator=(const App&) = delete;
     ~App();
 
-    static App& Current();
-    static bool Exists();
+    static App& Current() {
+        if (!_current) [[unlikely]]
+            ThrowNotRunning();
+        return *_current;
+    }
+    static bool Exists() { return _current != nullptr; }
 
     const AppOptions& Options() const { return _options; }
     const Registry& Classes() const { return _registry; }
@@ -105,6 +110,7 @@ public:
 private:
     friend struct Time;
     friend class Random;
+    friend class World;
 
     struct Clock {
         float scale = 1, delta = 0, unscaledDelta = 0;
@@ -112,6 +118,7 @@ private:
         uint64_t frame = 0;
     };
 
+    [[noreturn]] static void ThrowNotRunning();
     static size_t NextServiceIndex();
     template <class Service>
     static size_t IndexOf() {
@@ -123,6 +130,8 @@ private:
     void StepPhysics();
     void DrainPosted();
     void Raise(FramePhase phase);
+
+    static inline App* _current = nullptr;
 
     const Registry& _registry;
     AppOptions _options;
@@ -136,6 +145,8 @@ private:
     std::vector<std::function<void()>> _posted;
     std::vector<std::shared_ptr<void>> _services;
     std::vector<size_t> _serviceOrder;
+    /// Made first and destroyed last of the services; looked up far more often than any other.
+    World* _world = nullptr;
 };
 
 /// The running app's clock, in seconds. During a physics step the deltas are the step's.

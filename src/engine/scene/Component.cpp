@@ -51,7 +51,7 @@ void Component::Create() {
     if (_created || _dying || !_object->IsActiveInHierarchy())
         return;
     _created = true;
-    ++World::Current()._hierarchyVersion;
+    _object->_hierarchyStamp = ++World::Current()._hierarchyVersion;
     Guarded(&Component::OnCreate);
 }
 

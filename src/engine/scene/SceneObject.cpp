@@ -6,6 +6,9 @@
 #include "engine/scene/ObjectCopier.h"
 #include "engine/scene/World.h"
 
+#include <array>
+#include <typeinfo>
+
 namespace Ruridid {
 namespace {
 
@@ -13,6 +16,33 @@ Vec3 Reciprocal(Vec3 scale) {
     for (int axis = 0; axis < 3; ++axis)
         scale[axis] = std::abs(scale[axis]) > 1e-9f ? 1 / scale[axis] : 0;
     return scale;
+}
+
+/// What casting a component of one class to the type that a caster stands for gives: null, or an offset.
+struct CastSlot {
+    static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
+
+    const std::type_info* type = nullptr;
+    void* (*cast)(Tracked*) = nullptr;
+    ptrdiff_t offset = kNone;
+};
+
+/// A dynamic cast compares class names on its way through the classes, and the searches that look through every
+/// component of an object make many. Without virtual bases its answer depends only on the component's class, so the
+/// answers for the pairs of class and caster seen last are kept, one table for each thread that searches.
+void* CastRemembered(void* (*cast)(Tracked*), Tracked* component) {
+    constexpr int kBits = 10;
+    thread_local std::unique_ptr<std::array<CastSlot, size_t(1) << kBits>> slots;
+    if (!slots)
+        slots = std::make_unique<std::array<CastSlot, size_t(1) << kBits>>();
+    const std::type_info* type = &typeid(*component);
+    const uintptr_t key = reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15u + reinterpret_cast<uintptr_t>(cast);
+    CastSlot& slot = (*slots)[(key * 0xC2B2AE3D27D4EB4Fu) >> (64 - kBits)];
+    if (slot.type != type || slot.cast != cast) {
+        void* found = cast(component);
+        slot = {type, cast, found ? static_cast<char*>(found) - reinterpret_cast<char*>(component) : CastSlot::kNone};
+    }
+    return slot.offset == CastSlot::kNone ? nullptr : reinterpret_cast<char*>(component) + slot.offset;
 }
 
 } // namespace
@@ -238,7 +268,7 @@ void SceneObject::RefreshWorld() const {
 
 void* SceneObject::Search(Caster cast, Reach reach, Inactive inactive, std::vector<void*>* all) const {
     for (Component* component : _components) {
-        if (void* found = cast(component)) {
+        if (void* found = CastRemembered(cast, component)) {
             if (!all)
                 return found;
             all->push_back(found);
@@ -263,7 +293,7 @@ Component* SceneObject::FindNearest(void* (*cast)(Tracked*)) const {
             if (object == searched)
                 continue;
             for (Component* component : object->_components)
-                if (cast(component))
+                if (CastRemembered(cast, component))
                     return component;
             queue.insert(queue.end(), object->_children.begin(), object->_children.end());
         }
@@ -303,7 +333,7 @@ SceneObject& SceneObject::Attach(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<Component> SceneObject::Detach(Component& component) {
     std::erase(_components, &component);
     ++World::Current()._structureVersion;
-    ++World::Current()._hierarchyVersion;
+    _hierarchyStamp = ++World::Current()._hierarchyVersion;
     return std::unique_ptr<Component>(&component);
 }
 
@@ -311,8 +341,18 @@ std::unique_ptr<SceneObject> SceneObject::Detach(SceneObject& child) {
     std::erase(_children, &child);
     child._parent = nullptr;
     ++World::Current()._structureVersion;
-    ++World::Current()._hierarchyVersion;
+    child._hierarchyStamp = ++World::Current()._hierarchyVersion;
     return std::unique_ptr<SceneObject>(&child);
+}
+
+bool SceneObject::HierarchyChangedSince(uint64_t version, const SceneObject* last) const {
+    for (const SceneObject* object = this; object; object = object->_parent) {
+        if (object->_hierarchyStamp > version)
+            return true;
+        if (object == last)
+            break;
+    }
+    return false;
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& objects) {

@@ -61,6 +61,9 @@ public:
     SceneObject* FindDescendant(std::string_view name) const;
     /// True also for the ancestor itself.
     bool IsWithin(const SceneObject& ancestor) const;
+    /// Whether this object or an ancestor, up to `last` or else the top, has been moved or has had a component created
+    /// on it or taken from it since the world's hierarchy version was `version`.
+    bool HierarchyChangedSince(uint64_t version, const SceneObject* last = nullptr) const;
 
     // A setter that takes a Vec2 leaves z as it is. Angles are in degrees.
     const Vec3& LocalPosition() const { return _position; }
@@ -221,6 +224,8 @@ private:
     mutable Mat4 _localToWorld;
     mutable uint32_t _transformVersion = 0;
     mutable bool _worldIsStale = true;
+    /// The world's hierarchy version as this object last moved or had a component created or taken.
+    uint64_t _hierarchyStamp = 0;
     bool _active = true, _activeInHierarchy = false, _isLiveRoot = false, _dying = false;
 };
 

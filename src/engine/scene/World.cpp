@@ -17,6 +17,7 @@
 namespace Ruridid {
 
 World::World() : _persistentRoot(std::make_unique<SceneObject>("persistent")) {
+    App::Current()._world = this;
     _persistentRoot->_container = std::make_unique<Container>(nullptr);
     _persistentRoot->_isLiveRoot = _persistentRoot->_activeInHierarchy = true;
     SetScene(std::make_unique<SceneObject>(""));
@@ -25,7 +26,7 @@ World::World() : _persistentRoot(std::make_unique<SceneObject>("persistent")) {
 }
 
 World& World::Current() {
-    return App::Current().Get<World>();
+    return *App::Current()._world;
 }
 
 SceneObject& World::LoadProject(const std::string& name) {

@@ -41,10 +41,13 @@ void Canvas::OnDestroy() {
 
 void Canvas::Fit() {
     SceneObject& object = Object();
-    if (const uint64_t version = World::Current().HierarchyVersion();
-        std::exchange(_linkedVersion, version) != version) {
-        _isNested = &Root() != this;
-        _rect = object.Find<UiRect>();
+    if (const uint64_t version = World::Current().HierarchyVersion(); _linkedVersion != version) {
+        // Which canvas is the root depends on every object above this one.
+        if (_linkedVersion == 0 || object.HierarchyChangedSince(_linkedVersion)) {
+            _isNested = &Root() != this;
+            _rect = object.Find<UiRect>();
+        }
+        _linkedVersion = version;
     }
     if (_rect)
         _rect->_screenSize.reset();

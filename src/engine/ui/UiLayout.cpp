@@ -45,8 +45,22 @@ void UiLayout::Step() {
     for (LayoutGroup* group : _groups)
         if (!group->IsArrangedByParent())
             group->Arrange();
+    // Nothing that a size depends on changes from here to the end of the step, so each is worked out only once.
     for (UiRect* rect : _rects)
-        rect->Place();
+        rect->_memo = UiRect::Memo::Open;
+    try {
+        for (UiRect* rect : _rects)
+            rect->Place();
+    } catch (...) {
+        Forget();
+        throw;
+    }
+    Forget();
+}
+
+void UiLayout::Forget() {
+    for (UiRect* rect : _rects)
+        rect->_memo = UiRect::Memo::Off;
 }
 
 void RegisterUi(Registry& registry) {

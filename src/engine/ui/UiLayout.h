@@ -27,6 +27,8 @@ private:
     friend class UiRect;
 
     void Step();
+    /// Lets the rectangles' sizes follow their fields again.
+    void Forget();
 
     std::vector<Canvas*> _canvases;
     std::vector<LayoutGroup*> _groups;

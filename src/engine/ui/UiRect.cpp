@@ -45,6 +45,17 @@ Insets Insets::FromData(const Data& data) {
 }
 
 Vec2 UiRect::Size() const {
+    if (_memo == Memo::Known)
+        return _memoSize;
+    const Vec2 size = WorkOutSize();
+    if (_memo == Memo::Open) {
+        _memoSize = size;
+        _memo = Memo::Known;
+    }
+    return size;
+}
+
+Vec2 UiRect::WorkOutSize() const {
     if (_screenSize)
         return *_screenSize;
     return SizeIn(anchor.Stretches(0) || anchor.Stretches(1) ? Area().Size() : Vec2());
@@ -116,10 +127,16 @@ const UiRect::Links& UiRect::GetLinks() const {
     if (_links.version == version)
         return _links;
     const SceneObject& object = Object();
+    // The links depend only on the objects from this one up to the one that holds the parent rectangle or content.
+    if (_links.version != 0 && !object.HierarchyChangedSince(_links.version, _links.holder)) {
+        _links.version = version;
+        return _links;
+    }
     LayoutGroup* own = object.Find<LayoutGroup>();
     _links = {.version = version, .group = own, .content = own ? own : object.Find<IUiContent>()};
     for (const SceneObject* above = object.Parent(); above && !_links.parent && !_links.parentContent;
          above = above->Parent()) {
+        _links.holder = above;
         _links.parent = above->Find<UiRect>();
         _links.parentContent = _links.parent ? nullptr : above->Find<IUiContent>();
     }
@@ -158,7 +175,9 @@ Vec2 UiRect::SizeIn(Vec2 area) const {
 
 Vec2 UiRect::RestingPoint() const {
     const Rect area = Area();
-    Vec2 point = HasSlot() ? area.Center() + (pivot - 0.5f) * SizeIn(area.Size()) : area.min;
+    // Only a stretching side of a size depends on the area, so in a slot this is Size(), which may be remembered.
+    const auto slotted = [&] { return _screenSize ? SizeIn(area.Size()) : Size(); };
+    Vec2 point = HasSlot() ? area.Center() + (pivot - 0.5f) * slotted() : area.min;
     const Vec2 stretched = glm::mix(area.min + margin.Low(), area.max - margin.High(), pivot);
     for (int axis = 0; axis < 2; ++axis)
         if (anchor.Stretches(axis))

@@ -99,10 +99,17 @@ private:
         /// The nearest ancestor that has a rectangle or, failing that, content.
         const UiRect* parent = nullptr;
         const IUiContent* parentContent = nullptr;
+        /// The object where the search for those ended. Only compared, as it may since have gone.
+        const SceneObject* holder = nullptr;
         bool inGroup = false;
     };
 
+    /// Whether the size is remembered. While the layout step places the rectangles nothing that a size depends on
+    /// changes, and a rectangle's size is asked for by every one below it.
+    enum class Memo : uint8_t { Off, Open, Known };
+
     const Links& GetLinks() const;
+    Vec2 WorkOutSize() const;
     bool HasSlot() const { return _slot && GetLinks().inGroup; }
     Rect ParentRect() const;
     /// What the rectangle stretches over or is centred in, in the parent's space.
@@ -118,6 +125,8 @@ private:
     std::optional<Rect> _slot;
     /// Given by a canvas that fills the screen.
     std::optional<Vec2> _screenSize;
+    mutable Vec2 _memoSize;
+    mutable Memo _memo = Memo::Off;
 
     BOOST_DESCRIBE_CLASS(UiRect, (Component), (anchor, pos, size, margin, pivot, catchesPointer, free), (), ())
 };

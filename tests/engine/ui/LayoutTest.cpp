@@ -100,5 +100,46 @@ TEST_F(LayoutTest, NestedColumnsFitWrappedTextWithinOneFrame) {
     EXPECT_EQ(app.Object("Words").TransformVersion(), version);
 }
 
+TEST_F(LayoutTest, DeepStretchingRectsFollowEachChangeAtOnceAndInTheNextStep) {
+    Load(R"({
+      Outer: {UiRect: {size: [400, 200]}, children: {
+        Mid: {UiRect: {anchor: stretch, margin: 10}, children: {
+          Inner: {UiRect: {anchor: stretch, margin: 20}, children: {Dot: {UiRect: {anchor: top-right, size: 10}}}}}}}}})");
+    EXPECT_THAT(RectOf("Inner").Size(), IsAt(340, 140));
+    EXPECT_THAT(At("Dot"), IsAt(810, 430));
+
+    for (const auto& [outer, margin, inner, dot] : {std::tuple{Vec2(600, 300), 10.f, Vec2(540, 240), Vec2(910, 480)},
+                                                    std::tuple{Vec2(600, 300), 50.f, Vec2(460, 160), Vec2(870, 440)},
+                                                    std::tuple{Vec2(100, 100), 0.f, Vec2(60, 60), Vec2(670, 390)}}) {
+        RectOf("Outer").size = outer;
+        RectOf("Mid").margin = {margin, margin, margin, margin};
+        EXPECT_THAT(RectOf("Inner").Size(), IsAt(inner.x, inner.y)) << "before the step";
+        app.Step();
+        EXPECT_THAT(RectOf("Inner").Size(), IsAt(inner.x, inner.y));
+        EXPECT_THAT(At("Dot"), IsAt(dot.x, dot.y));
+    }
+}
+
+TEST_F(LayoutTest, ARectangleFollowsARectangleAddedOrTakenBetweenItAndItsParent) {
+    Load(R"({
+      Box: {UiRect: {size: [400, 200]}, children: {Middle: {children: {Dot: {UiRect: {anchor: top-right, size: 10}}}}}},
+      Elsewhere: {UiRect: {size: 50}}})");
+    EXPECT_THAT(At("Dot"), IsAt(840, 460));
+
+    app.Object("Elsewhere").AddChild("New").Add<UiRect>();
+    app.Step();
+    EXPECT_THAT(At("Dot"), IsAt(840, 460)) << "a change elsewhere changes nothing here";
+    UiRect& middle = app.Object("Middle").Add<UiRect>();
+    middle.size = {100, 50};
+    app.Step();
+    EXPECT_THAT(At("Dot"), IsAt(690, 385));
+    middle.Destroy();
+    app.Step(2);
+    EXPECT_THAT(At("Dot"), IsAt(840, 460));
+    app.Object("Middle").SetParent(&app.Object("Elsewhere"), Keep::LocalPose);
+    app.Step();
+    EXPECT_THAT(At("Dot"), IsAt(665, 385));
+}
+
 } // namespace
 } // namespace Ruridid
