@@ -72,7 +72,10 @@ Bounds GetWorldBounds(const UiRect& rect) {
 }
 
 int CountCornersVisibleFrom(const UiRect& rect, const Camera& camera) {
-    const View view = camera.GetView();
+    return CountCornersVisibleFrom(rect, camera.GetView());
+}
+
+int CountCornersVisibleFrom(const UiRect& rect, const View& view) {
     return int(std::ranges::count_if(rect.WorldCorners(), [&](Vec3 corner) {
         const Vec2 point = view.WorldToScreen(corner);
         return point.x >= 0 && point.y >= 0 && point.x < view.ScreenSize().x && point.y < view.ScreenSize().y;

@@ -9,6 +9,7 @@ class Body;
 class Camera;
 class Renderer;
 class UiRect;
+class View;
 
 namespace GameObjectLookup {
 
@@ -47,10 +48,15 @@ SceneObject* FindDeepChild(SceneObject& parent, std::string_view name);
 void SetAlpha(Renderer& renderer, float alpha);
 
 Bounds GetWorldBounds(const UiRect& rect);
-/// A corner exactly on the screen's right or top edge does not count.
+/// A corner exactly on the screen's right or top edge does not count. A caller that asks about many rectangles in one
+/// frame can take the camera's view once and pass that.
+int CountCornersVisibleFrom(const UiRect& rect, const View& view);
 int CountCornersVisibleFrom(const UiRect& rect, const Camera& camera);
 inline bool IsVisibleFrom(const UiRect& rect, const Camera& camera) {
     return CountCornersVisibleFrom(rect, camera) > 0;
+}
+inline bool IsVisibleFrom(const UiRect& rect, const View& view) {
+    return CountCornersVisibleFrom(rect, view) > 0;
 }
 inline bool IsFullyVisibleFrom(const UiRect& rect, const Camera& camera) {
     return CountCornersVisibleFrom(rect, camera) == 4;

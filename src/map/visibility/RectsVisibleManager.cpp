@@ -82,12 +82,15 @@ Promise<> RectsVisibleManager::RunDefaultCycle() {
 
 void RectsVisibleManager::TestSome(VisibleRectPriority priority, int iterations) {
     RectsPriorityList& list = _rects[priority];
+    if (list.entries.empty())
+        return;
+    const std::optional<View> view = _isEnabled ? std::optional(_camera->GetView()) : std::nullopt;
     for (int i = 0; i < iterations && i < std::ssize(list.entries); ++i) {
         const std::shared_ptr<RectNotifyVisibleEntry> entry = list.entries[list.index];
         list.index = (list.index + 1) % list.entries.size();
         if (!entry->value)
             continue;
-        const bool visible = _isEnabled && IsVisibleFrom(entry->value->GetRect(), *_camera);
+        const bool visible = view && IsVisibleFrom(entry->value->GetRect(), *view);
         if (std::exchange(entry->isVisible, visible) != visible)
             Notify(*entry, visible);
     }
