@@ -226,7 +226,7 @@ SceneObject& Rig::Target(const Track& track) const {
 }
 
 BoundTrack Rig::BindTransform(const Track& track, const Clip& clip) {
-    SceneObject& object = FindObject(_root, track.member.owner, track.member.where);
+    SceneObject& object = Target(track);
     Channel& channel = ChannelFor(&object, track.aspect, TransformChannel(object, track.aspect));
     if (track.aspect != Aspect::Rotation)
         return Glide(channel, track.axes, track, clip,
@@ -248,7 +248,7 @@ BoundTrack Rig::BindFlag(const Track& track, const Clip& clip) {
                     [&](const Data& data) { return setter(data.AsBool()); });
     }
 
-    SceneObject& object = FindObject(_root, track.member.owner, track.member.where);
+    SceneObject& object = Target(track);
     if (track.aspect == Aspect::Child) {
         const Switch fresh{[&object] { return ChildrenSetter(object, &SceneObject::IsActive); }, object.GetLifetime()};
         return Jump(SwitchFor(&object, track.aspect, fresh), track, clip, [&](const Data& data) {

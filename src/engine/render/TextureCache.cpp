@@ -29,37 +29,32 @@ constexpr float kFewestTexels = 0.85f;
 /// peak of memory. So only this many pixels decode at a time; a bigger picture decodes alone.
 constexpr int64_t kPixelsDecodingAtOnce = 2'000'000;
 
+/// The pixels that are decoding now.
+struct DecodingPool {
+    std::mutex mutex;
+    std::condition_variable freed;
+    int64_t taken = 0;
+} decoding;
+
 /// A decoding's share of the pixels that may decode at once, waited for and held for as long as it lives.
 class DecodingShare {
 public:
     explicit DecodingShare(int64_t pixels) : _pixels(pixels) {
-        std::unique_lock lock(Mutex());
-        Freed().wait(lock, [&] { return Taken() == 0 || Taken() + _pixels <= kPixelsDecodingAtOnce; });
-        Taken() += _pixels;
+        std::unique_lock lock(decoding.mutex);
+        decoding.freed.wait(lock,
+                            [&] { return decoding.taken == 0 || decoding.taken + _pixels <= kPixelsDecodingAtOnce; });
+        decoding.taken += _pixels;
     }
     DecodingShare(const DecodingShare&) = delete;
     ~DecodingShare() {
         {
-            const std::lock_guard lock(Mutex());
-            Taken() -= _pixels;
+            const std::lock_guard lock(decoding.mutex);
+            decoding.taken -= _pixels;
         }
-        Freed().notify_all();
+        decoding.freed.notify_all();
     }
 
 private:
-    static std::mutex& Mutex() {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static std::condition_variable& Freed() {
-        static std::condition_variable freed;
-        return freed;
-    }
-    static int64_t& Taken() {
-        static int64_t taken = 0;
-        return taken;
-    }
-
     int64_t _pixels;
 };
 
