@@ -7,9 +7,6 @@
 #include <cmath>
 
 namespace Ruridid {
-namespace {
-
-constexpr float kBlinkSeconds = 0.18f;
 
 struct IdleMotions {
     IdleMotions() { App::Current().On(FramePhase::FrameStart) += &Idle::TakeOffAll; }
@@ -17,7 +14,13 @@ struct IdleMotions {
     /// A generator of its own, so that scenery does not change what a game draws from the shared one.
     Random phases{App::Current().Options().seed};
     Event<> takeOff;
+    /// Whether a motion has been laid on since they were last taken off: input between frames takes them off too.
+    bool laid = false;
 };
+
+namespace {
+
+constexpr float kBlinkSeconds = 0.18f;
 
 /// The fraction of a number of turns. Above zero that is exactly what the remainder of 1 is, and much cheaper.
 double Fraction(double turns) {
@@ -48,6 +51,7 @@ void Idle::Validate() {
 
 void Idle::OnCreate() {
     IdleMotions& motions = App::Current().Get<IdleMotions>();
+    _motions = &motions;
     _phase = phase ? *phase : motions.phases.Value();
     if (twinkle != 0)
         _group = Object().GetOrAdd<AlphaGroup>();
@@ -55,7 +59,7 @@ void Idle::OnCreate() {
 }
 
 void Idle::TakeOffAll() {
-    if (const IdleMotions* motions = App::Current().Find<IdleMotions>())
+    if (IdleMotions* motions = App::Current().Find<IdleMotions>(); motions && std::exchange(motions->laid, false))
         motions->takeOff();
 }
 
@@ -90,6 +94,7 @@ void Idle::OnBeforeRender() {
         pose.scale.y *= 1 - 0.9f * std::sin(kPi * Clamp01(cycle(blink) * blink / kBlinkSeconds));
     WritePose(pose);
     _laid = {own, pose};
+    _motions->laid = true;
 }
 
 void Idle::TakeOff() {

@@ -5,6 +5,7 @@
 namespace Ruridid {
 
 class AlphaGroup;
+struct IdleMotions;
 
 /// Keeps an object gently alive; the motions combine. All but drift and spin are laid on the object just before a frame
 /// is drawn and taken off before the next begins, so code, tweens and animators never meet them.
@@ -61,6 +62,7 @@ private:
     double _time = 0;
     float _phase = 0;
     Ref<AlphaGroup> _group;
+    IdleMotions* _motions = nullptr;
     /// While the motion is laid on: the pose without it and with it.
     std::optional<std::pair<Pose, Pose>> _laid;
 

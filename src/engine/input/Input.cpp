@@ -67,7 +67,10 @@ float DragThresholdInPixels() {
 Input::Input() {
     App& app = App::Current();
     app.On(FramePhase::Input) += Bind(this, &Input::RefreshHovers);
-    app.On(FramePhase::FrameEnd) += Bind(this, [this] { _pressedKeys.clear(); });
+    app.On(FramePhase::FrameEnd) += Bind(this, [this] {
+        _pressedKeys.clear();
+        ++_framesEnded;
+    });
     app.focusChanged += Bind(this, [this](bool hasFocus) {
         if (!hasFocus)
             ReleaseAll();
@@ -91,6 +94,7 @@ void Input::PointerDown(int pointerId, Vec2 position) {
     const PointerHit hit = HitAt(position);
     press->event = {
         .pointerId = pointerId, .position = position, .pressPosition = position, .hit = hit, .pressHit = hit};
+    press->hitAfterFrames = _framesEnded;
     using enum PointerMessage;
     press->pressed = HandlerOfAny({Down, Up}, hit.object.Get());
     press->clicked = HandlerOf(Click, hit.object.Get());
@@ -111,6 +115,7 @@ void Input::PointerMove(int pointerId, Vec2 position) {
     PointerEvent& event = press->event;
     event.delta = position - std::exchange(event.position, position);
     event.hit = HitAt(position);
+    press->hitAfterFrames = _framesEnded;
     UpdateHover(*press, event.hit.object.Get());
 
     press->wandered = press->wandered || glm::distance(position, event.pressPosition) >= DragThresholdInPixels();
@@ -255,6 +260,9 @@ void Input::UpdateHover(Press& press, SceneObject* object) {
 
 void Input::RefreshHovers() {
     for (const auto& [id, press] : std::map(_pointers)) {
+        // A pointer that moved since the last frame ended has just been tested against what that frame showed.
+        if (std::exchange(press->hitAfterFrames, _framesEnded) == _framesEnded)
+            continue;
         press->event.hit = HitAt(press->event.position);
         UpdateHover(*press, press->event.hit.object.Get());
     }

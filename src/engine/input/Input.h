@@ -79,6 +79,8 @@ private:
         /// The hit object and its ancestors.
         std::vector<Ref<SceneObject>> hovered;
         bool wandered = false;
+        /// How many frames had ended when `event.hit` was found.
+        uint64_t hitAfterFrames = 0;
     };
 
     std::shared_ptr<Press> FindPress(int pointerId) const;
@@ -90,6 +92,7 @@ private:
 
     std::vector<Raycaster*> _raycasters;
     std::map<int, std::shared_ptr<Press>> _pointers;
+    uint64_t _framesEnded = 0;
     std::set<Key> _pressedKeys;
     Ref<Component> _focus;
 };

@@ -252,6 +252,18 @@ void Bitmap::PremultiplyAlpha() {
         Premultiply(_bytes.data(), _bytes.data() + _bytes.size());
 }
 
+std::optional<Bitmap> Bitmap::AlphaOfWhite() const {
+    if (_format != PixelFormat::Rgba)
+        return std::nullopt;
+    for (size_t i = 0; i < _bytes.size(); i += 4)
+        if (_bytes[i] != _bytes[i + 3] || _bytes[i + 1] != _bytes[i + 3] || _bytes[i + 2] != _bytes[i + 3])
+            return std::nullopt;
+    Bitmap alpha(_size.x, _size.y, PixelFormat::Alpha);
+    for (size_t i = 0; i < alpha._bytes.size(); ++i)
+        alpha._bytes[i] = _bytes[i * 4 + 3];
+    return alpha;
+}
+
 Bitmap Bitmap::Shrunk(Vec2i size) const {
     size = glm::clamp(size, Vec2i(1), _size);
     Bitmap result(size.x, size.y, _format);

@@ -59,6 +59,9 @@ public:
     void Set(int x, int y, Color32 color);
 
     void PremultiplyAlpha();
+    /// For premultiplied pixels that are all white, of any opacity, the same picture kept as its alpha alone; none
+    /// when any pixel has a colour.
+    std::optional<Bitmap> AlphaOfWhite() const;
     /// A smaller copy, each pixel the average of the area that it stands for.
     Bitmap Shrunk(Vec2i size) const;
 

@@ -155,6 +155,10 @@ TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter
             pixels = pixels.Shrunk(*sizeIfBig);
         prepared.coverage = Coverage::Of(pixels);
     }
+    // Glows, rays and soft shapes are white and tinted where they are drawn: they need a quarter of the memory.
+    if (filter != TextureFilter::Point)
+        if (std::optional<Bitmap> alpha = pixels.AlphaOfWhite())
+            pixels = std::move(*alpha);
     const bool wantsMipmaps =
         mipmaps && filter == TextureFilter::Smooth && !(sizeIfBig && pixels.Width() >= kBackgroundWidth);
     prepared.levels.push_back(std::move(pixels));

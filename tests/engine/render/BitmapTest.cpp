@@ -40,6 +40,25 @@ TEST(BitmapTest, TellsItsSizeFromTheHeaderAlone) {
         EXPECT_EQ(Bitmap::SizeOf(bytes), std::nullopt);
 }
 
+TEST(BitmapTest, KeepsAWhitePictureAsItsAlphaAlone) {
+    Bitmap picture(3, 1);
+    picture.Set(0, 0, {255, 255, 255, 255});
+    picture.Set(1, 0, {255, 255, 255, 128});
+    picture.PremultiplyAlpha();
+    const std::optional<Bitmap> alpha = picture.AlphaOfWhite();
+    ASSERT_TRUE(alpha);
+    EXPECT_EQ(alpha->GetFormat(), PixelFormat::Alpha);
+    EXPECT_THAT(alpha->Bytes(), testing::ElementsAre(255, 128, 0));
+
+    // One pixel with the faintest colour keeps the whole picture in colour, wherever it lies.
+    for (const Color32 tinted : {Color32{255, 254, 255, 255}, Color32{0, 0, 0, 255}, Color32{255, 255, 250, 255}}) {
+        Bitmap coloured = picture;
+        coloured.Set(2, 0, tinted);
+        EXPECT_FALSE(coloured.AlphaOfWhite());
+    }
+    EXPECT_FALSE(alpha->AlphaOfWhite());
+}
+
 TEST(BitmapTest, ShrinkingAveragesAreas) {
     Bitmap row(3, 1, PixelFormat::Alpha);
     std::ranges::copy(std::array<uint8_t, 3>{255, 255, 0}, row.Bytes().begin());

@@ -36,6 +36,16 @@ struct Hovers : Component, IPointerEnterHandler, IPointerExitHandler {
     BOOST_DESCRIBE_CLASS(Hovers, (Component), (), (), ())
 };
 
+/// Finds nothing, and counts how often it is asked.
+struct CountingRaycaster : Raycaster {
+    int rays = 0;
+
+private:
+    void Collect(const Ray&, std::vector<PointerHit>&) override { ++rays; }
+    bool CanReach(const PointerHit&) const override { return false; }
+    BOOST_DESCRIBE_CLASS(CountingRaycaster, (Raycaster), (), (), ())
+};
+
 constexpr Vec2 kMiddle{640, 360}, kAside{900, 360};
 
 class InputTest : public testing::Test {
@@ -51,6 +61,7 @@ protected:
         registry.AddAs<Taps>("Taps");
         registry.AddAs<Drags>("Drags");
         registry.AddAs<Hovers>("Hovers");
+        registry.AddAs<CountingRaycaster>("CountingRaycaster");
     }};
     Input& input = Input::Current();
 };
@@ -186,10 +197,26 @@ children:
     input.PointerDown(0, kMiddle);
     input.PointerMove(0, kAside);
     EXPECT_EQ(Heard(), "L.enter Road.enter L.exit R.enter");
+    app.Step();
     app.Object("Road").SetLocalPosition(Vec2(3.6f, 0));
     app.Step();
     input.PointerUp(0, kAside);
     EXPECT_EQ(Heard(), "R.exit L.enter L.exit Road.exit");
+}
+
+TEST_F(InputTest, AHeldPointerIsTestedOnceAFrameWhetherOrNotItMoved) {
+    app.Load("{CountingRaycaster: {}}");
+    const CountingRaycaster& raycaster = app.Get<CountingRaycaster>();
+    input.PointerDown(0, kMiddle);
+    app.Step();
+    EXPECT_EQ(raycaster.rays, 1);
+    app.Step();
+    EXPECT_EQ(raycaster.rays, 2);
+    input.PointerMove(0, kAside);
+    app.Step();
+    EXPECT_EQ(raycaster.rays, 3);
+    app.Step();
+    EXPECT_EQ(raycaster.rays, 4);
 }
 
 TEST_F(InputTest, AButtonDipsWithoutTouchingItsScaleAndSurvivesAFailingHandler) {
