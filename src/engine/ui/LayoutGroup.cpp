@@ -10,11 +10,15 @@ void LayoutGroup::OnCreate() {
 }
 
 void LayoutGroup::OnEnable() {
-    UiLayout::Current()._groups.push_back(this);
+    UiLayout& layout = UiLayout::Current();
+    layout._groups.push_back(this);
+    layout._listsChanged = true;
 }
 
 void LayoutGroup::OnDisable() {
-    std::erase(UiLayout::Current()._groups, this);
+    UiLayout& layout = UiLayout::Current();
+    std::erase(layout._groups, this);
+    layout._listsChanged = true;
 }
 
 Rect LayoutGroup::Inner() const {

@@ -2,12 +2,17 @@
 
 #include "engine/ui/UiRect.h"
 
+#include <unordered_map>
+
 namespace Ruridid {
 
+class AlphaGroup;
 class Canvas;
 class LayoutGroup;
 
 /// Knows the live pieces of the interface and puts them in their places once a frame, after everything that animates.
+/// What can be neither seen nor reached (under a group faded to nothing, or a switched-off canvas) keeps its places
+/// until the frame in which it shows; `Rebuild` places it at once.
 class UiLayout : public Tracked {
 public:
     UiLayout();
@@ -26,13 +31,31 @@ private:
     friend class LayoutGroup;
     friend class UiRect;
 
+    /// An object whose group or canvas can hide what it holds, and the nearest such object above it.
+    struct Gate {
+        const AlphaGroup* group;
+        const Canvas* canvas;
+        int above;
+    };
+
     void Step();
     /// Lets the rectangles' sizes follow their fields again.
     void Forget();
+    /// Works out, for this frame, which gates let what they hold be seen.
+    void OpenGates();
+    int GateOf(const SceneObject* object, std::unordered_map<const SceneObject*, int>& known);
+    bool Shows(int gate) const { return gate < 0 || _gateShows[size_t(gate)]; }
 
     std::vector<Canvas*> _canvases;
     std::vector<LayoutGroup*> _groups;
     std::vector<UiRect*> _rects;
+
+    /// Found again whenever the hierarchy or the lists above change.
+    std::vector<Gate> _gates;
+    std::vector<int> _groupGates, _rectGates;
+    uint64_t _gatesVersion = 0;
+    bool _listsChanged = true;
+    std::vector<uint8_t> _gateShows;
 };
 
 /// Registers the input and interface components.

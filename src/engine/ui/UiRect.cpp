@@ -108,12 +108,16 @@ void UiRect::Rebuild() {
 }
 
 void UiRect::OnEnable() {
-    UiLayout::Current()._rects.push_back(this);
+    UiLayout& layout = UiLayout::Current();
+    layout._rects.push_back(this);
+    layout._listsChanged = true;
     Place();
 }
 
 void UiRect::OnDisable() {
-    std::erase(UiLayout::Current()._rects, this);
+    UiLayout& layout = UiLayout::Current();
+    std::erase(layout._rects, this);
+    layout._listsChanged = true;
 }
 
 void UiRect::OnParentChanged() {

@@ -2,6 +2,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
 
@@ -139,6 +140,38 @@ TEST_F(LayoutTest, ARectangleFollowsARectangleAddedOrTakenBetweenItAndItsParent)
     app.Object("Middle").SetParent(&app.Object("Elsewhere"), Keep::LocalPose);
     app.Step();
     EXPECT_THAT(At("Dot"), IsAt(665, 385));
+}
+
+TEST_F(LayoutTest, APageThatCannotBeSeenKeepsItsPlacesUntilItShows) {
+    const auto page = [](std::string_view alpha, std::string_view prefix) {
+        return Format(R"({{AlphaGroup: {0}, UiRect: {{size: [400, 200]}}, children: {{
+          Row: {{Row: {{}}, UiRect: {{anchor: stretch}}, children: {{{1}A: {{UiRect: {{size: 100}}}}, {1}B: {{UiRect: {{size: 100}}}}}}}},
+          {1}Dot: {{UiRect: {{anchor: top-right, size: 10}}}}}}}})",
+                      alpha, prefix);
+    };
+    Load(Format(R"({{Page: {0}, Seen: {1},
+      Off: {{Canvas: {{enabled: false}}, children: {{Corner: {{UiRect: {{anchor: top-left, size: 10}}}}}}}}}})",
+                page("0", ""), page("1", "Seen")));
+    const Vec2 dot = At("Dot"), b = At("B"), corner = At("Corner");
+    for (const std::string_view name : {"Page", "Seen"})
+        RectOf(name).size = {600, 300};
+    RectOf("A").size = RectOf("SeenA").size = {300, 100};
+    RectOf("Corner").anchor = {{1, 1}, {1, 1}};
+    app.Step();
+    EXPECT_EQ(At("Dot"), dot);
+    EXPECT_EQ(At("B"), b);
+    EXPECT_EQ(At("Corner"), corner);
+    EXPECT_THAT(At("SeenDot"), IsAt(940, 510));
+    EXPECT_NE(At("SeenB"), b);
+
+    // It takes its places in the frame in which it starts to show, before that frame is drawn.
+    app.Get<AlphaGroup>("Page").alpha = 0.01f;
+    app.Step();
+    EXPECT_EQ(At("Dot"), At("SeenDot"));
+    EXPECT_EQ(At("B"), At("SeenB"));
+    EXPECT_EQ(At("Corner"), corner);
+    UiLayout::Rebuild(app.Object("Off"));
+    EXPECT_THAT(At("Corner"), IsAt(1280, 720));
 }
 
 } // namespace
