@@ -10,15 +10,11 @@ void LayoutGroup::OnCreate() {
 }
 
 void LayoutGroup::OnEnable() {
-    UiLayout& layout = UiLayout::Current();
-    layout._groups.push_back(this);
-    layout._listsChanged = true;
+    UiLayout::Current()._groups.Add(*this);
 }
 
 void LayoutGroup::OnDisable() {
-    UiLayout& layout = UiLayout::Current();
-    std::erase(layout._groups, this);
-    layout._listsChanged = true;
+    UiLayout::Current()._groups.Remove(*this);
 }
 
 Rect LayoutGroup::Inner() const {

@@ -45,6 +45,8 @@ private:
     UiRect* _rect = nullptr;
     std::vector<UiRect*> _children;
     bool _hasParentGroup = false;
+    /// Its place among the layout's live groups.
+    size_t _layoutIndex = 0;
 
     BOOST_DESCRIBE_CLASS(LayoutGroup, (Component), (spacing, padding, align), (), ())
 };

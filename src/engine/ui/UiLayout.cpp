@@ -44,16 +44,16 @@ void UiLayout::Step() {
         if (canvas->Object().IsActiveInHierarchy())
             canvas->Fit();
     OpenGates();
-    for (size_t i = 0; i < _groups.size(); ++i)
-        if (Shows(_groupGates[i]) && !_groups[i]->IsArrangedByParent())
-            _groups[i]->Arrange();
+    for (size_t i = 0; i < _groups.all.size(); ++i)
+        if (Shows(_groups.gates[i]) && !_groups.all[i]->IsArrangedByParent())
+            _groups.all[i]->Arrange();
     // Nothing that a size depends on changes from here to the end of the step, so each is worked out only once.
-    for (UiRect* rect : _rects)
+    for (UiRect* rect : _rects.all)
         rect->_memo = UiRect::Memo::Open;
     try {
-        for (size_t i = 0; i < _rects.size(); ++i)
-            if (Shows(_rectGates[i]))
-                _rects[i]->Place();
+        for (size_t i = 0; i < _rects.all.size(); ++i)
+            if (Shows(_rects.gates[i]))
+                _rects.all[i]->Place();
     } catch (...) {
         Forget();
         throw;
@@ -61,20 +61,42 @@ void UiLayout::Step() {
     Forget();
 }
 
+template <class Piece>
+void UiLayout::Pieces<Piece>::Add(Piece& piece) {
+    piece._layoutIndex = all.size();
+    all.push_back(&piece);
+    gates.push_back(kUnknown);
+    ++unknown;
+}
+
+template <class Piece>
+void UiLayout::Pieces<Piece>::Remove(Piece& piece) {
+    const size_t index = piece._layoutIndex;
+    unknown -= gates[index] == kUnknown;
+    all[index] = all.back();
+    gates[index] = gates.back();
+    all[index]->_layoutIndex = index;
+    all.pop_back();
+    gates.pop_back();
+}
+
+template struct UiLayout::Pieces<LayoutGroup>;
+template struct UiLayout::Pieces<UiRect>;
+
 void UiLayout::OpenGates() {
     // Pages faded out hold most of a scene's rectangles, and the hierarchy seldom changes: each rectangle's gate is
     // found once, and then only the gates are asked each frame whether they show.
     if (const uint64_t version = World::Current().HierarchyVersion();
-        std::exchange(_gatesVersion, version) != version || std::exchange(_listsChanged, false)) {
+        std::exchange(_gatesVersion, version) != version) {
         _gates.clear();
-        std::unordered_map<const SceneObject*, int> known;
-        _groupGates.clear();
-        for (const LayoutGroup* group : _groups)
-            _groupGates.push_back(GateOf(&group->Object(), known));
-        _rectGates.clear();
-        for (const UiRect* rect : _rects)
-            _rectGates.push_back(GateOf(&rect->Object(), known));
+        _gateOfObject.clear();
+        std::ranges::fill(_groups.gates, Pieces<LayoutGroup>::kUnknown);
+        _groups.unknown = int(_groups.gates.size());
+        std::ranges::fill(_rects.gates, Pieces<UiRect>::kUnknown);
+        _rects.unknown = int(_rects.gates.size());
     }
+    FindGates(_groups);
+    FindGates(_rects);
     // The same rule as the pointer's: a group faded to nothing, or a canvas switched off, hides all that it holds.
     _gateShows.resize(_gates.size());
     for (size_t i = 0; i < _gates.size(); ++i) {
@@ -84,25 +106,34 @@ void UiLayout::OpenGates() {
     }
 }
 
-int UiLayout::GateOf(const SceneObject* object, std::unordered_map<const SceneObject*, int>& known) {
+template <class Piece>
+void UiLayout::FindGates(Pieces<Piece>& pieces) {
+    for (size_t i = 0; pieces.unknown > 0 && i < pieces.all.size(); ++i)
+        if (pieces.gates[i] == Pieces<Piece>::kUnknown) {
+            pieces.gates[i] = GateOf(&pieces.all[i]->Object());
+            --pieces.unknown;
+        }
+}
+
+int UiLayout::GateOf(const SceneObject* object) {
     if (!object)
         return -1;
-    if (const auto found = known.find(object); found != known.end())
+    if (const auto found = _gateOfObject.find(object); found != _gateOfObject.end())
         return found->second;
     // A gate comes after the one above it, so that the gates can be asked in order.
-    int gate = GateOf(object->Parent(), known);
+    int gate = GateOf(object->Parent());
     const AlphaGroup* group = object->Find<AlphaGroup>();
     const Canvas* canvas = object->Find<Canvas>();
     if (group || canvas) {
         _gates.push_back({group, canvas, gate});
         gate = int(_gates.size()) - 1;
     }
-    known.emplace(object, gate);
+    _gateOfObject.emplace(object, gate);
     return gate;
 }
 
 void UiLayout::Forget() {
-    for (UiRect* rect : _rects)
+    for (UiRect* rect : _rects.all)
         rect->_memo = UiRect::Memo::Off;
 }
 

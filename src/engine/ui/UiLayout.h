@@ -38,23 +38,37 @@ private:
         int above;
     };
 
+    /// The live rectangles or groups, each with the gate nearest above it. Each knows its own place in the list, so
+    /// that it comes and goes at once.
+    template <class Piece>
+    struct Pieces {
+        static constexpr int kUnknown = -2;
+        std::vector<Piece*> all;
+        std::vector<int> gates;
+        int unknown = 0;
+
+        void Add(Piece& piece);
+        void Remove(Piece& piece);
+    };
+
     void Step();
     /// Lets the rectangles' sizes follow their fields again.
     void Forget();
     /// Works out, for this frame, which gates let what they hold be seen.
     void OpenGates();
-    int GateOf(const SceneObject* object, std::unordered_map<const SceneObject*, int>& known);
+    template <class Piece>
+    void FindGates(Pieces<Piece>& pieces);
+    int GateOf(const SceneObject* object);
     bool Shows(int gate) const { return gate < 0 || _gateShows[size_t(gate)]; }
 
     std::vector<Canvas*> _canvases;
-    std::vector<LayoutGroup*> _groups;
-    std::vector<UiRect*> _rects;
+    Pieces<LayoutGroup> _groups;
+    Pieces<UiRect> _rects;
 
-    /// Found again whenever the hierarchy or the lists above change.
+    /// Found again when the hierarchy changes; only the pieces that came since are looked up otherwise.
     std::vector<Gate> _gates;
-    std::vector<int> _groupGates, _rectGates;
+    std::unordered_map<const SceneObject*, int> _gateOfObject;
     uint64_t _gatesVersion = 0;
-    bool _listsChanged = true;
     std::vector<uint8_t> _gateShows;
 };
 

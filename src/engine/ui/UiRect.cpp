@@ -108,16 +108,12 @@ void UiRect::Rebuild() {
 }
 
 void UiRect::OnEnable() {
-    UiLayout& layout = UiLayout::Current();
-    layout._rects.push_back(this);
-    layout._listsChanged = true;
+    UiLayout::Current()._rects.Add(*this);
     Place();
 }
 
 void UiRect::OnDisable() {
-    UiLayout& layout = UiLayout::Current();
-    std::erase(layout._rects, this);
-    layout._listsChanged = true;
+    UiLayout::Current()._rects.Remove(*this);
 }
 
 void UiRect::OnParentChanged() {

@@ -127,6 +127,8 @@ private:
     std::optional<Vec2> _screenSize;
     mutable Vec2 _memoSize;
     mutable Memo _memo = Memo::Off;
+    /// Its place among the layout's live rectangles.
+    size_t _layoutIndex = 0;
 
     BOOST_DESCRIBE_CLASS(UiRect, (Component), (anchor, pos, size, margin, pivot, catchesPointer, free), (), ())
 };
