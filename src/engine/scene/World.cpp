@@ -160,6 +160,8 @@ void World::SetScene(std::unique_ptr<SceneObject> root) {
     }
     _sceneRoot = std::move(root);
     _sceneRoot->_container = std::make_unique<Container>(_persistentRoot->_container.get());
+    // What was remembered about the old scene's objects must not be taken for the new one's.
+    ++_hierarchyVersion;
 }
 
 void World::TearDown(SceneObject& object) {
@@ -204,6 +206,7 @@ void World::Shutdown(const Action& endFrame) {
     TearDown(*_persistentRoot);
     endFrame();
     _destroyed.push_back(std::exchange(_persistentRoot, std::make_unique<SceneObject>("")));
+    ++_hierarchyVersion;
     FreeDestroyed();
     if (Configs* configs = App::Current().Find<Configs>())
         configs->Clear();
