@@ -374,8 +374,11 @@ TEST_F(SceneTest, ComponentsAreFoundByInterfaceInHierarchyOrder) {
             EXPECT_EQ(app.Object(name).Find<ITalker>(), static_cast<const ITalker*>(&talker)) << name;
             EXPECT_EQ(app.Object(name).Find<Component>(), &talker) << name;
             EXPECT_EQ(app.Object(name).Find<Recorder>(), nullptr) << name;
+            EXPECT_EQ(As<ITalker>(&talker), static_cast<const ITalker*>(&talker)) << name;
+            EXPECT_EQ(As<const Recorder>(&talker), nullptr) << name;
         }
     }
+    EXPECT_EQ(As<ITalker>(nullptr), nullptr);
 }
 
 TEST(Assets, AnAddressThatClimbsOrStartsAtTheRootIsRefusedEvenWhenItIsListed) {

@@ -3,6 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/render/DrawScope.h"
 #include "engine/scene/App.h"
+#include "engine/scene/World.h"
 
 #include <cmath>
 
@@ -79,6 +80,9 @@ void Idle::OnUpdate() {
 }
 
 void Idle::OnBeforeRender() {
+    // Most scenery that moves lies on pages faded out.
+    if (!CanBeSeen())
+        return;
     const auto cycle = [this](float period) { return float(Fraction(_time / period + _phase)); };
     const float angle = 2 * kPi * cycle(seconds);
     const float sine = std::sin(angle), cosine = std::cos(angle);
@@ -105,6 +109,18 @@ void Idle::TakeOff() {
     WritePose({Unchanged(actual.position, laid.position, own.position),
                Unchanged(actual.angles, laid.angles, own.angles), Unchanged(actual.scale, laid.scale, own.scale),
                actual.alpha == laid.alpha ? own.alpha : actual.alpha});
+}
+
+bool Idle::CanBeSeen() {
+    if (const uint64_t version = World::Current().HierarchyVersion();
+        std::exchange(_groupsVersion, version) != version) {
+        _groupsAbove.clear();
+        for (const SceneObject* at = &Object(); at; at = at->Parent())
+            if (const AlphaGroup* group = at->Find<AlphaGroup>())
+                _groupsAbove.push_back(group);
+    }
+    return std::ranges::none_of(_groupsAbove,
+                                [](const AlphaGroup* group) { return group->IsEnabled() && group->alpha <= 0; });
 }
 
 Idle::Pose Idle::ReadPose() const {

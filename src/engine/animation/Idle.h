@@ -56,6 +56,8 @@ private:
     void OnUpdate() override;
     void OnBeforeRender() override;
     void TakeOff();
+    /// False while a group at or above the object fades it to nothing.
+    bool CanBeSeen();
     Pose ReadPose() const;
     void WritePose(const Pose& pose);
 
@@ -63,6 +65,9 @@ private:
     float _phase = 0;
     Ref<AlphaGroup> _group;
     IdleMotions* _motions = nullptr;
+    /// The groups at and above the object, found again when the hierarchy changes.
+    std::vector<const AlphaGroup*> _groupsAbove;
+    uint64_t _groupsVersion = 0;
     /// While the motion is laid on: the pose without it and with it.
     std::optional<std::pair<Pose, Pose>> _laid;
 

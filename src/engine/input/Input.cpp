@@ -18,8 +18,8 @@ struct Route {
 
 template <class Handler, void (Handler::*method)(const PointerEvent&)>
 constexpr Route kRoute{
-    [](Component* component) { return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component); },
-    [](Component* component, const PointerEvent& event) { (dynamic_cast<Handler*>(component)->*method)(event); }};
+    [](Component* component) { return component->IsActiveAndEnabled() && As<Handler>(component); },
+    [](Component* component, const PointerEvent& event) { (As<Handler>(component)->*method)(event); }};
 
 /// In the order of PointerMessage.
 constexpr Route kRoutes[] = {

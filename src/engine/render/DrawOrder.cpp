@@ -12,7 +12,7 @@ constexpr float kDistanceSteps = 2000;
 template <class T>
 const T* FindEnabled(const SceneObject& object) {
     for (const Component* component : object.Components())
-        if (const auto* found = dynamic_cast<const T*>(component); found && found->IsEnabled())
+        if (const auto* found = As<const T>(component); found && found->IsEnabled())
             return found;
     return nullptr;
 }
@@ -60,7 +60,7 @@ DrawState DrawState::Of(const SceneObject& object) {
 
 void DrawState::Enter(const SceneObject& object) {
     for (const Component* component : object.Components())
-        if (const auto* scope = dynamic_cast<const DrawScope*>(component))
+        if (const auto* scope = As<const DrawScope>(component))
             scope->Apply(*this);
 }
 

@@ -39,13 +39,13 @@ void ScenePass::Gather(const SceneObject& object, Context context, const View& v
     const SpriteMask* mask = nullptr;
     _renderersHere.clear();
     for (Component* component : object.Components()) {
-        if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+        if (auto* renderer = As<Renderer>(component)) {
             if (renderer->IsActiveAndEnabled())
                 _renderersHere.push_back(renderer);
-        } else if (const auto* scope = dynamic_cast<const DrawScope*>(component)) {
+        } else if (const auto* scope = As<const DrawScope>(component)) {
             scope->Apply(context.state);
             if (!group && scope->IsEnabled())
-                group = dynamic_cast<const SortingGroup*>(scope);
+                group = As<const SortingGroup>(component);
         } else if (typeid(*component) == typeid(SpriteMask)) {
             mask = static_cast<const SpriteMask*>(component);
         }

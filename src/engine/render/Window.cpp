@@ -150,7 +150,7 @@ private:
     static void Gather(const SceneObject& object, bool shown, std::unordered_set<const SceneObject*>& hidden,
                        std::unordered_set<const Texture*>& live) {
         for (const Component* component : object.Components())
-            if (const auto* animator = dynamic_cast<const Animator*>(component); animator && animator->IsEnabled())
+            if (const auto* animator = As<const Animator>(component); animator && animator->IsEnabled())
                 try {
                     for (const SceneObject* faded : animator->HiddenAtStart())
                         hidden.insert(faded);
@@ -161,7 +161,7 @@ private:
         state.Enter(object);
         shown = shown && object.IsActive() && !hidden.contains(&object) && !state.hidden && state.alpha > 0;
         for (const Component* component : object.Components()) {
-            if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
+            if (const auto* renderer = As<const Renderer>(component)) {
                 if (const Picture* picture = renderer->ShownPicture();
                     picture && shown && renderer->IsEnabled() && renderer->color.a > 0)
                     live.insert(picture->GetTexture().get());

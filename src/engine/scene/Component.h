@@ -86,4 +86,12 @@ private:
     std::array<bool, CallbackCount> _unused{}, _listed{};
 };
 
+/// A dynamic cast of a component, for loops that look at every component of many objects; it is remembered for each
+/// class, so it costs little more than a table lookup.
+template <class T>
+T* As(const Component* component) {
+    constexpr auto cast = [](Tracked* each) -> void* { return dynamic_cast<std::remove_const_t<T>*>(each); };
+    return component ? static_cast<T*>(CastRemembered(cast, const_cast<Component*>(component))) : nullptr;
+}
+
 } // namespace Ruridid

@@ -27,6 +27,8 @@ struct CastSlot {
     ptrdiff_t offset = kNone;
 };
 
+} // namespace
+
 /// A dynamic cast compares class names on its way through the classes, and the searches that look through every
 /// component of an object make many. Without virtual bases its answer depends only on the component's class, so the
 /// answers for the pairs of class and caster seen last are kept, one table for each thread that searches.
@@ -44,8 +46,6 @@ void* CastRemembered(void* (*cast)(Tracked*), Tracked* component) {
     }
     return slot.offset == CastSlot::kNone ? nullptr : reinterpret_cast<char*>(component) + slot.offset;
 }
-
-} // namespace
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 

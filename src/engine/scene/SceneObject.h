@@ -12,6 +12,10 @@ namespace Ruridid {
 class Component;
 class Container;
 
+/// What `cast` gives for the component, remembered for each class of component: searches that look at every component
+/// of many objects would otherwise compare class names in every dynamic cast.
+void* CastRemembered(void* (*cast)(Tracked*), Tracked* component);
+
 enum class Inactive { Skip, Include };
 enum class Keep { WorldPose, LocalPose };
 

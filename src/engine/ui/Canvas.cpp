@@ -79,18 +79,16 @@ void UiClip::Apply(DrawState& state) const {
 
 void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
     // The pages that are faded out still cover the screen, and what lies under the pointer shares its ancestors: each
-    // ancestor is asked once per ray whose it is, whether it lets the pointer through, and how it is drawn. Most
+    // node is asked once per ray whose it is, whether it lets the pointer through, and how it is drawn. Most
     // candidates lie on hidden pages, so that is asked before their rectangles, which cost more to work out.
     ++_ray;
-    if (const uint64_t version = World::Current().HierarchyVersion();
-        std::exchange(_ancestorsVersion, version) != version)
-        _ancestors.clear();
-    // Nothing below is reached when this object is itself blocked or hidden: the ancestry only ever adds to those.
-    if (const Ancestor& top = AncestryOf(Object()); top.reachedBy != this || top.blocked || top.state.hidden)
+    Link();
+    // Nothing below is reached when this object is itself blocked or hidden: the nodes only ever add to those.
+    if (_ownNode == kNoNode || !Reach(_ownNode).LetsThrough(this))
         return;
-    const auto test = [&](SceneObject& object, const auto& areaOf) {
-        const Ancestor& own = AncestryOf(object);
-        if (own.reachedBy != this || own.blocked || own.state.hidden || !object.IsActiveInHierarchy())
+    const auto test = [&](SceneObject& object, uint32_t node, const auto& areaOf) {
+        const Node& own = Reach(node);
+        if (!own.LetsThrough(this) || !object.IsActiveInHierarchy())
             return;
         const std::optional<Vec2> local = RayToLocal(object, ray);
         const Rect area = areaOf();
@@ -100,63 +98,68 @@ void UiRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
         if (!own.state.clip || own.state.clip->Contains(Vec2(hit.worldPosition)))
             hits.push_back(hit);
     };
-    Link();
-    _gatesOpen.assign(_gates.size(), 0);
-    const auto isOpen = [&](uint32_t gate) {
-        if (!_gatesOpen[gate]) {
-            const Ancestor& own = AncestryOf(*_gates[gate]);
-            _gatesOpen[gate] = own.reachedBy == this && !own.blocked && !own.state.hidden ? 1 : 2;
-        }
-        return _gatesOpen[gate] == 1;
-    };
     for (size_t i = 0; i < _images.size(); ++i)
         if (const Ref<Image>& image = _images[i];
-            isOpen(_imageGates[i]) && image && image->catchesPointer && image->IsActiveAndEnabled())
-            test(image->Object(), [&] { return image->PointerArea(); });
+            Reach(_imageNodes[i]).LetsThrough(this) && image && image->catchesPointer && image->IsActiveAndEnabled())
+            test(image->Object(), _imageNodes[i], [&] { return image->PointerArea(); });
     for (size_t i = 0; i < _rects.size(); ++i)
         if (const Ref<UiRect>& rect = _rects[i];
-            isOpen(_rectGates[i]) && rect && rect->catchesPointer && rect->IsActiveAndEnabled())
-            test(rect->Object(), [&] { return rect->LocalRect(); });
+            Reach(_rectNodes[i]).LetsThrough(this) && rect && rect->catchesPointer && rect->IsActiveAndEnabled())
+            test(rect->Object(), _rectNodes[i], [&] { return rect->LocalRect(); });
 }
 
-const UiRaycaster::Ancestor& UiRaycaster::AncestryOf(const SceneObject& object) {
-    // Which components an object has changes only with the hierarchy, and Collect forgets them when it does; whether
+const UiRaycaster::Node& UiRaycaster::Reach(uint32_t index) {
+    // Which components a node has changes only with the hierarchy, and Link finds them again when it does; whether
     // they are on, and what they do, is asked anew for every ray.
-    const auto [found, isNew] = _ancestors.try_emplace(&object);
-    Ancestor& own = found->second;
-    if (isNew) {
-        for (const Component* component : object.Components()) {
-            if (const auto* raycaster = dynamic_cast<const UiRaycaster*>(component); raycaster && !own.raycaster)
-                own.raycaster = raycaster;
-            if (const auto* scope = dynamic_cast<const DrawScope*>(component)) {
-                own.scopes.push_back(scope);
-                if (const auto* group = dynamic_cast<const CanvasGroup*>(scope); group && !own.canvasGroup)
-                    own.canvasGroup = group;
-                if (const auto* group = dynamic_cast<const AlphaGroup*>(scope); group && !own.alphaGroup)
-                    own.alphaGroup = group;
-            }
+    Node& node = _nodes[index];
+    if (node.ray == _ray)
+        return node;
+    node.ray = _ray;
+    if (node.above != kNoNode) {
+        const Node& above = Reach(node.above);
+        node.reachedBy = above.reachedBy;
+        node.blocked = above.blocked;
+        node.state = above.state;
+    } else {
+        node.reachedBy = nullptr;
+        node.blocked = false;
+        node.state = {};
+    }
+    if (node.raycaster)
+        node.reachedBy = node.raycaster;
+    node.blocked = node.blocked || Blocks(node.canvasGroup, node.alphaGroup);
+    if (!node.blocked)
+        for (const DrawScope* scope : node.scopes)
+            scope->Apply(node.state);
+    return node;
+}
+
+uint32_t UiRaycaster::NodeOf(const SceneObject* object, std::unordered_map<const SceneObject*, uint32_t>& numbers) {
+    if (!object)
+        return kNoNode;
+    if (const auto found = numbers.find(object); found != numbers.end())
+        return found->second;
+    Node node{.above = kNoNode};
+    for (const Component* component : object->Components()) {
+        if (const auto* raycaster = As<const UiRaycaster>(component); raycaster && !node.raycaster)
+            node.raycaster = raycaster;
+        if (const auto* scope = As<const DrawScope>(component)) {
+            node.scopes.push_back(scope);
+            if (const auto* group = As<const CanvasGroup>(component); group && !node.canvasGroup)
+                node.canvasGroup = group;
+            if (const auto* group = As<const AlphaGroup>(component); group && !node.alphaGroup)
+                node.alphaGroup = group;
         }
     }
-    if (own.ray == _ray)
-        return own;
-    own.ray = _ray;
-    if (const SceneObject* parent = object.Parent()) {
-        const Ancestor& above = AncestryOf(*parent);
-        own.reachedBy = above.reachedBy;
-        own.blocked = above.blocked;
-        own.state = above.state;
-    } else {
-        own.reachedBy = nullptr;
-        own.blocked = false;
-        own.state = {};
+    const uint32_t above = NodeOf(object->Parent(), numbers);
+    uint32_t index = above;
+    if (node.raycaster || !node.scopes.empty()) {
+        node.above = above;
+        index = uint32_t(_nodes.size());
+        _nodes.push_back(std::move(node));
     }
-    if (own.raycaster)
-        own.reachedBy = own.raycaster;
-    own.blocked = own.blocked || Blocks(own.canvasGroup, own.alphaGroup);
-    if (!own.blocked)
-        for (const DrawScope* scope : own.scopes)
-            scope->Apply(own.state);
-    return own;
+    numbers.emplace(object, index);
+    return index;
 }
 
 void UiRaycaster::Link() {
@@ -168,27 +171,14 @@ void UiRaycaster::Link() {
     _rects.assign(rects.begin(), rects.end());
 
     std::unordered_map<const SceneObject*, uint32_t> numbers;
-    _gates.clear();
-    const auto gateOf = [&](const Component* component) {
-        const SceneObject* gate = &component->Object();
-        const auto isGate = [](const SceneObject& object) {
-            return std::ranges::any_of(object.Components(), [](const Component* each) {
-                return dynamic_cast<const DrawScope*>(each) || dynamic_cast<const UiRaycaster*>(each);
-            });
-        };
-        while (gate != &Object() && !isGate(*gate))
-            gate = gate->Parent();
-        const auto [found, isNew] = numbers.try_emplace(gate, uint32_t(_gates.size()));
-        if (isNew)
-            _gates.push_back(gate);
-        return found->second;
-    };
-    _imageGates.clear();
+    _nodes.clear();
+    _ownNode = NodeOf(&Object(), numbers);
+    _imageNodes.clear();
     for (const Image* image : images)
-        _imageGates.push_back(gateOf(image));
-    _rectGates.clear();
+        _imageNodes.push_back(NodeOf(&image->Object(), numbers));
+    _rectNodes.clear();
     for (const UiRect* rect : rects)
-        _rectGates.push_back(gateOf(rect));
+        _rectNodes.push_back(NodeOf(&rect->Object(), numbers));
 }
 
 bool UiRaycaster::Blocks(const SceneObject& object) {

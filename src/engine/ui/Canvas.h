@@ -68,9 +68,11 @@ private:
 
 /// Lets the pointer reach the images and catching rectangles on and below its object, down to the next UiRaycaster.
 class UiRaycaster : public Raycaster {
-    /// What an ancestor of a hit means to the pointer: the parts of it that only change with the hierarchy, and the
-    /// answer for the ray that last asked.
-    struct Ancestor {
+    /// An object whose components can block, hide, clip or claim what lies below it: the parts of it that only change
+    /// with the hierarchy, and the answer for the ray that last asked. Objects with none of those share the answer of
+    /// the nearest such object above them, so they have no node.
+    struct Node {
+        uint32_t above;
         const UiRaycaster* raycaster = nullptr;
         const CanvasGroup* canvasGroup = nullptr;
         const AlphaGroup* alphaGroup = nullptr;
@@ -80,28 +82,33 @@ class UiRaycaster : public Raycaster {
         const UiRaycaster* reachedBy = nullptr;
         bool blocked = false;
         DrawState state;
+
+        bool LetsThrough(const UiRaycaster* raycaster) const {
+            return reachedBy == raycaster && !blocked && !state.hidden;
+        }
     };
+    static constexpr uint32_t kNoNode = UINT32_MAX;
 
     void Collect(const Ray& ray, std::vector<PointerHit>& hits) override;
     bool CanReach(const PointerHit& hit) const override;
+    /// Finds again, when the hierarchy has changed, what the pointer may reach and the nodes above it.
     void Link();
-    /// The ancestry of an object for the current ray, worked out once for each object along it.
-    const Ancestor& AncestryOf(const SceneObject& object);
+    /// The node of the object if it has one, else of the nearest object above it that has one.
+    uint32_t NodeOf(const SceneObject* object, std::unordered_map<const SceneObject*, uint32_t>& numbers);
+    /// The node's answer for the current ray, worked out once for each node along it.
+    const Node& Reach(uint32_t node);
     /// A group on the object that keeps the pointer from it and from what lies below it.
     static bool Blocks(const SceneObject& object);
     static bool Blocks(const CanvasGroup* canvasGroup, const AlphaGroup* alphaGroup);
 
-    uint64_t _linkedVersion = 0;
+    uint64_t _linkedVersion = 0, _ray = 0;
     std::vector<Ref<Image>> _images;
     std::vector<Ref<UiRect>> _rects;
-    /// For each image and rectangle, the nearest object at or above it whose components can block, hide, clip or
-    /// claim it: everything between shares that object's answer, so a closed one rules them all out at once.
-    std::vector<const SceneObject*> _gates;
-    std::vector<uint32_t> _imageGates, _rectGates;
-    /// For the current ray: 0 not asked yet, 1 open, 2 closed.
-    std::vector<uint8_t> _gatesOpen;
-    uint64_t _ancestorsVersion = 0, _ray = 0;
-    std::unordered_map<const SceneObject*, Ancestor> _ancestors;
+    /// Parents come before their children.
+    std::vector<Node> _nodes;
+    /// For this object and for each image and rectangle, the node that rules it.
+    uint32_t _ownNode = kNoNode;
+    std::vector<uint32_t> _imageNodes, _rectNodes;
 
     BOOST_DESCRIBE_CLASS(UiRaycaster, (Raycaster), (), (), ())
 };

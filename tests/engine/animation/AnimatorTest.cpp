@@ -324,6 +324,17 @@ TEST_F(AnimatorTest, IdleMotionIsDrawnButNeverSeenByTweensOrPointerHandlers) {
     app->Get<Input>().PointerDown(0, {});
     EXPECT_EQ(At(), Vec2(5, 2));
     EXPECT_EQ(toy->LocalAngle(), 0);
+    app->Get<Input>().PointerUp(0, {});
+
+    // Faded to nothing it lays nothing on, and it goes on where it would have been when it shows again.
+    AlphaGroup& group = toy->GetOrAdd<AlphaGroup>();
+    group.alpha = 0;
+    Frames(16);
+    EXPECT_EQ(At(), Vec2(5, 2));
+    EXPECT_EQ(toy->LocalScale().x, 2);
+    group.alpha = 1;
+    Frames(16);
+    EXPECT_EQ(At(), Vec2(5, 2.5f));
 
     Load("{drift: -4, wrap: [0, 10], spin: 90}", "Idle");
     Frames(15);
