@@ -112,8 +112,9 @@ void Idle::TakeOff() {
 }
 
 bool Idle::CanBeSeen() {
-    if (const uint64_t version = World::Current().HierarchyVersion();
-        std::exchange(_groupsVersion, version) != version) {
+    // Only a change on the object or above it can bring or take a group.
+    if (const uint64_t version = World::Current().HierarchyVersion(), before = std::exchange(_groupsVersion, version);
+        before != version && (before == 0 || Object().HierarchyChangedSince(before))) {
         _groupsAbove.clear();
         for (const SceneObject* at = &Object(); at; at = at->Parent())
             if (const AlphaGroup* group = at->Find<AlphaGroup>())

@@ -85,25 +85,48 @@ template struct UiLayout::Pieces<UiRect>;
 
 void UiLayout::OpenGates() {
     // Pages faded out hold most of a scene's rectangles, and the hierarchy seldom changes: each rectangle's gate is
-    // found once, and then only the gates are asked each frame whether they show.
-    if (const uint64_t version = World::Current().HierarchyVersion();
-        std::exchange(_gatesVersion, version) != version) {
-        _gates.clear();
+    // found once, and again only when something on it or above it has changed; then only the gates that hold
+    // rectangles are asked each frame whether they show.
+    if (const uint64_t version = World::Current().HierarchyVersion(), before = std::exchange(_gatesVersion, version);
+        before != version) {
+        // An object that has gone may leave its address to a new one.
         _gateOfObject.clear();
-        std::ranges::fill(_groups.gates, Pieces<LayoutGroup>::kUnknown);
-        _groups.unknown = int(_groups.gates.size());
-        std::ranges::fill(_rects.gates, Pieces<UiRect>::kUnknown);
-        _rects.unknown = int(_rects.gates.size());
+        // The gates of pieces that changed are left behind, unasked, until there are many.
+        if (_gates.size() > 2 * (_groups.all.size() + _rects.all.size()) + 64) {
+            _gates.clear();
+            ForgetGates(_groups, 0);
+            ForgetGates(_rects, 0);
+        } else {
+            ForgetGates(_groups, before);
+            ForgetGates(_rects, before);
+        }
     }
     FindGates(_groups);
     FindGates(_rects);
-    // The same rule as the pointer's: a group faded to nothing, or a canvas switched off, hides all that it holds.
-    _gateShows.resize(_gates.size());
-    for (size_t i = 0; i < _gates.size(); ++i) {
-        const Gate& gate = _gates[i];
-        _gateShows[i] = Shows(gate.above) && !(gate.canvas && !gate.canvas->IsEnabled()) &&
-                        !(gate.group && gate.group->IsEnabled() && gate.group->alpha <= 0);
+    _gateShows.assign(_gates.size(), kNotAsked);
+}
+
+bool UiLayout::Shows(int index) {
+    if (index < 0)
+        return true;
+    uint8_t& shows = _gateShows[size_t(index)];
+    if (shows == kNotAsked) {
+        // The same rule as the pointer's: a group faded to nothing, or a canvas switched off, hides all that it holds.
+        const Gate& gate = _gates[size_t(index)];
+        shows = Shows(gate.above) && !(gate.canvas && !gate.canvas->IsEnabled()) &&
+                !(gate.group && gate.group->IsEnabled() && gate.group->alpha <= 0);
     }
+    return shows;
+}
+
+template <class Piece>
+void UiLayout::ForgetGates(Pieces<Piece>& pieces, uint64_t version) {
+    for (size_t i = 0; i < pieces.all.size(); ++i)
+        if (int& gate = pieces.gates[i]; gate != Pieces<Piece>::kUnknown &&
+                                         (version == 0 || pieces.all[i]->Object().HierarchyChangedSince(version))) {
+            gate = Pieces<Piece>::kUnknown;
+            ++pieces.unknown;
+        }
 }
 
 template <class Piece>

@@ -56,19 +56,24 @@ private:
     void Forget();
     /// Works out, for this frame, which gates let what they hold be seen.
     void OpenGates();
+    /// Makes the pieces look for their gates again: all of them, or those that changed since `version`.
+    template <class Piece>
+    void ForgetGates(Pieces<Piece>& pieces, uint64_t version);
     template <class Piece>
     void FindGates(Pieces<Piece>& pieces);
     int GateOf(const SceneObject* object);
-    bool Shows(int gate) const { return gate < 0 || _gateShows[size_t(gate)]; }
+    /// Worked out once a frame for each gate that holds something.
+    bool Shows(int gate);
 
     std::vector<Canvas*> _canvases;
     Pieces<LayoutGroup> _groups;
     Pieces<UiRect> _rects;
 
-    /// Found again when the hierarchy changes; only the pieces that came since are looked up otherwise.
+    /// Kept while the hierarchy stays the same; only the pieces that came since are looked up otherwise.
     std::vector<Gate> _gates;
     std::unordered_map<const SceneObject*, int> _gateOfObject;
     uint64_t _gatesVersion = 0;
+    static constexpr uint8_t kNotAsked = 2;
     std::vector<uint8_t> _gateShows;
 };
 

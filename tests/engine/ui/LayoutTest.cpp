@@ -172,6 +172,20 @@ TEST_F(LayoutTest, APageThatCannotBeSeenKeepsItsPlacesUntilItShows) {
     EXPECT_EQ(At("Corner"), corner);
     UiLayout::Rebuild(app.Object("Off"));
     EXPECT_THAT(At("Corner"), IsAt(1280, 720));
+
+    // A group that comes or goes above some pieces rules them from then on, and the others keep their gates.
+    AlphaGroup& rowGroup = app.Object("SeenA").Parent()->Add<AlphaGroup>();
+    rowGroup.alpha = 0;
+    app.Step();
+    const Vec2 hiddenB = At("SeenB");
+    RectOf("SeenA").size = {100, 100};
+    RectOf("Seen").size = {400, 200};
+    app.Step();
+    EXPECT_EQ(At("SeenB"), hiddenB);
+    EXPECT_THAT(At("SeenDot"), IsAt(840, 460));
+    rowGroup.DestroyImmediately();
+    app.Step();
+    EXPECT_NE(At("SeenB"), hiddenB);
 }
 
 } // namespace
