@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace Ruridid::Json {
 namespace {
@@ -30,49 +32,100 @@ double Widened(float number) {
     return wide;
 }
 
-Output::object_t& MakeObject(Output& json, size_t capacity) {
-    json = Output::object();
-    auto& members = json.get_ref<Output::object_t&>();
-    members.reserve(capacity);
-    return members;
-}
+/// Writes the compact text that the library would for the same tree, without building the tree: a user's progress is
+/// written on every change.
+class Writer {
+public:
+    std::string text;
 
-Output Encode(const TypeInfo& type, void* value) {
-    Output json;
-    switch (type.kind) {
-        case Kind::Bool: return *static_cast<bool*>(value);
-        case Kind::Integer:
-        case Kind::Enum:
-            return type.isSigned ? Output(type.GetInteger(value)) : Output(uint64_t(type.GetInteger(value)));
-        case Kind::Float:
-            return type.size == sizeof(float) ? Widened(*static_cast<float*>(value)) : *static_cast<double*>(value);
-        case Kind::String: return *static_cast<std::string*>(value);
-        case Kind::Vector:
-        case Kind::Color:
-            for (size_t i = 0; i < ChannelCount(type); ++i)
-                json[ChannelName(type, i)] = Widened(static_cast<float*>(value)[i]);
-            return json;
-        case Kind::Struct: {
-            auto& members = MakeObject(json, type.fields.size());
-            for (const FieldInfo& field : type.fields)
-                members.emplace_back(field.name, Encode(field.type(), field.In(value)));
-            return json;
+    void Write(const TypeInfo& type, void* value) {
+        switch (type.kind) {
+            case Kind::Bool: text += *static_cast<bool*>(value) ? "true" : "false"; return;
+            case Kind::Integer:
+            case Kind::Enum:
+                return type.isSigned ? Number(type.GetInteger(value)) : Number(uint64_t(type.GetInteger(value)));
+            case Kind::Float:
+                return Number(type.size == sizeof(float) ? Widened(*static_cast<float*>(value))
+                                                         : *static_cast<double*>(value));
+            case Kind::String: return String(*static_cast<std::string*>(value));
+            case Kind::Vector:
+            case Kind::Color:
+                text += '{';
+                for (size_t i = 0; i < ChannelCount(type); ++i) {
+                    Key(i, ChannelName(type, i));
+                    Number(Widened(static_cast<float*>(value)[i]));
+                }
+                text += '}';
+                return;
+            case Kind::Struct:
+                text += '{';
+                for (size_t i = 0; i < type.fields.size(); ++i) {
+                    const FieldInfo& field = type.fields[i];
+                    Key(i, field.name);
+                    Write(field.type(), field.In(value));
+                }
+                text += '}';
+                return;
+            case Kind::Map:
+                text += '{';
+                for (size_t i = 0; i < type.count(value); ++i) {
+                    Key(i, type.key(value, i));
+                    Write(type.element(), type.item(value, i));
+                }
+                text += '}';
+                return;
+            case Kind::List:
+                text += '[';
+                for (size_t i = 0; i < type.count(value); ++i) {
+                    if (i)
+                        text += ',';
+                    Write(type.element(), type.item(value, i));
+                }
+                text += ']';
+                return;
+            case Kind::Optional:
+                if (type.count(value))
+                    return Write(type.element(), type.item(value, 0));
+                text += "null";
+                return;
+            default: throw JsonError(Format("{0} has no JSON form", type.Name()));
         }
-        case Kind::Map: {
-            auto& members = MakeObject(json, type.count(value));
-            for (size_t i = 0; i < type.count(value); ++i)
-                members.emplace_back(type.key(value, i), Encode(type.element(), type.item(value, i)));
-            return json;
-        }
-        case Kind::List:
-            json = Output::array();
-            for (size_t i = 0; i < type.count(value); ++i)
-                json.push_back(Encode(type.element(), type.item(value, i)));
-            return json;
-        case Kind::Optional: return type.count(value) ? Encode(type.element(), type.item(value, 0)) : json;
-        default: throw JsonError(Format("{0} has no JSON form", type.Name()));
     }
-}
+
+private:
+    template <class Integer>
+    void Number(Integer number) {
+        char digits[24];
+        text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+    }
+
+    void Number(double number) {
+        if (!std::isfinite(number)) {
+            text += "null";
+            return;
+        }
+        char digits[64];
+        text.append(digits, nlohmann::detail::to_chars(digits, std::end(digits), number));
+    }
+
+    void String(std::string_view string) {
+        // Plain ASCII is written as it is; anything to escape or check as UTF-8 is left to the library.
+        if (std::ranges::all_of(string, [](char c) { return c >= 0x20 && c != '"' && c != '\\'; })) {
+            text += '"';
+            text += string;
+            text += '"';
+        } else {
+            text += Output(std::string(string)).dump(-1, ' ', false, Output::error_handler_t::replace);
+        }
+    }
+
+    void Key(size_t index, std::string_view key) {
+        if (index)
+            text += ',';
+        String(key);
+        text += ':';
+    }
+};
 
 void Expect(bool fits, const char* name, const char* expected) {
     if (!fits)
@@ -165,7 +218,9 @@ Input ParseObject(std::string_view text) {
 } // namespace
 
 std::string Write(const TypeInfo& type, const void* value) {
-    return Encode(type, const_cast<void*>(value)).dump(-1, ' ', false, Output::error_handler_t::replace);
+    Writer writer;
+    writer.Write(type, const_cast<void*>(value));
+    return std::move(writer.text);
 }
 
 void Read(const TypeInfo& type, void* value, std::string_view text) {
