@@ -120,8 +120,7 @@ bool Idle::CanBeSeen() {
             if (const AlphaGroup* group = at->Find<AlphaGroup>())
                 _groupsAbove.push_back(group);
     }
-    return std::ranges::none_of(_groupsAbove,
-                                [](const AlphaGroup* group) { return group->IsEnabled() && group->alpha <= 0; });
+    return std::ranges::none_of(_groupsAbove, &AlphaGroup::HidesAll);
 }
 
 Idle::Pose Idle::ReadPose() const {

@@ -55,6 +55,8 @@ public:
 class AlphaGroup : public DrawScope {
 public:
     void Apply(DrawState& state) const override;
+    /// Enabled and faded to nothing: what it holds can be neither seen nor reached by the pointer.
+    bool HidesAll() const { return IsEnabled() && alpha <= 0; }
 
     float alpha = 1;
 

@@ -188,7 +188,7 @@ bool UiRaycaster::Blocks(const SceneObject& object) {
 bool UiRaycaster::Blocks(const CanvasGroup* canvasGroup, const AlphaGroup* alphaGroup) {
     if (canvasGroup && canvasGroup->IsEnabled() && !canvasGroup->catchesPointer)
         return true;
-    return alphaGroup && alphaGroup->IsEnabled() && alphaGroup->alpha <= 0;
+    return alphaGroup && alphaGroup->HidesAll();
 }
 
 bool UiRaycaster::CanReach(const PointerHit& hit) const {

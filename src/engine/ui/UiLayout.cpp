@@ -113,8 +113,8 @@ bool UiLayout::Shows(int index) {
     if (shows == kNotAsked) {
         // The same rule as the pointer's: a group faded to nothing, or a canvas switched off, hides all that it holds.
         const Gate& gate = _gates[size_t(index)];
-        shows = Shows(gate.above) && !(gate.canvas && !gate.canvas->IsEnabled()) &&
-                !(gate.group && gate.group->IsEnabled() && gate.group->alpha <= 0);
+        shows =
+            Shows(gate.above) && !(gate.canvas && !gate.canvas->IsEnabled()) && !(gate.group && gate.group->HidesAll());
     }
     return shows;
 }
