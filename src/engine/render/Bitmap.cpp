@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,26 +17,53 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// No picture of ours is wider or taller than this; a file that says it is has been damaged.
+constexpr uint32_t kLargestSide = 1 << 15;
+
 /// The codecs load themselves on first use, which must not happen on two threads at once.
 void LoadCodecs() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+ContentError Broken(std::string_view name, std::string_view reason) {
+    return ContentError(Format("The picture {0} cannot be read: {1}", name, reason));
+}
+
+/// A PNG decodes straight into the bitmap's rows, bottom row first, in whatever kind of pixels it holds. Going through
+/// an SDL surface would hold a second copy of every pixel while it is copied across, and the pictures that decode at
+/// once would set the app's peak of memory.
+Bitmap ReadPng(std::span<const uint8_t> bytes, std::string_view name) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw Broken(name, image.message);
+    image.format = PNG_FORMAT_RGBA;
+    if (image.width > kLargestSide || image.height > kLargestSide)
+        throw Broken(name, Format("it is {0}x{1} pixels", image.width, image.height));
+    Bitmap bitmap(int(image.width), int(image.height));
+    // A negative stride lays the rows out from the bottom up, as a bitmap keeps them.
+    if (!png_image_finish_read(&image, nullptr, bitmap.Bytes().data(), -png_int_32(PNG_IMAGE_ROW_STRIDE(image)),
+                               nullptr))
+        throw Broken(name, image.message);
+    return bitmap;
+}
+
 Bitmap Read(SDL_RWops* source, std::string_view name) {
     LoadCodecs();
     const auto broken = [&](std::string_view reason) {
-        const ContentError error(Format("The picture {0} cannot be read: {1}", name, reason));
+        const ContentError error = Broken(name, reason);
         // SDL keeps its last error for each thread, and frees it by itself only for threads of its own.
         SDL_TLSCleanup();
         return error;
     };
     if (!source)
         throw broken(SDL_GetError());
-    const bool isPng = IMG_isPNG(source), isJpeg = IMG_isJPG(source);
-    Surface surface(isPng ? IMG_LoadPNG_RW(source) : isJpeg ? IMG_LoadJPG_RW(source) : nullptr, SDL_FreeSurface);
+    const bool isJpeg = IMG_isJPG(source);
+    Surface surface(isJpeg ? IMG_LoadJPG_RW(source) : nullptr, SDL_FreeSurface);
     SDL_RWclose(source);
-    if (!isPng && !isJpeg)
+    if (!isJpeg)
         throw broken("it is neither a PNG nor a JPEG");
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -162,7 +190,9 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : _size(width, height)
 
 Bitmap Bitmap::Decode(std::span<const uint8_t> bytes, std::string_view name) {
     if (bytes.empty())
-        throw ContentError(Format("The picture {0} cannot be read: it is empty", name));
+        throw Broken(name, "it is empty");
+    if (png_sig_cmp(bytes.data(), 0, std::min<size_t>(bytes.size(), 8)) == 0)
+        return ReadPng(bytes, name);
     return Read(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), name);
 }
 
@@ -174,8 +204,7 @@ std::optional<Vec2i> Bitmap::SizeOf(std::span<const uint8_t> bytes) {
         return value;
     };
     const auto sensible = [](uint32_t width, uint32_t height) -> std::optional<Vec2i> {
-        constexpr uint32_t kLargest = 1 << 15;
-        if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+        if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
             return std::nullopt;
         return Vec2i(int(width), int(height));
     };

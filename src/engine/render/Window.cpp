@@ -12,6 +12,7 @@
 #include "engine/render/WindowInput.h"
 #include "engine/scene/App.h"
 #include "engine/scene/ObjectLoader.h"
+#include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -99,6 +100,14 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 2 << 20);
     mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+/// Gives the system back the pages that the allocator holds free: after a scene has gone, the heap is left full of
+/// holes where its objects and pictures were, which it would otherwise keep until the top of the heap is free.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -199,6 +208,8 @@ struct Window::Parts {
     DrawList list;
     ScenePass pass;
     std::unique_ptr<DecodeAhead> decodeAhead;
+    /// Set as a scene enters; the old scene's pictures are given back in the next frame.
+    bool sceneLeft = false;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -210,6 +221,11 @@ Window::Window(const WindowOptions& options) {
     FollowSize();
     if (options.decodeAhead)
         _parts->decodeAhead = std::make_unique<DecodeAhead>(_parts->painter.Textures());
+    World::Current().sceneLoaded += Bind(this, &Window::SceneLoaded);
+}
+
+void Window::SceneLoaded() {
+    _parts->sceneLeft = true;
 }
 
 Window::~Window() = default;
@@ -278,6 +294,8 @@ void Window::PollEvents() {
 void Window::Paint() {
     FollowSize();
     _parts->painter.Textures().BeginFrame();
+    if (std::exchange(_parts->sceneLeft, false))
+        ReturnFreedPages();
     _parts->list.Reset(View::Current());
     _parts->pass.Fill(_parts->list);
     if (_parts->decodeAhead)

@@ -47,6 +47,7 @@ private:
 
     void Paint();
     void FollowSize();
+    void SceneLoaded();
 
     std::unique_ptr<Parts> _parts;
 };

@@ -1,6 +1,8 @@
 #include "engine/base/Errors.h"
 #include "support/TestScreen.h"
 
+#include <png.h>
+
 namespace Ruridid {
 namespace {
 
@@ -14,6 +16,50 @@ TEST(BitmapTest, SurvivesEncodingTheRightWayUp) {
     const Bitmap jpeg = Bitmap::Decode(original.EncodeJpeg(95), "jpeg");
     EXPECT_EQ(jpeg.Size(), original.Size());
     EXPECT_TRUE(IsNear(jpeg.Get(8, 2), {200, 30, 30, 255}, 6));
+}
+
+/// A PNG of two rows, the first at the top, in the kind of pixels that `format` names.
+std::vector<uint8_t> Png(uint32_t format, std::vector<uint8_t> pixels, std::vector<uint8_t> colormap = {}) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.format = format;
+    image.height = 2;
+    image.width = png_uint_32(pixels.size()) / 2 / PNG_IMAGE_PIXEL_SIZE(format);
+    image.colormap_entries = png_uint_32(colormap.size() / 4);
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, colormap.data()));
+    std::vector<uint8_t> bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, colormap.data()));
+    return bytes;
+}
+
+TEST(BitmapTest, ReadsEveryKindOfPngAsColourAndAlpha) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, faintBlue{0, 0, 255, 40}, clear{0, 0, 0, 0};
+    const struct {
+        const char* kind;
+        std::vector<uint8_t> png;
+        std::array<Color32, 4> topLeftToBottomRight;
+    } cases[] = {
+        {"grey",
+         Png(PNG_FORMAT_GRAY, {0, 90, 200, 255}),
+         {{{0, 0, 0, 255}, {90, 90, 90, 255}, {200, 200, 200, 255}, {255, 255, 255, 255}}}},
+        {"grey and alpha",
+         Png(PNG_FORMAT_GA, {90, 255, 90, 0, 200, 128, 255, 255}),
+         {{{90, 90, 90, 255}, {90, 90, 90, 0}, {200, 200, 200, 128}, {255, 255, 255, 255}}}},
+        {"colour",
+         Png(PNG_FORMAT_RGB, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3}),
+         {{red, green, {0, 0, 255, 255}, {1, 2, 3, 255}}}},
+        {"palette",
+         Png(PNG_FORMAT_RGBA_COLORMAP, {0, 1, 2, 3}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 40, 0, 0, 0, 0}),
+         {{red, green, faintBlue, clear}}},
+    };
+    for (const auto& [kind, png, expected] : cases) {
+        const Bitmap bitmap = Bitmap::Decode(png, kind);
+        ASSERT_EQ(bitmap.Size(), Vec2i(2, 2)) << kind;
+        EXPECT_THAT((std::array{bitmap.Get(0, 1), bitmap.Get(1, 1), bitmap.Get(0, 0), bitmap.Get(1, 0)}),
+                    testing::ElementsAreArray(expected))
+            << kind;
+    }
 }
 
 TEST(BitmapTest, RefusesWhatIsNoPicture) {
