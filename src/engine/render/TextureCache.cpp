@@ -25,8 +25,8 @@ constexpr uint64_t kClosedFrames = 120;
 /// A shrunk picture that is shown with fewer texels to a pixel is decoded again, larger.
 constexpr float kFewestTexels = 0.85f;
 
-/// Decoding a picture holds about twice its pixels for a moment, and many big ones decoding at once would set the app's
-/// peak of memory. So only this many pixels decode at a time; a bigger picture decodes alone.
+/// A picture that is shrunk holds both sizes for a moment, and many big ones decoding at once would set the app's peak
+/// of memory. So only this many pixels decode at a time; a bigger picture decodes alone.
 constexpr int64_t kPixelsDecodingAtOnce = 2'000'000;
 
 /// The pixels that are decoding now.
