@@ -116,11 +116,22 @@ struct Talker : Component, ITalker {
     BOOST_DESCRIBE_CLASS(Talker, (Component), (), (), ())
 };
 
+/// Has no per-frame callback of its own, unlike the class made from it.
+struct Sleeper : Component {
+    BOOST_DESCRIBE_CLASS(Sleeper, (Component), (), (), ())
+};
+
+struct Waker : Sleeper {
+    void OnUpdate() override { App::Current().Get<Calls>().list.push_back(Object().Name() + ":update"); }
+
+    BOOST_DESCRIBE_CLASS(Waker, (Sleeper), (), (), ())
+};
+
 class SceneTest : public testing::Test {
 protected:
     TestApp app{[](Registry& registry) {
         RegisterEngine(registry);
-        registry.Add<Recorder, Tuning, Card, PurseInstaller, Shopper, Clockwork, Talker>();
+        registry.Add<Recorder, Tuning, Card, PurseInstaller, Shopper, Clockwork, Talker, Sleeper, Waker>();
     }};
 };
 
@@ -142,6 +153,17 @@ TEST_F(SceneTest, CallbacksComeInOrder) {
 
     app.Load("{}");
     EXPECT_THAT(TakeCalls(), ElementsAre()) << "C was never created";
+}
+
+TEST_F(SceneTest, WhatAClassLeavesAloneIsLearntForThatClassOnly) {
+    app.Load("children: {A: {Sleeper: {}, Recorder: {}}}");
+    app.Step();
+    app.Step();
+    TakeCalls();
+    app.Load("children: {B: {Sleeper: {}}, C: {Waker: {}}, D: {Recorder: {}}}");
+    app.Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A:disable", "A:destroy", "D:create", "D:enable", "D:start", "C:update",
+                                         "D:update", "D:late"));
 }
 
 TEST_F(SceneTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {

@@ -27,7 +27,9 @@ std::filesystem::path FileOfCurrentApp() {
 
 class StoredSettings::Database {
 public:
-    explicit Database(const std::filesystem::path& file) : _name(file.empty() ? ":memory:" : file.string()) {
+    /// `alone` keeps the log's index in this process's memory, for a disk too full for the shared index; the file
+    /// is then this copy's until it closes.
+    Database(const std::filesystem::path& file, bool alone) : _name(file.empty() ? ":memory:" : file.string()) {
         if (!file.empty())
             Files::Touch(file);
         sqlite3* connection = nullptr;
@@ -35,11 +37,20 @@ public:
         _connection.reset(connection);
         Check(opened);
         sqlite3_busy_timeout(connection, kWaitForOtherCopyMs);
-        // Unlike a write-ahead log, a rollback journal needs no free space for reading.
-        Run("PRAGMA journal_mode = TRUNCATE");
+        if (alone)
+            Run("PRAGMA locking_mode = EXCLUSIVE");
+        // A write goes to the end of the log, and a commit waits for the disk once, which keeps a save short enough
+        // for a frame; the log is copied back into the file now and then. A full sync makes each commit durable.
+        Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = FULL");
         Run("PRAGMA secure_delete = ON");
         Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    }
+
+    /// Empties the log into the file, so that no earlier version of a deleted value stays readable in it. Another
+    /// copy that is reading can keep the log from emptying; it then empties later.
+    void EmptyLog() {
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
 
     /// Runs a statement, whose text must be a literal, and gives the first value of its answer.
@@ -92,13 +103,31 @@ StoredSettings::StoredSettings() : StoredSettings(FileOfCurrentApp()) {}
 
 StoredSettings::StoredSettings(const std::filesystem::path& file) {
     try {
-        _database = std::make_unique<Database>(file);
+        _database = Open(file);
     } catch (const DamagedDatabaseError& error) {
         const std::string aside = file.string() + ".damaged-" + RandomHex(8);
         if (std::rename(file.c_str(), aside.c_str()) != 0)
             throw;
+        // The log belongs to the damaged file; a new file must not take its pages.
+        std::rename((file.string() + "-wal").c_str(), (aside + "-wal").c_str());
+        std::remove((file.string() + "-shm").c_str());
         Log::Warning("{0}. Starting afresh; the damaged file is kept as {1}", error.what(), aside);
-        _database = std::make_unique<Database>(file);
+        _database = Open(file);
+    }
+}
+
+std::unique_ptr<StoredSettings::Database> StoredSettings::Open(const std::filesystem::path& file) {
+    try {
+        return std::make_unique<Database>(file, false);
+    } catch (const DamagedDatabaseError&) {
+        throw;
+    } catch (const IoError& error) {
+        if (file.empty())
+            throw;
+        // Most likely the disk is full: the stored values can still be read without the shared index.
+        auto database = std::make_unique<Database>(file, true);
+        Log::Warning("{0}. Other copies of the app cannot use the stored settings until this one ends", error.what());
+        return database;
     }
 }
 
@@ -114,15 +143,22 @@ void StoredSettings::SetString(std::string_view key, std::string_view value) {
 
 void StoredSettings::DeleteKey(std::string_view key) {
     _database->Run("DELETE FROM settings WHERE key = ?", {key});
+    if (_database->IsInTransaction())
+        _deletedInTransaction = true;
+    else
+        _database->EmptyLog();
 }
 
 void StoredSettings::InTransaction(const std::function<void()>& changes) {
     if (_database->IsInTransaction())
         return changes();
     _database->Run("BEGIN IMMEDIATE");
+    _deletedInTransaction = false;
     try {
         changes();
         _database->Run("COMMIT");
+        if (_deletedInTransaction)
+            _database->EmptyLog();
     } catch (...) {
         if (_database->IsInTransaction())
             _database->Run("ROLLBACK");

@@ -36,7 +36,10 @@ public:
 private:
     class Database;
 
+    static std::unique_ptr<Database> Open(const std::filesystem::path& file);
+
     std::unique_ptr<Database> _database;
+    bool _deletedInTransaction = false;
 };
 
 } // namespace Ruridid

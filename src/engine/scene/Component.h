@@ -66,7 +66,8 @@ private:
 
     enum Callback { PhysicsStep, Update, LateUpdate, BeforeRender, CallbackCount };
 
-    // A component that overrides none of these costs nothing in a frame.
+    // A component that overrides none of these costs nothing in a frame. The world learns from the first instances
+    // of a class which of them it leaves alone, so an override must not fall back on these.
     virtual void OnPhysicsStep() { _unused[PhysicsStep] = true; }
     virtual void OnUpdate() { _unused[Update] = true; }
     virtual void OnLateUpdate() { _unused[LateUpdate] = true; }

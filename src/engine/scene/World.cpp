@@ -225,9 +225,13 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 void World::Enlist(Component& component) {
     if (!component._started)
         _unstarted.emplace_back(component);
-    for (size_t callback = 0; callback < Component::CallbackCount; ++callback)
+    const auto known = _unusedByClass.find(&typeid(component));
+    for (size_t callback = 0; callback < Component::CallbackCount; ++callback) {
+        if (known != _unusedByClass.end() && known->second[callback])
+            component._unused[callback] = true;
         if (!component._unused[callback] && !std::exchange(component._listed[callback], true))
             _listeners[callback].emplace_back(component);
+    }
 }
 
 void World::StartPending() {
@@ -246,7 +250,13 @@ void World::Call(Component::Callback callback) {
         if (Component* component = listeners[i].Get(); component && component->_live && component->_started)
             component->Guarded(kMethods[callback]);
     std::erase_if(listeners, [&](const Ref<Component>& component) {
-        return !component || !(component->_listed[callback] = component->_live && !component->_unused[callback]);
+        if (!component)
+            return true;
+        if (component->_unused[callback]) {
+            const Component& unused = *component;
+            _unusedByClass[&typeid(unused)][callback] = true;
+        }
+        return !(component->_listed[callback] = component->_live && !component->_unused[callback]);
     });
 }
 

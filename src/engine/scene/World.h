@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 
 #include <future>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Ruridid {
 
@@ -93,6 +95,9 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> _loads;
     std::vector<Ref<Component>> _unstarted, _pendingComponents;
     std::array<std::vector<Ref<Component>>, Component::CallbackCount> _listeners;
+    /// The callbacks that each class of component leaves alone, learnt from its first instances: a scene of thousands
+    /// of components would otherwise call each of them once in every callback before it knew.
+    std::unordered_map<const std::type_info*, std::array<bool, Component::CallbackCount>> _unusedByClass;
     std::vector<Ref<SceneObject>> _pendingObjects;
     std::vector<std::unique_ptr<Tracked>> _destroyed;
     uint64_t _structureVersion = 1, _hierarchyVersion = 1;

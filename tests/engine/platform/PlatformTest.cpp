@@ -49,6 +49,20 @@ TEST(StoredSettings, KeepsTextsAndTheDeviceIdPrivatelyAcrossRuns) {
         EXPECT_TRUE(IsPrivate(file)) << file;
 }
 
+TEST(StoredSettings, ADeletedTextLeavesNoTraceInTheFolder) {
+    const TemporaryFolder folder;
+    StoredSettings settings(folder.path / "store");
+    settings.SetString("sign-in", "token-one");
+    settings.SetString("sign-in", "token-two");
+    settings.SetString("other", "kept");
+    settings.DeleteKey("sign-in");
+    settings.SetString("sign-in", "token-three");
+    settings.InTransaction([&] { settings.DeleteKey("sign-in"); });
+    EXPECT_EQ(settings.GetString("other"), "kept");
+    for (const auto& file : fs::directory_iterator(folder.path))
+        EXPECT_THAT(Files::Read(file), testing::Not(HasSubstr("token-"))) << file;
+}
+
 TEST(StoredSettings, AFailedTransactionStoresNothing) {
     StoredSettings settings{fs::path()};
     settings.SetString("a", "old");
