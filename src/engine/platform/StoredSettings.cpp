@@ -6,14 +6,21 @@
 #include "engine/platform/Folders.h"
 #include "engine/scene/App.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <map>
+#include <thread>
 
 namespace Ruridid {
 namespace {
 
 constexpr int kWaitForOtherCopyMs = 5000;
+/// The size of the log, in pages of the file, at which a commit copies it back into the file.
+constexpr int kLogPagesToCopy = 1000;
 
 struct DamagedDatabaseError : IoError {
     using IoError::IoError;
@@ -22,6 +29,50 @@ struct DamagedDatabaseError : IoError {
 std::filesystem::path FileOfCurrentApp() {
     return App::Current().Options().dataFolder.empty() ? "" : Folders::Current().Data() / "stored-settings.db";
 }
+
+/// Takes each commit from the system's cache to the disk on a thread of its own, so that a save never waits for the
+/// disk. A commit is in the system's hands when it returns, so it outlives the end of the app at once; this guards it
+/// against a loss of power too, a moment later.
+class LogFlusher {
+public:
+    explicit LogFlusher(std::filesystem::path log) : _log(std::move(log)), _thread([this] { Run(); }) {}
+    LogFlusher(const LogFlusher&) = delete;
+
+    /// Flushes what was asked for, before the log closes.
+    ~LogFlusher() {
+        _stopping = true;
+        Request();
+    }
+
+    void Request() {
+        ++_requested;
+        _requested.notify_one();
+    }
+
+private:
+    void Run() {
+        uint64_t flushed = 0;
+        int file = -1;
+        for (;;) {
+            _requested.wait(flushed);
+            const uint64_t requested = _requested;
+            if (file < 0)
+                file = open(_log.c_str(), O_RDONLY | O_CLOEXEC);
+            if (file < 0 || fdatasync(file) != 0)
+                Log::Warning("Cannot flush {0} to disk: {1}", _log.string(), std::strerror(errno));
+            flushed = requested;
+            if (_stopping && flushed == _requested)
+                break;
+        }
+        if (file >= 0)
+            close(file);
+    }
+
+    std::filesystem::path _log;
+    std::atomic<uint64_t> _requested = 0;
+    std::atomic<bool> _stopping = false;
+    std::jthread _thread;
+};
 
 } // namespace
 
@@ -39,11 +90,14 @@ public:
         sqlite3_busy_timeout(connection, kWaitForOtherCopyMs);
         if (alone)
             Run("PRAGMA locking_mode = EXCLUSIVE");
-        // A write goes to the end of the log, and a commit waits for the disk once, which keeps a save short enough
-        // for a frame; the log is copied back into the file now and then. A full sync makes each commit durable.
+        // A write goes to the end of the log, which is copied back into the file now and then; the log never waits
+        // for the disk on a commit, the flusher does.
         Run("PRAGMA journal_mode = WAL");
-        Run("PRAGMA synchronous = FULL");
+        Run("PRAGMA synchronous = NORMAL");
         Run("PRAGMA secure_delete = ON");
+        if (!file.empty())
+            _flusher = std::make_unique<LogFlusher>(file.string() + "-wal");
+        sqlite3_wal_hook(connection, &Database::Committed, this);
         Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     }
 
@@ -75,6 +129,15 @@ public:
     bool IsInTransaction() const { return !sqlite3_get_autocommit(_connection.get()); }
 
 private:
+    /// Called after each commit to the log, with the pages that it now holds.
+    static int Committed(void* self, sqlite3* connection, const char* /*database*/, int pages) {
+        if (pages >= kLogPagesToCopy)
+            sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (const auto& flusher = static_cast<Database*>(self)->_flusher)
+            flusher->Request();
+        return SQLITE_OK;
+    }
+
     template <auto Function>
     struct Calls {
         void operator()(auto* handle) const { Function(handle); }
@@ -93,6 +156,8 @@ private:
     std::string _name;
     std::unique_ptr<sqlite3, Calls<sqlite3_close>> _connection;
     std::map<const char*, Statement> _statements;
+    /// Gone before the connection, which empties the log as it closes.
+    std::unique_ptr<LogFlusher> _flusher;
 };
 
 StoredSettings& StoredSettings::Current() {

@@ -9,8 +9,9 @@
 
 namespace Ruridid {
 
-/// The texts that the app keeps between runs, by key. A write is on disk when it returns, and several copies of the
-/// app may share one store. A failure throws IoError and leaves what was stored as it was.
+/// The texts that the app keeps between runs, by key. A write outlives the end of the app once it returns, and reaches
+/// the disk a moment later; several copies of the app may share one store. A failure throws IoError and leaves what
+/// was stored as it was.
 class StoredSettings {
 public:
     /// The running app's store: in its data folder, or in memory when it has none.
