@@ -49,6 +49,7 @@ void AnimatorLayer::ShowPending(float speed) {
     const Clip& clip = GetCurrent().clip;
     const float time = *std::exchange(_pendingTime, std::nullopt);
     Enter(_current, {.time = (clip.loop ? time : Clamp01(time)) * clip.seconds, .sudden = true});
+    _fresh = false;
 }
 
 void AnimatorLayer::Step(float seconds, float speed) {

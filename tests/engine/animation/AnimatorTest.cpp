@@ -238,6 +238,7 @@ TEST_F(AnimatorTest, APausedAnimatorStillShowsItsFirstPose) {
     animator->SetBool("Visible", true);
     EXPECT_THAT(Visited(32), ElementsAre("Hidden"));
     animator->SetUnscaled(true);
+    EXPECT_THAT(Visited(1), ElementsAre("Showing")) << "its first pose was shown while it was paused";
     EXPECT_EQ(Visited(32).back(), "Visible");
 }
 
