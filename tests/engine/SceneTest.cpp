@@ -189,6 +189,26 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(app.Object("Flat").SetParent(&piece), InvalidOperationError);
 }
 
+TEST_F(SceneTest, AHierarchyChangeIsSeenFromEveryObjectBelowItAndOnlyThere) {
+    app.Load("children: {A: {children: {B: {children: {C: {}, D: {}}}}}, E: {}}");
+    SceneObject &c = app.Object("C"), &d = app.Object("D"), &e = app.Object("E");
+    const uint64_t loaded = World::Current().HierarchyVersion();
+    EXPECT_FALSE(d.HierarchyChangedSince(loaded));
+    e.Add<Talker>();
+    EXPECT_FALSE(c.HierarchyChangedSince(loaded)) << "a change beside is not above";
+    app.Object("B").Add<Talker>();
+    EXPECT_TRUE(c.HierarchyChangedSince(loaded)) << "the answers kept for the earlier hierarchy are not taken";
+    EXPECT_TRUE(d.HierarchyChangedSince(loaded));
+    EXPECT_FALSE(app.Object("A").HierarchyChangedSince(loaded));
+
+    const uint64_t changed = World::Current().HierarchyVersion();
+    EXPECT_FALSE(d.HierarchyChangedSince(changed));
+    EXPECT_TRUE(d.HierarchyChangedSince(loaded)) << "each version has its own answer";
+    c.SetParent(&e);
+    EXPECT_TRUE(c.HierarchyChangedSince(changed));
+    EXPECT_FALSE(d.HierarchyChangedSince(changed));
+}
+
 TEST_F(SceneTest, TemplatesTakeParametersOverridesAndRepeats) {
     Assets::Current().Provide("templates/slot.yaml", R"(
 params: {word: none}

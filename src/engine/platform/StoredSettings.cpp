@@ -99,6 +99,7 @@ public:
             _flusher = std::make_unique<LogFlusher>(file.string() + "-wal");
         sqlite3_wal_hook(connection, &Database::Committed, this);
         Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        StartLog();
     }
 
     /// Empties the log into the file, so that no earlier version of a deleted value stays readable in it. Another
@@ -129,6 +130,15 @@ public:
     bool IsInTransaction() const { return !sqlite3_get_autocommit(_connection.get()); }
 
 private:
+    /// A log that starts afresh waits at its first commit until its header is on the disk. Opening makes that commit,
+    /// rewriting a number that it leaves as it was, so that the wait is part of the app's start and not of a save.
+    /// On a full disk it fails, and the values can still be read.
+    void StartLog() {
+        const std::string version = Run("PRAGMA user_version").value_or("0");
+        sqlite3_exec(_connection.get(), Format("PRAGMA user_version = {0}", std::stoll(version)).c_str(), nullptr,
+                     nullptr, nullptr);
+    }
+
     /// Called after each commit to the log, with the pages that it now holds.
     static int Committed(void* self, sqlite3* connection, const char* /*database*/, int pages) {
         if (pages >= kLogPagesToCopy)

@@ -346,13 +346,24 @@ std::unique_ptr<SceneObject> SceneObject::Detach(SceneObject& child) {
 }
 
 bool SceneObject::HierarchyChangedSince(uint64_t version, const SceneObject* last) const {
-    for (const SceneObject* object = this; object; object = object->_parent) {
-        if (object->_hierarchyStamp > version)
-            return true;
-        if (object == last)
-            break;
+    if (last) {
+        for (const SceneObject* object = this; object; object = object->_parent) {
+            if (object->_hierarchyStamp > version)
+                return true;
+            if (object == last)
+                break;
+        }
+        return false;
     }
-    return false;
+    // The layout and the idles ask this of every one of their objects with the same version, and most objects share
+    // their ancestors; so each answer is kept until the hierarchy changes again, and a walk up ends at the first
+    // object that has been asked.
+    const uint64_t now = World::Current().HierarchyVersion();
+    if (_changeAnswer.now == now && _changeAnswer.since == version)
+        return _changeAnswer.changed;
+    const bool changed = _hierarchyStamp > version || (_parent && _parent->HierarchyChangedSince(version));
+    _changeAnswer = {.now = now, .since = version, .changed = changed};
+    return changed;
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& objects) {

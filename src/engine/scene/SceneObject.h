@@ -230,6 +230,12 @@ private:
     mutable bool _worldIsStale = true;
     /// The world's hierarchy version as this object last moved or had a component created or taken.
     uint64_t _hierarchyStamp = 0;
+    /// The last answer of HierarchyChangedSince for the whole way up, while the hierarchy version is `now`.
+    struct ChangeAnswer {
+        uint64_t now = 0, since = 0;
+        bool changed = false;
+    };
+    mutable ChangeAnswer _changeAnswer;
     bool _active = true, _activeInHierarchy = false, _isLiveRoot = false, _dying = false;
 };
 
