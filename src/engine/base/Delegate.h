@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <new>
 
 namespace Ruridid {
 
@@ -78,15 +79,18 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class T, class Function>
-    Delegate(BoundFunction<T, Function> bound)
-        : _id(bound.Id()), _lifetime(LifetimeOf(bound.target)), _function(std::move(bound)) {}
+    Delegate(BoundFunction<T, Function> bound) : _id(bound.Id()), _lifetime(LifetimeOf(bound.target)) {
+        Hold(std::move(bound));
+    }
 
     template <class Function>
         requires(!std::same_as<Function, Delegate> && std::is_invocable_r_v<Result, Function&, Args...>)
-    Delegate(Function function) : _id(IdOf(function)), _function(std::move(function)) {}
+    Delegate(Function function) : _id(IdOf(function)) {
+        Hold(std::move(function));
+    }
 
     /// False when empty or when the target has been destroyed.
-    explicit operator bool() const { return _function && _lifetime.IsAlive(); }
+    explicit operator bool() const { return (_callHere || _function) && _lifetime.IsAlive(); }
     const FunctionId& Id() const { return _id; }
     bool operator==(const Delegate& other) const { return _id == other._id && _lifetime == other._lifetime; }
 
@@ -96,10 +100,35 @@ public:
             if (!*this)
                 return Result();
         }
+        if (_callHere)
+            return _callHere(_here, std::forward<Args>(arguments)...);
         return _function(std::forward<Args>(arguments)...);
     }
 
 private:
+    /// A method bound to its target, or a lambda that captures a pointer or two, is kept in the delegate itself:
+    /// events copy their lists of handlers as they change during a call, and such copies then allocate nothing.
+    struct Here {
+        alignas(void*) unsigned char bytes[3 * sizeof(void*)];
+    };
+
+    template <class Function>
+    void Hold(Function function) {
+        if constexpr (std::is_trivially_copyable_v<Function> && sizeof(Function) <= sizeof(Here) &&
+                      alignof(Function) <= alignof(Here)) {
+            new (_here.bytes) Function(std::move(function));
+            _callHere = [](Here& here, Args&&... arguments) -> Result {
+                Function& held = *std::launder(reinterpret_cast<Function*>(here.bytes));
+                if constexpr (std::is_void_v<Result>)
+                    std::invoke(held, std::forward<Args>(arguments)...);
+                else
+                    return std::invoke(held, std::forward<Args>(arguments)...);
+            };
+        } else {
+            _function = std::move(function);
+        }
+    }
+
     template <class Function>
     static FunctionId IdOf(const Function& function) {
         if constexpr (std::is_pointer_v<Function>)
@@ -110,6 +139,8 @@ private:
 
     FunctionId _id;
     Lifetime _lifetime;
+    Result (*_callHere)(Here&, Args&&...) = nullptr;
+    mutable Here _here{};
     std::function<Result(Args...)> _function;
 };
 
