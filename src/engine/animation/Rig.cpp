@@ -128,12 +128,19 @@ std::optional<Channel> FieldChannel(Component& component, const TypeInfo& type, 
                    component.GetLifetime()};
 }
 
-/// A setter of the field to a value of its own, which `fill` provides. A spare component of the same class holds the
-/// value, so that it can be of any type and keeps its assets loaded.
+/// A setter of the field to a value of its own, which `fill` provides. The value is held on its own, or where its type
+/// cannot be, by a spare component of the same class; either way it keeps its assets loaded.
 Switch::Setter FieldSetter(Component& component, const FieldInfo& field, const std::function<void(void*)>& fill) {
-    const ClassInfo* info = App::Current().Classes().Find(typeid(component));
-    const std::shared_ptr<Tracked> holder = info->create();
-    void* value = field.In(dynamic_cast<void*>(holder.get()));
+    std::shared_ptr<void> holder;
+    void* value = nullptr;
+    if (const auto make = field.type().make) {
+        holder = make();
+        value = holder.get();
+    } else {
+        const std::shared_ptr<Tracked> spare = App::Current().Classes().Find(typeid(component))->create();
+        value = field.In(dynamic_cast<void*>(spare.get()));
+        holder = spare;
+    }
     fill(value);
     return [&component, &field, holder, value] {
         field.type().assign(field.In(component.Fields()), value);

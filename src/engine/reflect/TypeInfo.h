@@ -93,6 +93,8 @@ struct TypeInfo {
 
     void (*assign)(void* to, const void* from) = nullptr;
     void (*read)(void* to, const Data& data) = nullptr;
+    /// A default value of the type on its own; null for a type that cannot stand alone or be assigned.
+    std::shared_ptr<void> (*make)() = nullptr;
 
     std::string Name() const { return NameOf(*id); }
     const FieldInfo* FindField(std::string_view name) const;
@@ -227,6 +229,8 @@ TypeInfo Describe() {
     info.size = sizeof(T);
     if constexpr (!std::derived_from<T, Tracked> && std::is_copy_assignable_v<T>)
         info.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+    if constexpr (!std::derived_from<T, Tracked> && std::is_copy_assignable_v<T> && std::is_default_constructible_v<T>)
+        info.make = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     if constexpr (requires(const Data& data) {
                       { T::FromData(data) } -> std::same_as<T>;
                   })
