@@ -214,8 +214,17 @@ private:
     void MarkWorldStale();
     void RefreshWorld() const;
 
-    std::string _name, _tag;
+    // What a walk up the hierarchy reads comes first, to share as few cache lines as can be.
     SceneObject* _parent = nullptr;
+    /// The world's hierarchy version as this object last moved or had a component created or taken.
+    uint64_t _hierarchyStamp = 0;
+    /// The last answer of HierarchyChangedSince for the whole way up, while the hierarchy version is `now`.
+    struct ChangeAnswer {
+        uint64_t now = 0, since = 0;
+        bool changed = false;
+    };
+    mutable ChangeAnswer _changeAnswer;
+    std::string _name, _tag;
     /// Owned, like the components.
     std::vector<SceneObject*> _children;
     std::vector<Component*> _components;
@@ -228,14 +237,6 @@ private:
     mutable Mat4 _localToWorld;
     mutable uint32_t _transformVersion = 0;
     mutable bool _worldIsStale = true;
-    /// The world's hierarchy version as this object last moved or had a component created or taken.
-    uint64_t _hierarchyStamp = 0;
-    /// The last answer of HierarchyChangedSince for the whole way up, while the hierarchy version is `now`.
-    struct ChangeAnswer {
-        uint64_t now = 0, since = 0;
-        bool changed = false;
-    };
-    mutable ChangeAnswer _changeAnswer;
     bool _active = true, _activeInHierarchy = false, _isLiveRoot = false, _dying = false;
 };
 
