@@ -246,9 +246,20 @@ void World::Call(Component::Callback callback) {
                                                          &Component::OnLateUpdate, &Component::OnBeforeRender};
     StartPending();
     std::vector<Ref<Component>>& listeners = _listeners[callback];
-    for (size_t i = 0, count = listeners.size(); i < count; ++i)
-        if (Component* component = listeners[i].Get(); component && component->_live && component->_started)
+    // Most frames nobody leaves the list, so it is swept only when a listener has died, stopped or been found to need
+    // no call; one that does so after its call waits for the next sweep.
+    bool sweep = false;
+    for (size_t i = 0, count = listeners.size(); i < count; ++i) {
+        Component* component = listeners[i].Get();
+        if (!component || !component->_live || component->_unused[callback]) {
+            sweep = true;
+        } else if (component->_started) {
             component->Guarded(kMethods[callback]);
+            sweep |= component->_unused[callback];
+        }
+    }
+    if (!sweep)
+        return;
     std::erase_if(listeners, [&](const Ref<Component>& component) {
         if (!component)
             return true;
