@@ -26,8 +26,12 @@ public:
         for (size_t i = _handlers ? _handlers->size() : 0; i-- > 0;) {
             if ((*_handlers)[i] == handler) {
                 // Left as a gap, which does nothing when called and which += sweeps away once the list is full:
-                // closing it would move every later handler, and long lists lose many in one frame.
-                Edit()[i] = nullptr;
+                // closing it would move every later handler, and long lists lose many in one frame. A list that a
+                // raise is walking is copied anyway, and the copy leaves the gaps out.
+                if (_handlers.use_count() > 1)
+                    _handlers = CopyWithout(i);
+                else
+                    (*_handlers)[i] = nullptr;
                 return;
             }
         }
@@ -59,8 +63,18 @@ private:
         if (!_handlers)
             _handlers = std::make_shared<List>();
         else if (_handlers.use_count() > 1)
-            _handlers = std::make_shared<List>(*_handlers);
+            _handlers = CopyWithout(_handlers->size());
         return *_handlers;
+    }
+
+    /// The handlers that still do something, but for the one at `left`.
+    std::shared_ptr<List> CopyWithout(size_t left) const {
+        auto copy = std::make_shared<List>();
+        copy->reserve(_handlers->size());
+        for (size_t i = 0; i < _handlers->size(); ++i)
+            if (i != left && (*_handlers)[i])
+                copy->push_back((*_handlers)[i]);
+        return copy;
     }
 
     std::shared_ptr<List> _handlers;
