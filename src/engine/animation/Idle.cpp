@@ -1,6 +1,7 @@
 #include "engine/animation/Idle.h"
 
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/render/DrawScope.h"
 #include "engine/scene/App.h"
 #include "engine/scene/World.h"
@@ -9,12 +10,23 @@
 
 namespace Ruridid {
 
+/// Every idle of the app. A scene holds hundreds of them, so they are stepped from one list rather than called one by
+/// one among the world's components.
 struct IdleMotions {
-    IdleMotions() { App::Current().On(FramePhase::FrameStart) += &Idle::TakeOffAll; }
+    IdleMotions() {
+        App& app = App::Current();
+        app.On(FramePhase::FrameStart) += &Idle::TakeOffAll;
+        app.On(FramePhase::Update) += &IdleMotions::AdvanceAll;
+        app.On(FramePhase::BeforeRender) += &IdleMotions::LayOnAll;
+    }
+
+    static void AdvanceAll();
+    static void LayOnAll();
 
     /// A generator of its own, so that scenery does not change what a game draws from the shared one.
     Random phases{App::Current().Options().seed};
-    Event<> takeOff;
+    /// The enabled ones, in no order.
+    std::vector<Idle*> live;
     /// Whether a motion has been laid on since they were last taken off: input between frames takes them off too.
     bool laid = false;
 };
@@ -56,16 +68,54 @@ void Idle::OnCreate() {
     _phase = phase ? *phase : motions.phases.Value();
     if (twinkle != 0)
         _group = Object().GetOrAdd<AlphaGroup>();
-    motions.takeOff += Bind(this, &Idle::TakeOff);
+}
+
+void Idle::OnEnable() {
+    _liveIndex = _motions->live.size();
+    _motions->live.push_back(this);
+}
+
+void Idle::OnDisable() {
+    TakeOff();
+    std::vector<Idle*>& live = _motions->live;
+    live[_liveIndex] = live.back();
+    live[_liveIndex]->_liveIndex = _liveIndex;
+    live.pop_back();
 }
 
 void Idle::TakeOffAll() {
     if (IdleMotions* motions = App::Current().Find<IdleMotions>(); motions && std::exchange(motions->laid, false))
-        motions->takeOff();
+        for (Idle* idle : motions->live)
+            idle->TakeOff();
 }
 
-void Idle::OnUpdate() {
-    const float delta = unscaled ? Time::UnscaledDelta() : Time::Delta();
+void IdleMotions::AdvanceAll() {
+    IdleMotions& motions = App::Current().Get<IdleMotions>();
+    const float delta = Time::Delta(), unscaledDelta = Time::UnscaledDelta();
+    // Nothing in a step enables or disables an idle, but the list is read afresh in case.
+    for (size_t i = 0; i < motions.live.size(); ++i) {
+        Idle& idle = *motions.live[i];
+        try {
+            idle.Advance(idle.unscaled ? unscaledDelta : delta);
+        } catch (...) {
+            Log::Exception(idle.Describe());
+        }
+    }
+}
+
+void IdleMotions::LayOnAll() {
+    IdleMotions& motions = App::Current().Get<IdleMotions>();
+    for (size_t i = 0; i < motions.live.size(); ++i) {
+        Idle& idle = *motions.live[i];
+        try {
+            idle.LayOn();
+        } catch (...) {
+            Log::Exception(idle.Describe());
+        }
+    }
+}
+
+void Idle::Advance(float delta) {
     _time += delta;
     if (spin != 0)
         Object().SetLocalAngle(std::fmod(Object().LocalAngle() + spin * delta, 360.f));
@@ -79,7 +129,7 @@ void Idle::OnUpdate() {
     Object().SetLocalPosition(position);
 }
 
-void Idle::OnBeforeRender() {
+void Idle::LayOn() {
     // Most scenery that moves lies on pages faded out.
     if (!CanBeSeen())
         return;

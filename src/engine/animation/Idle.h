@@ -45,16 +45,20 @@ public:
 protected:
     void Validate() override;
     void OnCreate() override;
-    void OnDisable() override { TakeOff(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend struct IdleMotions;
+
     struct Pose {
         Vec3 position, angles, scale;
         float alpha;
     };
 
-    void OnUpdate() override;
-    void OnBeforeRender() override;
+    // The motions step and lay on all of a scene's idles in one pass each, after the frame's own callbacks.
+    void Advance(float delta);
+    void LayOn();
     void TakeOff();
     /// False while a group at or above the object fades it to nothing.
     bool CanBeSeen();
@@ -65,6 +69,8 @@ private:
     float _phase = 0;
     Ref<AlphaGroup> _group;
     IdleMotions* _motions = nullptr;
+    /// Where it stands in the motions' list while it is enabled.
+    size_t _liveIndex = 0;
     /// The groups at and above the object, found again when the hierarchy changes.
     std::vector<const AlphaGroup*> _groupsAbove;
     uint64_t _groupsVersion = 0;

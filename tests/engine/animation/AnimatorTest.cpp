@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/Engine.h"
 #include "engine/animation/Director.h"
+#include "engine/animation/Idle.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Errors.h"
@@ -341,6 +342,28 @@ TEST_F(AnimatorTest, IdleMotionIsDrawnButNeverSeenByTweensOrPointerHandlers) {
     Frames(15);
     EXPECT_EQ(toy->LocalAngle(), 45);
     EXPECT_EQ(At(), Vec2(9, 2));
+}
+
+// Idles are stepped together; one that stops or goes leaves the others as they were.
+TEST_F(AnimatorTest, IdlesThatStopOrGoLeaveTheOthersTurning) {
+    app.Load("children: {A: {Idle: {spin: 90}}, B: {Idle: {spin: 90}}, C: {Idle: {spin: 90}}}");
+    const std::vector<Ref<SceneObject>> toys{&app.Object("A"), &app.Object("B"), &app.Object("C")};
+    const auto angles = [&] {
+        std::vector<float> all;
+        for (const Ref<SceneObject>& each : toys)
+            if (each)
+                all.push_back(each->LocalAngle());
+        return all;
+    };
+    Frames(8);
+    EXPECT_THAT(angles(), ElementsAre(22.5f, 22.5f, 22.5f));
+    toys[0]->Get<Idle>().SetEnabled(false);
+    toys[1]->Destroy();
+    Frames(8);
+    EXPECT_THAT(angles(), ElementsAre(22.5f, 45));
+    toys[0]->Get<Idle>().SetEnabled(true);
+    Frames(8);
+    EXPECT_THAT(angles(), ElementsAre(45, 67.5f));
 }
 
 } // namespace
