@@ -136,7 +136,7 @@ UIMenuCurrentState UITrainersAnimatorSwitch::FindCurrentState() {
     const UITrainersAnimatorState state = _animator->GetState();
     const auto* info =
         _animator->GetStateInfo(state == UITrainersAnimatorState::None ? UITrainersAnimatorState::Selected : state);
-    return {info ? info->StateName() : "", &*_trainerSwitch};
+    return {info ? std::string_view(info->StateName()) : std::string_view(), &*_trainerSwitch};
 }
 
 void RegisterLessons(Registry& registry) {

@@ -30,24 +30,30 @@ void GameMapNavigation::NavigateToArgs(const RunGameMapArgs& args) {
 }
 
 std::string GameMapNavigation::GetCurrentPath() const {
+    std::string path;
+    WriteCurrentPath(path);
+    return path;
+}
+
+void GameMapNavigation::WriteCurrentPath(std::string& path) const {
     UIMenuCurrentState state = _rootSwitcher->FindCurrentState();
-    std::string path = state.stateName;
+    path = state.stateName;
     while (state.switcher) {
         state = state.switcher->FindCurrentState();
         if (state.stateName.empty())
             break;
         path.append(path.empty() ? "" : "/").append(state.stateName);
     }
-    return path;
 }
 
 void GameMapNavigation::OnUpdate() {
-    std::string path = GetCurrentPath();
-    if (path == _currentPath)
+    // Asked every frame, so the path is written into the same buffer each time.
+    WriteCurrentPath(_pathShown);
+    if (_pathShown == _currentPath)
         return;
-    _currentPath = path;
+    _currentPath = _pathShown;
     navigationChanged();
-    _eventBus->Send(UINavigationBusEvent{std::move(path)});
+    _eventBus->Send(UINavigationBusEvent{_pathShown});
 }
 
 void RegisterMapMenu(Registry& registry) {

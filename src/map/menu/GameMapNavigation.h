@@ -15,6 +15,8 @@ public:
     void NavigateToPath(std::string_view path, bool immediately);
     void NavigateToArgs(const RunGameMapArgs& args);
     std::string GetCurrentPath() const;
+    /// The same path, written over `path`: a buffer that is reused makes no allocation.
+    void WriteCurrentPath(std::string& path) const;
 
     Event<> navigationChanged;
 
@@ -24,6 +26,7 @@ private:
     Ref<UIMenuStatesSwitch> _rootSwitcher;
     Inject<EventBus> _eventBus;
     std::optional<std::string> _currentPath;
+    std::string _pathShown;
 
     BOOST_DESCRIBE_CLASS(GameMapNavigation, (Component), (), (), (_rootSwitcher, _eventBus))
 };

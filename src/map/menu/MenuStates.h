@@ -11,7 +11,7 @@ class IUIMenuStatesSwitch;
 
 struct UIMenuCurrentState {
     /// Empty when the level shows no state.
-    std::string stateName;
+    std::string_view stateName;
     /// The level below that state, or null.
     IUIMenuStatesSwitch* switcher = nullptr;
 };
