@@ -47,18 +47,19 @@ void UiLayout::Step() {
     for (size_t i = 0; i < _groups.all.size(); ++i)
         if (Shows(_groups.gates[i]) && !_groups.all[i]->IsArrangedByParent())
             _groups.all[i]->Arrange();
-    // Nothing that a size depends on changes from here to the end of the step, so each is worked out only once.
-    for (UiRect* rect : _rects.all)
-        rect->_memo = UiRect::Memo::Open;
+    // Nothing that a size depends on changes from here to the end of the step, so each is worked out only once. The
+    // numbers of steps are never used twice, so no size from an earlier step is taken for this one's.
+    static uint64_t steps = 0;
+    UiRect::s_memoStep = ++steps;
     try {
         for (size_t i = 0; i < _rects.all.size(); ++i)
             if (Shows(_rects.gates[i]))
                 _rects.all[i]->Place();
     } catch (...) {
-        Forget();
+        UiRect::s_memoStep = 0;
         throw;
     }
-    Forget();
+    UiRect::s_memoStep = 0;
 }
 
 template <class Piece>
@@ -153,11 +154,6 @@ int UiLayout::GateOf(const SceneObject* object) {
     }
     _gateOfObject.emplace(object, gate);
     return gate;
-}
-
-void UiLayout::Forget() {
-    for (UiRect* rect : _rects.all)
-        rect->_memo = UiRect::Memo::Off;
 }
 
 void RegisterUi(Registry& registry) {

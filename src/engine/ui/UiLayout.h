@@ -52,8 +52,6 @@ private:
     };
 
     void Step();
-    /// Lets the rectangles' sizes follow their fields again.
-    void Forget();
     /// Works out, for this frame, which gates let what they hold be seen.
     void OpenGates();
     /// Makes the pieces look for their gates again: all of them, or those that changed since `version`.

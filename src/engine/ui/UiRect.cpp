@@ -44,15 +44,16 @@ Insets Insets::FromData(const Data& data) {
     return {n[0], n[1], n[n.size() - 2], n.back()};
 }
 
+uint64_t UiRect::s_memoStep = 0;
+
 Vec2 UiRect::Size() const {
-    if (_memo == Memo::Known)
-        return _memoSize;
-    const Vec2 size = WorkOutSize();
-    if (_memo == Memo::Open) {
-        _memoSize = size;
-        _memo = Memo::Known;
+    if (s_memoStep == 0)
+        return WorkOutSize();
+    if (_memoStep != s_memoStep) {
+        _memoSize = WorkOutSize();
+        _memoStep = s_memoStep;
     }
-    return size;
+    return _memoSize;
 }
 
 Vec2 UiRect::WorkOutSize() const {

@@ -104,10 +104,6 @@ private:
         bool inGroup = false;
     };
 
-    /// Whether the size is remembered. While the layout step places the rectangles nothing that a size depends on
-    /// changes, and a rectangle's size is asked for by every one below it.
-    enum class Memo : uint8_t { Off, Open, Known };
-
     const Links& GetLinks() const;
     Vec2 WorkOutSize() const;
     bool HasSlot() const { return _slot && GetLinks().inGroup; }
@@ -125,8 +121,12 @@ private:
     std::optional<Rect> _slot;
     /// Given by a canvas that fills the screen.
     std::optional<Vec2> _screenSize;
+    /// While the layout step places the rectangles nothing that a size depends on changes, and a rectangle's size is
+    /// asked for by every one below it: so during a step each size is worked out once. The number of the step that is
+    /// running, or 0; a size is remembered for the step whose number it holds.
+    static uint64_t s_memoStep;
+    mutable uint64_t _memoStep = 0;
     mutable Vec2 _memoSize;
-    mutable Memo _memo = Memo::Off;
     /// Its place among the layout's live rectangles.
     size_t _layoutIndex = 0;
 
