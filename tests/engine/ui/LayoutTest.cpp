@@ -177,14 +177,17 @@ TEST_F(LayoutTest, APageThatCannotBeSeenKeepsItsPlacesUntilItShows) {
     AlphaGroup& rowGroup = app.Object("SeenA").Parent()->Add<AlphaGroup>();
     rowGroup.alpha = 0;
     app.Step();
-    const Vec2 hiddenB = At("SeenB");
+    const Vec2 hiddenA = At("SeenA"), hiddenB = At("SeenB");
     RectOf("SeenA").size = {100, 100};
+    RectOf("SeenA").pivot = {0, 0};
     RectOf("Seen").size = {400, 200};
     app.Step();
+    EXPECT_EQ(At("SeenA"), hiddenA);
     EXPECT_EQ(At("SeenB"), hiddenB);
     EXPECT_THAT(At("SeenDot"), IsAt(840, 460));
     rowGroup.DestroyImmediately();
     app.Step();
+    EXPECT_NE(At("SeenA"), hiddenA);
     EXPECT_NE(At("SeenB"), hiddenB);
 }
 
