@@ -22,6 +22,9 @@ struct IdleMotions {
 
     static void AdvanceAll();
     static void LayOnAll();
+    /// Does the work on each enabled idle; one that fails is logged and the others go on.
+    template <class Work>
+    static void EachLive(const Work& work);
 
     /// A generator of its own, so that scenery does not change what a game draws from the shared one.
     Random phases{App::Current().Options().seed};
@@ -90,27 +93,23 @@ void Idle::TakeOffAll() {
 }
 
 void IdleMotions::AdvanceAll() {
-    IdleMotions& motions = App::Current().Get<IdleMotions>();
     const float delta = Time::Delta(), unscaledDelta = Time::UnscaledDelta();
-    // Nothing in a step enables or disables an idle, but the list is read afresh in case.
-    for (size_t i = 0; i < motions.live.size(); ++i) {
-        Idle& idle = *motions.live[i];
-        try {
-            idle.Advance(idle.unscaled ? unscaledDelta : delta);
-        } catch (...) {
-            Log::Exception(idle.Describe());
-        }
-    }
+    EachLive([&](Idle& idle) { idle.Advance(idle.unscaled ? unscaledDelta : delta); });
 }
 
 void IdleMotions::LayOnAll() {
-    IdleMotions& motions = App::Current().Get<IdleMotions>();
-    for (size_t i = 0; i < motions.live.size(); ++i) {
-        Idle& idle = *motions.live[i];
+    EachLive([](Idle& idle) { idle.LayOn(); });
+}
+
+template <class Work>
+void IdleMotions::EachLive(const Work& work) {
+    // Nothing in a pass enables or disables an idle, but the list is read afresh in case.
+    const std::vector<Idle*>& live = App::Current().Get<IdleMotions>().live;
+    for (size_t i = 0; i < live.size(); ++i) {
         try {
-            idle.LayOn();
+            work(*live[i]);
         } catch (...) {
-            Log::Exception(idle.Describe());
+            Log::Exception(live[i]->Describe());
         }
     }
 }
