@@ -1,6 +1,7 @@
 #include "app/Features.h"
 #include "app/Launch.h"
 #include "engine/animation/Tween.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
@@ -74,6 +75,33 @@ void FirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+/// A photo-like picture as wide as a backdrop, with a soft edge that is partly transparent.
+Bitmap Backdrop() {
+    Bitmap picture(1920, 1152);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.Set(x, y, {uint8_t(x * 7), uint8_t(y * 3), uint8_t(x ^ y), uint8_t(y < 1000 ? 255 : 1152 - y)});
+    return picture;
+}
+
+/// What the decoding of a backdrop shown at a screen scale of five sixths costs after the file is read.
+void ShrinkBackdrop(benchmark::State& state) {
+    const Bitmap picture = Backdrop();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture.Shrunk({1600, 960}));
+}
+BENCHMARK(ShrinkBackdrop)->Unit(benchmark::kMillisecond);
+
+void PremultiplyBackdrop(benchmark::State& state) {
+    const Bitmap picture = Backdrop();
+    for (auto _ : state) {
+        Bitmap copy = picture;
+        copy.PremultiplyAlpha();
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(PremultiplyBackdrop)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Ruridid

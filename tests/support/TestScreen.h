@@ -16,6 +16,8 @@ public:
     /// Draws the scene as it stands. When RURIDID_SHOTS names a folder, the picture is also saved there, under the
     /// test's name and `label`.
     const Bitmap& Draw(std::string_view label = {});
+    /// Draws as one frame of the app's window does, without waiting for what it does not wait for.
+    const Bitmap& DrawFrame() { return _pixels = _window.Capture(false); }
 
     /// The pixel last drawn at a point of the world.
     Color32 At(float x, float y) const;

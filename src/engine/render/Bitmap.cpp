@@ -117,43 +117,48 @@ std::vector<uint8_t> Encode(const Bitmap& bitmap, Save save) {
     return bytes;
 }
 
-/// The source pixels that one shrunk pixel covers, with shares that add up to kWhole.
+/// The source pixels that one shrunk pixel covers, with shares that add up to one.
 struct Footprint {
-    static constexpr uint32_t kWhole = 1 << 12;
-
     int first = 0;
-    std::vector<uint32_t> shares;
+    std::vector<float> shares;
 };
 
 std::vector<Footprint> Footprints(int from, int to) {
     std::vector<Footprint> footprints(to);
     for (int64_t i = 0; i < to; ++i) {
         const int64_t begin = i * from, end = begin + from;
-        const auto shareUpTo = [&](int64_t at) {
-            return uint32_t((std::clamp(at, begin, end) - begin) * Footprint::kWhole / from);
-        };
+        const auto shareUpTo = [&](int64_t at) { return double(std::clamp(at, begin, end) - begin) / double(from); };
         footprints[i].first = int(begin / to);
         for (int64_t source = begin / to; source * to < end; ++source)
-            footprints[i].shares.push_back(shareUpTo((source + 1) * to) - shareUpTo(source * to));
+            footprints[i].shares.push_back(float(shareUpTo((source + 1) * to) - shareUpTo(source * to)));
     }
     return footprints;
 }
 
 // The loops over every pixel run without sanitizer checks, which would make each screenshot take seconds.
 
-__attribute__((no_sanitize("address", "undefined"))) void
-AddRow(uint32_t* __restrict sums, const uint8_t* __restrict row, size_t count, uint32_t share) {
+__attribute__((no_sanitize("address", "undefined"))) void AddRow(float* __restrict sums, const uint8_t* __restrict row,
+                                                                 size_t count, float share) {
     for (size_t i = 0; i < count; ++i)
-        sums[i] += row[i] * share;
+        sums[i] += float(row[i]) * share;
 }
 
+/// One row of the shrunk picture from the sums of its source rows, each pixel from the columns that it covers.
+template <size_t kChannels>
 __attribute__((no_sanitize("address", "undefined"))) void
-AveragePixel(uint8_t* target, const uint32_t* sums, const uint32_t* shares, size_t count, size_t channels) {
-    for (size_t channel = 0; channel < channels; ++channel) {
-        uint32_t total = 1 << 23;
-        for (size_t i = 0; i < count; ++i)
-            total += sums[i * channels + channel] * shares[i];
-        target[channel] = uint8_t(total >> 24);
+AverageRow(uint8_t* __restrict target, const float* __restrict sums, const std::vector<Footprint>& columns) {
+    for (const Footprint& column : columns) {
+        std::array<float, kChannels> totals;
+        totals.fill(0.5f);
+        const float* sum = sums + size_t(column.first) * kChannels;
+        for (const float share : column.shares) {
+            for (size_t channel = 0; channel < kChannels; ++channel)
+                totals[channel] += sum[channel] * share;
+            sum += kChannels;
+        }
+        for (size_t channel = 0; channel < kChannels; ++channel)
+            target[channel] = uint8_t(std::min(totals[channel], 255.f));
+        target += kChannels;
     }
 }
 
@@ -303,18 +308,16 @@ Bitmap Bitmap::Shrunk(Vec2i size) const {
         return result;
     }
     const std::vector<Footprint> columns = Footprints(_size.x, size.x), rows = Footprints(_size.y, size.y);
-    std::vector<uint32_t> sums(RowBytes());
+    std::vector<float> sums(RowBytes());
     for (int y = 0; y < size.y; ++y) {
-        std::memset(sums.data(), 0, sums.size() * sizeof(uint32_t));
+        std::ranges::fill(sums, 0.f);
         int source = rows[y].first;
-        for (const uint32_t share : rows[y].shares)
+        for (const float share : rows[y].shares)
             AddRow(sums.data(), Row(source++).data(), sums.size(), share);
-        uint8_t* target = result.Row(y).data();
-        for (const Footprint& column : columns) {
-            AveragePixel(target, sums.data() + size_t(column.first) * channels, column.shares.data(),
-                         column.shares.size(), channels);
-            target += channels;
-        }
+        if (_format == PixelFormat::Rgba)
+            AverageRow<4>(result.Row(y).data(), sums.data(), columns);
+        else
+            AverageRow<1>(result.Row(y).data(), sums.data(), columns);
     }
     return result;
 }

@@ -6,6 +6,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
 
+#include <algorithm>
+
 namespace Ruridid {
 namespace {
 
@@ -73,16 +75,19 @@ float DrawList::PixelsPerLocalUnit() const {
     return glm::length(Vec3(_transform[1])) * _view.ScreenSize().y / height;
 }
 
-DrawList::Batch& DrawList::OpenBatch(uint32_t indexCount) {
+DrawList::Batch& DrawList::OpenBatch(uint32_t indexCount, std::span<const PackedVertex> vertices) {
     if (_batches.empty() || _batches.back().style != _style)
         _batches.push_back({_style, uint32_t(_indices.size())});
-    _batches.back().indexCount += indexCount;
-    return _batches.back();
+    Batch& batch = _batches.back();
+    batch.indexCount += indexCount;
+    for (const PackedVertex& vertex : vertices)
+        batch.strongest = std::max({batch.strongest, vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a});
+    return batch;
 }
 
 void DrawList::CloseQuad() {
     const auto first = uint32_t(_vertices.size() - 4);
-    Batch& batch = OpenBatch(6);
+    Batch& batch = OpenBatch(6, std::span(_vertices).last(4));
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 
     const PackedVertex* corners = &_vertices[first];
@@ -125,7 +130,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const in
     const auto first = uint32_t(_vertices.size());
     for (const Vertex& vertex : vertices)
         _vertices.push_back({ToWorld(vertex.position), vertex.uv, Pack(vertex.color)});
-    Batch& batch = OpenBatch(uint32_t(indices.size()));
+    Batch& batch = OpenBatch(uint32_t(indices.size()), std::span(_vertices).subspan(first));
     for (const int index : indices)
         _indices.push_back(first + uint32_t(index));
 
@@ -158,7 +163,9 @@ bool DrawList::AddByCoverage(const Picture& picture, const Rect& rect, Color col
     const bool upright = _transform[0].y == 0 && _transform[1].x == 0 && _transform[0].z == 0 && _transform[1].z == 0;
     if (!_coverage || _style.material || !upright || picture.Uv() != Rect{{0, 0}, {1, 1}})
         return false;
-    const Coverage* coverage = _coverage(*picture.GetTexture());
+    const Color32 packed = Pack(color);
+    const bool faint = std::max({packed.r, packed.g, packed.b, packed.a}) <= kFaint;
+    const Coverage* coverage = _coverage(*picture.GetTexture(), !faint);
     if (!coverage)
         return false;
     const Vec2 worldSize = glm::abs(rect.Size() * Vec2(_transform[0].x, _transform[1].y));
@@ -166,7 +173,7 @@ bool DrawList::AddByCoverage(const Picture& picture, const Rect& rect, Color col
     if (glm::any(glm::greaterThan(Vec2(coverage->size), screenSize * kMostTexelsWithoutMipmaps)))
         return false;
 
-    _style.opaque = Pack(color).a == 255 && _style.maskUse == MaskUse::None;
+    _style.opaque = packed.a == 255 && _style.maskUse == MaskUse::None;
     for (const Rect& uv : coverage->solid)
         AddQuad(Part(rect, uv), uv, color);
     _style.opaque = false;

@@ -57,10 +57,17 @@ public:
         uint32_t firstIndex = 0, indexCount = 0;
         /// The most that the texture coordinates change from one screen pixel to the next.
         Vec2 uvPerPixel;
+        /// The largest channel of any vertex colour, premultiplied: how much the batch can change the screen.
+        uint8_t strongest = 0;
     };
 
-    /// Tells where a big texture is solid and where it is empty; null when it is not worth knowing.
-    using CoverageSource = std::function<const Coverage*(const Texture&)>;
+    /// Up to this strength a batch is fading in or out, and a picture that is still being decoded is left out of the
+    /// frame rather than hold it up.
+    static constexpr uint8_t kFaint = 96;
+
+    /// Tells where a big texture is solid and where it is empty; null when it is not worth knowing, or when the texture
+    /// is still being decoded and `wait` is false.
+    using CoverageSource = std::function<const Coverage*(const Texture&, bool wait)>;
 
     explicit DrawList(const View& view, CoverageSource coverage = {});
 
@@ -103,7 +110,7 @@ public:
 private:
     Color32 Pack(const Color& color) const;
     Vec3 ToWorld(Vec3 local) const;
-    Batch& OpenBatch(uint32_t indexCount);
+    Batch& OpenBatch(uint32_t indexCount, std::span<const PackedVertex> vertices);
     void CloseQuad();
     bool AddByCoverage(const Picture& picture, const Rect& rect, Color color);
 

@@ -220,6 +220,10 @@ void Painter::SetProperties(const Program& program, const DrawList::Batch& batch
 
 void Painter::Draw(const DrawList::Batch& batch, const View& view) {
     const DrawList::Style& style = batch.style;
+    // A plain picture that is just fading in shows from a later frame on, once it is decoded.
+    if (batch.strongest <= DrawList::kFaint && style.texture && !style.material && style.maskUse != MaskUse::Write &&
+        _textures.IsDecoding(*style.texture))
+        return;
     const Program& program = ProgramFor(style);
     if (program.name == 0)
         return;

@@ -214,8 +214,17 @@ TextureCache::Entry& TextureCache::Ready(const Texture& texture) {
     return entry;
 }
 
-const Coverage* TextureCache::CoverageOf(const Texture& texture) {
-    if (!texture.File() || texture.Size().x * texture.Size().y < kBigArea)
+bool TextureCache::IsDecoding(const Texture& texture) {
+    if (!texture.File())
+        return false;
+    Prefetch(texture);
+    const Entry& entry = Find(texture);
+    return entry.name == 0 && entry.pending.valid() &&
+           entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+const Coverage* TextureCache::CoverageOf(const Texture& texture, bool wait) {
+    if (!texture.File() || texture.Size().x * texture.Size().y < kBigArea || (!wait && IsDecoding(texture)))
         return nullptr;
     const Entry& entry = Ready(texture);
     return entry.coverage ? &*entry.coverage : nullptr;

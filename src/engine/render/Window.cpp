@@ -198,7 +198,8 @@ struct Window::Parts {
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           painter(offscreen),
-          list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
+          list(View::Current(),
+               [this](const Texture& texture, bool wait) { return painter.Textures().CoverageOf(texture, wait); }) {}
 
     const bool offscreen;
     Video video;
@@ -314,10 +315,10 @@ void Window::Draw() {
         SDL_GL_SwapWindow(_parts->window.get());
 }
 
-Bitmap Window::Capture() {
+Bitmap Window::Capture(bool complete) {
     Paint();
     // A picture that turned out to be shown larger than it had been decoded is on its way.
-    if (_parts->painter.Textures().Finish())
+    if (complete && _parts->painter.Textures().Finish())
         Paint();
     return _parts->painter.ReadPixels();
 }

@@ -35,8 +35,9 @@ public:
     void PollEvents();
     /// Draws the objects as they stand, and returns when the frame is shown.
     void Draw();
-    /// Draws the objects as they stand and gives the pixels instead of showing them.
-    Bitmap Capture();
+    /// Draws the objects as they stand and gives the pixels instead of showing them. Unless `complete` is false, it
+    /// first waits for every picture that is being decoded, which a frame of Draw may leave out while it fades in.
+    Bitmap Capture(bool complete = true);
     void SaveScreenshot(const std::filesystem::path& png) { Capture().SavePng(png); }
 
     /// How many the last frame took.

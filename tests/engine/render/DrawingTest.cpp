@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Workers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/MeshRenderer.h"
@@ -165,6 +166,41 @@ children:
             screen.Draw();
         }
     }
+}
+
+// A frame waits for a picture that shows in full, but not for one that is only fading in: that one appears once it
+// has been decoded.
+TEST(DecodingAheadTest, AFrameWaitsForAPictureInFullViewButNotForOneThatFadesIn) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    TestScreen screen(true);
+    ProvidePicture("faint", Painted({144, 144}, [](int, int) { return kGreen; }));
+    ProvidePicture("full", Painted({144, 144}, [](int, int) { return kRed; }));
+    // Every worker is kept busy, so that no decoding can end by itself.
+    struct Hold {
+        std::atomic<bool> busy = true;
+        void Release() {
+            busy = false;
+            busy.notify_all();
+        }
+        ~Hold() { Release(); }
+    } hold;
+    for (int worker = 0; worker < 6; ++worker)
+        Workers::Current().Run([&] { hold.busy.wait(true); });
+
+    app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Faint: {Sprite: {image: faint, color: '#ffffff33'}}
+  Full: {at: [-4, 0], Sprite: full})");
+    screen.DrawFrame();
+    EXPECT_THAT(screen.At(-4, 0), Near(kRed));
+    EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+
+    hold.Release();
+    Workers::Current().Finish();
+    app.Step();
+    screen.DrawFrame();
+    EXPECT_THAT(screen.At(0, 0), Near(Color32{0, 51, 0, 255}));
 }
 
 TEST_F(DrawingTest, BlendsFadesAndClips) {
