@@ -15,10 +15,28 @@ const Bitmap& Texture::Pixels() const {
     return _pixels;
 }
 
+namespace {
+
+/// Enough for the glyphs that a frame or two add to a page.
+constexpr size_t kMostRowChanges = 32;
+
+} // namespace
+
 Bitmap& Texture::Edit() {
     Pixels();
     _file.reset();
-    ++_version;
+    ChangedWhole();
+    return _pixels;
+}
+
+Bitmap& Texture::EditRows(int first, int count) {
+    Pixels();
+    _file.reset();
+    if (_rowChanges.size() == kMostRowChanges) {
+        _rowsKnownSince = _rowChanges.front().version;
+        _rowChanges.erase(_rowChanges.begin());
+    }
+    _rowChanges.push_back({++_version, first, first + count});
     return _pixels;
 }
 
@@ -26,7 +44,22 @@ void Texture::Replace(Bitmap pixels) {
     _file.reset();
     _pixels = std::move(pixels);
     _size = _pixels.Size();
-    ++_version;
+    ChangedWhole();
+}
+
+void Texture::ChangedWhole() {
+    _rowsKnownSince = ++_version;
+    _rowChanges.clear();
+}
+
+std::optional<std::pair<int, int>> Texture::RowsChangedSince(uint32_t version) const {
+    if (version < _rowsKnownSince)
+        return std::nullopt;
+    std::pair rows(_size.y, 0);
+    for (const RowChange& change : _rowChanges)
+        if (change.version > version)
+            rows = {std::min(rows.first, change.first), std::max(rows.second, change.end)};
+    return rows.first < rows.second ? rows : std::pair(0, 0);
 }
 
 } // namespace Ruridid

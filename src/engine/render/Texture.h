@@ -3,7 +3,9 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Ruridid {
 
@@ -37,9 +39,14 @@ public:
     const Bitmap& Pixels() const;
     /// The pixels for changing in place; they are uploaded again when next drawn.
     Bitmap& Edit();
+    /// As Edit, for a change to `count` rows from `first` on, which the cache may upload alone.
+    Bitmap& EditRows(int first, int count);
     void Replace(Bitmap pixels);
     /// Grows with each change.
     uint32_t Version() const { return _version; }
+    /// The rows that have changed since that version, as the first and the one past the last; none when more than
+    /// rows have changed, or when the changes are too many to tell.
+    std::optional<std::pair<int, int>> RowsChangedSince(uint32_t version) const;
 
     TextureWrap wrap = TextureWrap::Clamp;
     /// The last frame in which a live renderer showed it, in sight or not, but not faded out; 0 while none has. Kept by
@@ -49,11 +56,21 @@ public:
     mutable uint64_t lastFadedFrame = 0;
 
 private:
+    struct RowChange {
+        uint32_t version;
+        int first, end;
+    };
+
+    void ChangedWhole();
+
     std::shared_ptr<const AssetFile> _file;
     mutable Bitmap _pixels;
     Vec2i _size;
     TextureFilter _filter = TextureFilter::Smooth;
     uint32_t _version = 0;
+    /// The latest changes of rows, oldest first: every change after `_rowsKnownSince` is among them.
+    std::vector<RowChange> _rowChanges;
+    uint32_t _rowsKnownSince = 0;
 };
 
 } // namespace Ruridid

@@ -181,29 +181,56 @@ void TextureCache::Collect(Entry& entry) {
 void TextureCache::Upload(Entry& entry, Prepared prepared) {
     const Bitmap& top = prepared.levels.front();
     const bool alphaOnly = top.GetFormat() == PixelFormat::Alpha;
-    glDeleteTextures(1, &entry.name);
-    glGenTextures(1, &entry.name);
-    glBindTexture(GL_TEXTURE_2D, entry.name);
-    glTexStorage2D(GL_TEXTURE_2D, GLsizei(prepared.levels.size()), alphaOnly ? GL_R8 : GL_RGBA8, top.Width(),
-                   top.Height());
+    // A texture that changes keeps its storage while its size and kind of pixels stay.
+    const bool fits = entry.name != 0 && entry.size == top.Size() && entry.alphaOnly == alphaOnly &&
+                      entry.levels == prepared.levels.size();
+    if (!fits) {
+        glDeleteTextures(1, &entry.name);
+        glGenTextures(1, &entry.name);
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        glTexStorage2D(GL_TEXTURE_2D, GLsizei(prepared.levels.size()), alphaOnly ? GL_R8 : GL_RGBA8, top.Width(),
+                       top.Height());
+        if (alphaOnly)
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        entry.filter = entry.wrap = 0;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+    }
     for (GLint level = 0; const Bitmap& pixels : prepared.levels)
         glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, pixels.Width(), pixels.Height(), alphaOnly ? GL_RED : GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.Bytes().data());
-    if (alphaOnly)
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     entry.size = top.Size();
+    entry.levels = prepared.levels.size();
+    entry.alphaOnly = alphaOnly;
     entry.coverage = std::move(prepared.coverage);
     entry.shrunk = prepared.shrunk;
     entry.mipmapped = prepared.levels.size() > 1;
-    entry.filter = entry.wrap = 0;
+}
+
+bool TextureCache::UploadRows(Entry& entry, const Texture& texture) {
+    if (entry.name == 0 || !entry.version || texture.File() || entry.levels != 1 || !entry.alphaOnly)
+        return false;
+    const std::optional<std::pair<int, int>> rows = texture.RowsChangedSince(*entry.version);
+    const Bitmap& pixels = texture.Pixels();
+    if (!rows || pixels.GetFormat() != PixelFormat::Alpha || pixels.Size() != entry.size)
+        return false;
+    if (rows->first < rows->second) {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, pixels.Width(), rows->second - rows->first, GL_RED,
+                        GL_UNSIGNED_BYTE, pixels.Row(rows->first).data());
+    }
+    return true;
 }
 
 TextureCache::Entry& TextureCache::Ready(const Texture& texture) {
     Prefetch(texture);
     Entry& entry = Find(texture);
     if (entry.version != texture.Version()) {
+        const bool rowsOnly = UploadRows(entry, texture);
         entry.version = texture.Version();
+        if (rowsOnly)
+            return entry;
         entry.pending = {};
         entry.claim = {};
         const Bitmap& pixels = texture.Pixels();

@@ -53,7 +53,8 @@ private:
         uint32_t name = 0;
         Vec2i size;
         std::optional<Coverage> coverage;
-        bool shrunk = false, mipmapped = false, wantsMipmaps = false;
+        size_t levels = 0;
+        bool alphaOnly = false, shrunk = false, mipmapped = false, wantsMipmaps = false;
         int filter = 0, wrap = 0;
     };
 
@@ -63,6 +64,8 @@ private:
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);
     void Collect(Entry& entry);
     void Upload(Entry& entry, Prepared prepared);
+    /// Uploads only the rows of an alpha texture that have changed since the entry's version; false when it cannot.
+    bool UploadRows(Entry& entry, const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> _entries;
     float _screenScale = 1;

@@ -47,7 +47,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
     const Vec2i place = shelf.free;
     shelf.free.x += size.x;
     Texture& page = *_pages[shelf.page];
-    Bitmap& pixels = page.Edit();
+    Bitmap& pixels = page.EditRows(place.y + kPadding, glyph.size.y);
     for (int row = 0; row < glyph.size.y; ++row)
         std::ranges::copy(std::span(glyph.coverage).subspan(size_t(row) * glyph.size.x, glyph.size.x),
                           pixels.Row(place.y + kPadding + glyph.size.y - 1 - row).begin() + place.x + kPadding);

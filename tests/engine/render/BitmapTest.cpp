@@ -1,4 +1,5 @@
 #include "engine/base/Errors.h"
+#include "engine/render/Texture.h"
 #include "support/TestScreen.h"
 
 #include <png.h>
@@ -122,6 +123,28 @@ TEST(BitmapTest, ShrinkingAveragesAreas) {
                 const auto at = [&](int dx, int dy) { return picture.Row(2 * y + dy)[(2 * x + dx) * 4 + channel]; };
                 EXPECT_EQ(half.Row(y)[x * 4 + channel], (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
             }
+}
+
+TEST(TextureTest, TellsWhichRowsChangedSinceAVersion) {
+    Texture texture(Bitmap(8, 100, PixelFormat::Alpha));
+    const uint32_t made = texture.Version();
+    texture.EditRows(10, 5);
+    const uint32_t first = texture.Version();
+    texture.EditRows(40, 2);
+    EXPECT_EQ(texture.RowsChangedSince(made), std::pair(10, 42));
+    EXPECT_EQ(texture.RowsChangedSince(first), std::pair(40, 42));
+    EXPECT_EQ(texture.RowsChangedSince(texture.Version()), std::pair(0, 0));
+
+    // A change of the whole, or more changes than are remembered, leaves only what came after them known.
+    texture.Edit();
+    const uint32_t whole = texture.Version();
+    texture.EditRows(3, 1);
+    EXPECT_FALSE(texture.RowsChangedSince(first));
+    EXPECT_EQ(texture.RowsChangedSince(whole), std::pair(3, 4));
+    for (int row = 0; row < 50; ++row)
+        texture.EditRows(row, 1);
+    EXPECT_FALSE(texture.RowsChangedSince(whole));
+    EXPECT_EQ(texture.RowsChangedSince(texture.Version() - 2), std::pair(48, 50));
 }
 
 } // namespace
