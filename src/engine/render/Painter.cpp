@@ -73,14 +73,6 @@ void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
-void SetBlend(const DrawList::Style& style) {
-    if (style.opaque)
-        return glDisable(GL_BLEND);
-    glEnable(GL_BLEND);
-    glBlendFunc(style.material && style.material->blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE,
-                GL_ONE_MINUS_SRC_ALPHA);
-}
-
 } // namespace
 
 void Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
@@ -162,7 +154,7 @@ Painter::Program Painter::Compile(const Shader& shader, Variant variant) {
     return program;
 }
 
-const Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {
+Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {
     const Shader* own = style.material ? style.material->GetShader() : nullptr;
     const Shader& shader = own ? *own : style.texture ? kTextured : kFlat;
     const Variant variant = style.maskUse == MaskUse::None    ? Variant::Plain
@@ -181,15 +173,48 @@ void Painter::BindScreen() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Painter::SetClip(const std::optional<Rect>& clip, const View& view) const {
+void Painter::UseProgram(Program& program, const View& view, float maskSide) {
+    if (std::exchange(_current.program, program.name) != program.name)
+        glUseProgram(program.name);
+    if (const Mat4& worldToClip = view.WorldToClip(); program.worldToClipSet != worldToClip) {
+        glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
+        program.worldToClipSet = worldToClip;
+    }
+    if (program.maskSideSet != maskSide) {
+        glUniform1f(program.maskSide, maskSide);
+        program.maskSideSet = maskSide;
+    }
+}
+
+void Painter::SetBlend(const DrawList::Style& style) {
+    const uint32_t source = style.opaque                                                 ? 0
+                            : style.material && style.material->blend == Blend::Multiply ? GL_DST_COLOR
+                                                                                         : GL_ONE;
+    if (std::exchange(_current.blend, source) == source)
+        return;
+    if (source == 0)
+        return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFunc(source, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Painter::SetClip(const std::optional<Rect>& clip, const View& view) {
     if (!clip)
-        return glDisable(GL_SCISSOR_TEST);
+        return DisableClip();
     const auto toPixel = [&](Vec2 point) {
         return Vec2i(glm::round(glm::clamp(Vec2(view.WorldToScreen({point, 0})), Vec2(0), Vec2(_size))));
     };
     const Vec2i low = toPixel(clip->min), size = glm::max(toPixel(clip->max) - low, 0);
+    const std::optional scissor = std::array{low.x, low.y, size.x, size.y};
+    if (std::exchange(_current.scissor, scissor) == scissor)
+        return;
     glEnable(GL_SCISSOR_TEST);
     glScissor(low.x, low.y, size.x, size.y);
+}
+
+void Painter::DisableClip() {
+    if (std::exchange(_current.scissor, std::optional<std::array<int, 4>>()) != std::optional<std::array<int, 4>>())
+        glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::SetProperties(const Program& program, const DrawList::Batch& batch) {
@@ -224,12 +249,10 @@ void Painter::Draw(const DrawList::Batch& batch, const View& view) {
     if (batch.strongest <= DrawList::kFaint && style.texture && !style.material && style.maskUse != MaskUse::Write &&
         _textures.IsDecoding(*style.texture))
         return;
-    const Program& program = ProgramFor(style);
+    Program& program = ProgramFor(style);
     if (program.name == 0)
         return;
-    glUseProgram(program.name);
-    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, &view.WorldToClip()[0][0]);
-    glUniform1f(program.maskSide, style.maskUse == MaskUse::Outside ? 1 : 0);
+    UseProgram(program, view, style.maskUse == MaskUse::Outside ? 1 : 0);
     SetProperties(program, batch);
     _textures.Bind(style.texture ? *style.texture : *_white, batch.uvPerPixel,
                    style.material && style.material->repeat);
@@ -247,7 +270,8 @@ void Painter::Paint(const DrawList& list, Color background) {
     _size = Vec2i(list.GetView().ScreenSize());
     BindScreen();
     glViewport(0, 0, _size.x, _size.y);
-    glDisable(GL_SCISSOR_TEST);
+    _current = {};
+    DisableClip();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
@@ -263,7 +287,7 @@ void Painter::Paint(const DrawList& list, Color background) {
             glActiveTexture(GL_TEXTURE0 + kMaskUnit);
             if (writes) {
                 _mask.Bind(_size, GL_R8);
-                glDisable(GL_SCISSOR_TEST);
+                DisableClip();
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);
             } else {

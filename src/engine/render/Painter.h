@@ -3,7 +3,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
 
+#include <array>
 #include <map>
+#include <optional>
 
 namespace Ruridid {
 
@@ -35,6 +37,19 @@ private:
         uint32_t name = 0;
         int worldToClip = -1, maskSide = -1;
         std::vector<Uniform> properties;
+        /// What the two uniforms were last set to, which the program keeps.
+        std::optional<Mat4> worldToClipSet;
+        std::optional<float> maskSideSet;
+    };
+
+    /// The state of the context as the batches so far have left it, so that only changes are passed on: each is
+    /// checked by the driver again. Unknown at the start of a frame.
+    struct Current {
+        uint32_t program = 0;
+        /// The blend factor of the source, or zero for none.
+        std::optional<uint32_t> blend;
+        /// Null for no clip.
+        std::optional<std::optional<std::array<int, 4>>> scissor;
     };
 
     struct Target {
@@ -46,9 +61,12 @@ private:
     };
 
     static Program Compile(const Shader& shader, Variant variant);
-    const Program& ProgramFor(const DrawList::Style& style);
+    Program& ProgramFor(const DrawList::Style& style);
     void BindScreen();
-    void SetClip(const std::optional<Rect>& clip, const View& view) const;
+    void UseProgram(Program& program, const View& view, float maskSide);
+    void SetBlend(const DrawList::Style& style);
+    void SetClip(const std::optional<Rect>& clip, const View& view);
+    void DisableClip();
     void SetProperties(const Program& program, const DrawList::Batch& batch);
     void Draw(const DrawList::Batch& batch, const View& view);
 
@@ -58,6 +76,7 @@ private:
     std::shared_ptr<Texture> _white;
     std::map<std::tuple<std::string, Variant>, Program, std::less<>> _programs;
     Target _screen, _mask;
+    Current _current;
     uint32_t _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
 };
 
