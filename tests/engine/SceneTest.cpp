@@ -369,6 +369,25 @@ TEST_F(SceneTest, EventsCallASnapshotAndSkipTheDead) {
     for (int i = 0; i < 20; ++i)
         told -= Bind(&c, &Card::SetLabel);
     EXPECT_FALSE(told.HasHandlers());
+
+    // Taken while a raise walks the list, a handler is still called by that raise, but by no raise within it or after.
+    Event<const std::string&> heard;
+    std::vector<std::string> calls;
+    heard += [&](const std::string& what) {
+        calls.push_back(what);
+        if (what == "outer") {
+            heard -= Bind(&a, &Card::SetLabel);
+            heard("inner");
+            calls.push_back("a " + a.label);
+            heard += Bind(&c, &Card::SetLabel);
+        }
+    };
+    heard += Bind(&a, &Card::SetLabel);
+    heard("outer");
+    heard("again");
+    EXPECT_THAT(calls, ElementsAre("outer", "inner", "a first", "again"));
+    EXPECT_EQ(a.label, "outer");
+    EXPECT_EQ(c.label, "again");
 }
 
 TEST_F(SceneTest, AFrameStepsPhysicsBeforeTheUpdateAndTimeScaleZeroStopsOnlyScaledTime) {
