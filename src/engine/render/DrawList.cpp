@@ -81,7 +81,7 @@ DrawList::Batch& DrawList::OpenBatch(uint32_t indexCount, std::span<const Packed
     Batch& batch = _batches.back();
     batch.indexCount += indexCount;
     for (const PackedVertex& vertex : vertices)
-        batch.strongest = std::max({batch.strongest, vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a});
+        batch.strongest = std::max(batch.strongest, StrengthOf(vertex.color));
     return batch;
 }
 
@@ -164,8 +164,7 @@ bool DrawList::AddByCoverage(const Picture& picture, const Rect& rect, Color col
     if (!_coverage || _style.material || !upright || picture.Uv() != Rect{{0, 0}, {1, 1}})
         return false;
     const Color32 packed = Pack(color);
-    const bool faint = std::max({packed.r, packed.g, packed.b, packed.a}) <= kFaint;
-    const Coverage* coverage = _coverage(*picture.GetTexture(), !faint);
+    const Coverage* coverage = _coverage(*picture.GetTexture(), StrengthOf(packed) > kFaint);
     if (!coverage)
         return false;
     const Vec2 worldSize = glm::abs(rect.Size() * Vec2(_transform[0].x, _transform[1].y));

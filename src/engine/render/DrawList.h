@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/View.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -57,13 +58,15 @@ public:
         uint32_t firstIndex = 0, indexCount = 0;
         /// The most that the texture coordinates change from one screen pixel to the next.
         Vec2 uvPerPixel;
-        /// The largest channel of any vertex colour, premultiplied: how much the batch can change the screen.
+        /// The strongest vertex colour (StrengthOf).
         uint8_t strongest = 0;
     };
 
     /// Up to this strength a batch is fading in or out, and a picture that is still being decoded is left out of the
     /// frame rather than hold it up.
     static constexpr uint8_t kFaint = 96;
+    /// How much a premultiplied colour can change the screen: its largest channel, which for a glow is not alpha.
+    static uint8_t StrengthOf(Color32 color) { return std::max({color.r, color.g, color.b, color.a}); }
 
     /// Tells where a big texture is solid and where it is empty; null when it is not worth knowing, or when the texture
     /// is still being decoded and `wait` is false.

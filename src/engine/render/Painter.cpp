@@ -205,7 +205,7 @@ void Painter::SetClip(const std::optional<Rect>& clip, const View& view) {
         return Vec2i(glm::round(glm::clamp(Vec2(view.WorldToScreen({point, 0})), Vec2(0), Vec2(_size))));
     };
     const Vec2i low = toPixel(clip->min), size = glm::max(toPixel(clip->max) - low, 0);
-    const std::optional scissor = std::array{low.x, low.y, size.x, size.y};
+    const std::array scissor{low.x, low.y, size.x, size.y};
     if (std::exchange(_current.scissor, scissor) == scissor)
         return;
     glEnable(GL_SCISSOR_TEST);
@@ -213,7 +213,7 @@ void Painter::SetClip(const std::optional<Rect>& clip, const View& view) {
 }
 
 void Painter::DisableClip() {
-    if (std::exchange(_current.scissor, std::optional<std::array<int, 4>>()) != std::optional<std::array<int, 4>>())
+    if (std::exchange(_current.scissor, kNoClip) != kNoClip)
         glDisable(GL_SCISSOR_TEST);
 }
 

@@ -44,12 +44,14 @@ private:
 
     /// The state of the context as the batches so far have left it, so that only changes are passed on: each is
     /// checked by the driver again. Unknown at the start of a frame.
+    static constexpr std::array kNoClip{0, 0, -1, -1};
+
     struct Current {
         uint32_t program = 0;
         /// The blend factor of the source, or zero for none.
         std::optional<uint32_t> blend;
-        /// Null for no clip.
-        std::optional<std::optional<std::array<int, 4>>> scissor;
+        /// The scissor box, or kNoClip.
+        std::optional<std::array<int, 4>> scissor;
     };
 
     struct Target {
