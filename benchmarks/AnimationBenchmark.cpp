@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
@@ -43,6 +44,43 @@ BENCHMARK_CAPTURE(FrameWithObjects, LoopingAnimators,
 BENCHMARK_CAPTURE(FrameWithObjects, EndedAnimators, "Animator: {states: {Shown: {zoom: 1}}}")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameWithObjects, Idle, "Idle: {sway: 3, bob: 0.1}")->Unit(benchmark::kMicrosecond);
+
+/// The first frames after a scene switch, in which a list of 200 cards, each told its state while time stood still,
+/// goes to that state: a child switched on, a picture and a colour set.
+void CardsTakingTheirStates(benchmark::State& state) {
+    Registry registry;
+    RegisterEngine(registry);
+    App app(registry);
+    Assets::Current().Provide("scenes/cards.yaml", R"(
+repeat:
+  count: 200
+  Image: {}
+  Animator:
+    states:
+      None: {index: 0, Here.active: false}
+      Done: {index: 1, Here.active: false, Mark.image: ui/star, Mark.color: white}
+      Current: {index: 2, Here.active: true, Mark.image: ui/star-empty, Mark.color: white}
+  children:
+    Here: {active: false, children: {Rays: {Image: {}}, Arrow: {Image: {}}}}
+    Mark: {Image: {}}
+)");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Time::SetScale(0);
+        World::Current().LoadScene("cards");
+        int index = 0;
+        for (SceneObject* card : World::Current().SceneRoot().Children())
+            if (Animator* animator = card->Find<Animator>())
+                animator->SetInteger("StateIndex", 1 + index++ % 2);
+        for (int i = 0; i < 3; ++i)
+            app.Step(1.f / 60);
+        Time::SetScale(1);
+        state.ResumeTiming();
+        for (int i = 0; i < 3; ++i)
+            app.Step(1.f / 60);
+    }
+}
+BENCHMARK(CardsTakingTheirStates)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Ruridid

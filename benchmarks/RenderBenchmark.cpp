@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace Ruridid {
 namespace {
 
@@ -61,6 +63,26 @@ void WholeFrame(benchmark::State& state, void (*populate)()) {
 }
 BENCHMARK_CAPTURE(WholeFrame, TweenedSprites, AddTweenedSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(WholeFrame, Gallery, [] { Launch("gallery"); })->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The map's logic at rest, each frame after a real drawing, as in the app, which leaves the caches cold.
+void MapLogicAfterDrawing(benchmark::State& state) {
+    Registry registry;
+    RegisterFeatures(registry);
+    App app(registry);
+    Window window({.mode = WindowMode::Offscreen});
+    Launch("game-map");
+    for (int i = 0; i < 3 * kSettlingFrames; ++i) {
+        app.Step(kFrame);
+        window.Draw();
+    }
+    for (auto _ : state) {
+        window.Draw();
+        const auto start = std::chrono::steady_clock::now();
+        app.Step(kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(MapLogicAfterDrawing)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
 
 /// From nothing to the first finished frame, without the loading of the program itself.
 void FirstFrame(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimatorLayer.h"
+#include "engine/animation/StepList.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/scene/App.h"
@@ -178,15 +179,18 @@ void Animator::Wake() {
         layer.Unsettle();
     if (std::exchange(_awake, true))
         return;
-    App::Current().On(FramePhase::Animators) += Bind(this, &Animator::Step);
-    App::Current().On(FramePhase::LateUpdate) += Bind(this, &Animator::ShowPending);
+    AnimationSteps& lists = App::Current().Get<AnimationSteps>();
+    lists.steps.Join(*this, [](Component& animator) { static_cast<Animator&>(animator).Step(); }, _stepPlace);
+    lists.lateShows.Join(
+        *this, [](Component& animator) { static_cast<Animator&>(animator).ShowPending(); }, _showPlace);
 }
 
 void Animator::Sleep() {
     if (!std::exchange(_awake, false))
         return;
-    App::Current().On(FramePhase::Animators) -= Bind(this, &Animator::Step);
-    App::Current().On(FramePhase::LateUpdate) -= Bind(this, &Animator::ShowPending);
+    AnimationSteps& lists = App::Current().Get<AnimationSteps>();
+    lists.steps.Leave(_stepPlace);
+    lists.lateShows.Leave(_showPlace);
 }
 
 void Animator::Step() {

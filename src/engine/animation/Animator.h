@@ -84,6 +84,8 @@ private:
 
     mutable std::unique_ptr<Runtime> _runtime;
     bool _awake = false;
+    /// Where it is in the app's lists of steps while it is awake.
+    size_t _stepPlace = 0, _showPlace = 0;
 
     BOOST_DESCRIBE_CLASS(Animator, (Component), (), (), (states, start, parameters, layers, rest, speed, unscaled))
 };

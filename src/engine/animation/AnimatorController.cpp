@@ -183,7 +183,18 @@ bool AnimatorCondition::Holds(float actual) const {
 AnimatorController AnimatorController::Read(const Data& data) {
     ControllerReader reader;
     reader.ReadLayer(data);
-    return std::move(reader.controller);
+    AnimatorController& controller = reader.controller;
+    const auto markTriggered = [&](AnimatorTransition& transition) {
+        transition.triggered = std::ranges::any_of(transition.conditions, [&](const AnimatorCondition& condition) {
+            return controller.parameters[condition.parameter].isTrigger;
+        });
+    };
+    for (AnimatorMachine& machine : controller.layers) {
+        std::ranges::for_each(machine.anyState, markTriggered);
+        for (AnimatorState& state : machine.states)
+            std::ranges::for_each(state.transitions, markTriggered);
+    }
+    return std::move(controller);
 }
 
 std::vector<float> AnimatorController::FirstValues() const {

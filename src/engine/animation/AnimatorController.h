@@ -32,6 +32,8 @@ struct AnimatorTransition {
 
     int to = 0;
     std::vector<AnimatorCondition> conditions;
+    /// Whether one of the conditions is a trigger, which taking the transition resets.
+    bool triggered = false;
     /// The share of the clip that must have played.
     float exit = 0;
     /// The entered state's own when empty.

@@ -30,6 +30,7 @@ void AnimatorLayer::Play(int state, float normalizedTime) {
     _pendingTime = normalizedTime;
     _fresh = true;
     _settled = false;
+    _anyStateDue = true;
     Arm(_values);
 }
 
@@ -64,9 +65,10 @@ void AnimatorLayer::Step(float seconds, float speed) {
     _settled = false;
     if (_player.IsBlending())
         return;
-    if (IsInTransition())
+    if (IsInTransition()) {
         _current = _playing;
-    else if (const AnimatorTransition* transition = FindTransition())
+        _anyStateDue = true;
+    } else if (const AnimatorTransition* transition = FindTransition())
         Take(*transition);
     else
         _settled = true;
@@ -74,16 +76,16 @@ void AnimatorLayer::Step(float seconds, float speed) {
 
 const AnimatorTransition* AnimatorLayer::FindTransition() {
     const AnimatorTransition* found = nullptr;
-    for (size_t i = 0; i < _machine.anyState.size(); ++i) {
+    // What the any-state transitions answer depends only on the parameters and the current state, and asking them
+    // again with neither changed would change nothing.
+    const size_t anyState = std::exchange(_anyStateDue, false) ? _machine.anyState.size() : 0;
+    for (size_t i = 0; i < anyState; ++i) {
         const AnimatorTransition& transition = _machine.anyState[i];
-        const bool triggered = std::ranges::any_of(transition.conditions, [this](const AnimatorCondition& condition) {
-            return _controller.parameters[condition.parameter].isTrigger;
-        });
         if (!Holds(transition, _values)) {
             _armed[i] = true;
-        } else if (!found && (triggered || _armed[i])) {
+        } else if (!found && (transition.triggered || _armed[i])) {
             _armed[i] = false;
-            if (triggered || transition.to != _current)
+            if (transition.triggered || transition.to != _current)
                 found = &transition;
         }
     }
@@ -99,6 +101,7 @@ void AnimatorLayer::Take(const AnimatorTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions)
         if (_controller.parameters[condition.parameter].isTrigger)
             _values[condition.parameter] = 0;
+    _anyStateDue = true;
 
     const int state = transition.to == AnimatorTransition::kBack ? _previous : transition.to;
     if (const int settled = LastAfter(_current); _machine.states[size_t(settled)].next != AnimatorTransition::kBack)

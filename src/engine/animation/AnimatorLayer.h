@@ -22,7 +22,10 @@ public:
     void ShowPending(float speed);
     bool HasPending() const { return _pendingTime.has_value(); }
     /// Makes the next step look for a transition again.
-    void Unsettle() { _settled = false; }
+    void Unsettle() {
+        _settled = false;
+        _anyStateDue = true;
+    }
     /// Whether further steps change nothing until a parameter does.
     bool IsStill() const;
 
@@ -60,6 +63,8 @@ private:
     bool _fresh = true;
     /// The last step found no transition to take.
     bool _settled = false;
+    /// The parameters or the current state may have changed since the any-state transitions were last looked at.
+    bool _anyStateDue = true;
     /// For each any-state transition: whether its condition has been false since it was last taken.
     std::vector<bool> _armed;
 };

@@ -1,6 +1,7 @@
 #include "engine/animation/Director.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/StepList.h"
 #include "engine/scene/App.h"
 
 namespace Ruridid {
@@ -35,13 +36,14 @@ void Director::Play() {
     if (std::exchange(_playing, true))
         return;
     _entered = false;
-    App::Current().On(FramePhase::Animators) += Bind(this, &Director::Step);
+    App::Current().Get<AnimationSteps>().steps.Join(
+        *this, [](Component& director) { static_cast<Director&>(director).Step(); }, _stepPlace);
 }
 
 void Director::Stop() {
     if (!std::exchange(_playing, false))
         return;
-    App::Current().On(FramePhase::Animators) -= Bind(this, &Director::Step);
+    App::Current().Get<AnimationSteps>().steps.Leave(_stepPlace);
     stopped();
 }
 

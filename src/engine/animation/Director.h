@@ -40,6 +40,8 @@ private:
 
     std::unique_ptr<Runtime> _runtime;
     bool _playing = false, _entered = false;
+    /// Where it is in the app's list of steps while it plays.
+    size_t _stepPlace = 0;
 
     BOOST_DESCRIBE_CLASS(Director, (Component), (Play, Stop), (), (clip, wrap, playOnStart, unscaled))
 };

@@ -1,6 +1,7 @@
 #include "engine/animation/Idle.h"
 
 #include "engine/base/Errors.h"
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawScope.h"
 #include "engine/scene/App.h"
@@ -88,8 +89,10 @@ void Idle::OnDisable() {
 
 void Idle::TakeOffAll() {
     if (IdleMotions* motions = App::Current().Find<IdleMotions>(); motions && std::exchange(motions->laid, false))
-        for (Idle* idle : motions->live)
-            idle->TakeOff();
+        for (size_t i = 0; i < motions->live.size(); ++i) {
+            FetchAhead(motions->live, i, &Idle::Object);
+            motions->live[i]->TakeOff();
+        }
 }
 
 void IdleMotions::AdvanceAll() {
@@ -106,6 +109,7 @@ void IdleMotions::EachLive(const Work& work) {
     // Nothing in a pass enables or disables an idle, but the list is read afresh in case.
     const std::vector<Idle*>& live = App::Current().Get<IdleMotions>().live;
     for (size_t i = 0; i < live.size(); ++i) {
+        FetchAhead(live, i, &Idle::Object);
         try {
             work(*live[i]);
         } catch (...) {

@@ -18,6 +18,8 @@ public:
 
     bool IsAlive() const { return !_slot || *_slot == _generation; }
     bool operator==(const Lifetime&) const = default;
+    /// Asks the processor to fetch what IsAlive reads, for a loop that is about to ask it.
+    void Prefetch() const { __builtin_prefetch(_slot); }
 
 private:
     friend class Tracked;
@@ -75,6 +77,11 @@ class RefBase {
 public:
     void* Address() const { return _lifetime.IsAlive() ? _pointer : nullptr; }
     const Lifetime& GetLifetime() const { return _lifetime; }
+    /// Asks the processor to fetch the object and its lifetime, for a loop that is about to follow the reference.
+    void Prefetch() const {
+        _lifetime.Prefetch();
+        __builtin_prefetch(_pointer);
+    }
     void Assign(void* pointer, const Lifetime& lifetime) {
         _pointer = pointer;
         _lifetime = lifetime;

@@ -4,6 +4,7 @@
 #include "engine/assets/Workers.h"
 #include "engine/base/Abandoning.h"
 #include "engine/base/Errors.h"
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/App.h"
@@ -250,6 +251,9 @@ void World::Call(Component::Callback callback) {
     // no call; one that does so after its call waits for the next sweep.
     bool sweep = false;
     for (size_t i = 0, count = listeners.size(); i < count; ++i) {
+        // The listeners lie all over memory: asking for later ones now lets the waits for them overlap.
+        if (i + kFetchAhead < count)
+            listeners[i + kFetchAhead].Prefetch();
         Component* component = listeners[i].Get();
         if (!component || !component->_live || component->_unused[callback]) {
             sweep = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
+#include "engine/base/FetchAhead.h"
 #include "engine/render/DrawScope.h"
 #include "engine/scene/App.h"
 #include "engine/scene/World.h"
@@ -52,9 +53,11 @@ void UiLayout::Step() {
     static uint64_t steps = 0;
     UiRect::s_memoStep = ++steps;
     try {
-        for (size_t i = 0; i < _rects.all.size(); ++i)
+        for (size_t i = 0; i < _rects.all.size(); ++i) {
+            FetchAhead(_rects.all, i, &UiRect::Object);
             if (Shows(_rects.gates[i]))
                 _rects.all[i]->Place();
+        }
     } catch (...) {
         UiRect::s_memoStep = 0;
         throw;

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Director.h"
 #include "engine/animation/Idle.h"
+#include "engine/animation/StepList.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Errors.h"
@@ -364,6 +365,44 @@ TEST_F(AnimatorTest, IdlesThatStopOrGoLeaveTheOthersTurning) {
     toys[0]->Get<Idle>().SetEnabled(true);
     Frames(8);
     EXPECT_THAT(angles(), ElementsAre(45, 67.5f));
+}
+
+TEST(StepListTest, CallsInTheOrderOfJoiningAndLetsMembersComeAndGoDuringACall) {
+    const TestApp app{[](Registry& registry) { registry.Add<Puppet>(); }};
+    static std::vector<std::string> called;
+    static std::function<void(Component&)> during;
+    called.clear();
+    const StepList::Step step = [](Component& member) {
+        called.push_back(member.Object().Name());
+        during(member);
+    };
+    std::map<std::string, Puppet*> members;
+    std::map<std::string, size_t> places;
+    for (const char* name : {"a", "b", "c", "d"})
+        members[name] = &SceneObject::Create(name).Add<Puppet>();
+    StepList list;
+    for (const char* name : {"a", "b", "c"})
+        list.Join(*members[name], step, places[name]);
+    members["c"]->Object().DestroyImmediately();
+
+    during = [&](Component& member) {
+        if (member.Object().Name() == "a") {
+            list.Leave(places["b"]);
+            list.Join(*members["d"], step, places["d"]);
+        }
+    };
+    list.Run();
+    EXPECT_THAT(called, ElementsAre("a")) << "one that left or died is passed over, one that joined waits";
+    during = [](Component&) {};
+    list.Leave(places["a"]);
+    list.Join(*members["b"], step, places["b"]);
+    called.clear();
+    list.Run();
+    EXPECT_THAT(called, ElementsAre("d", "b"));
+    list.Leave(places["d"]);
+    called.clear();
+    list.Run();
+    EXPECT_THAT(called, ElementsAre("b")) << "the places are right after the gaps are closed";
 }
 
 } // namespace
