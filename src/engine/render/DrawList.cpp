@@ -164,7 +164,7 @@ bool DrawList::AddByCoverage(const Picture& picture, const Rect& rect, Color col
     if (!_coverage || _style.material || !upright || picture.Uv() != Rect{{0, 0}, {1, 1}})
         return false;
     const Color32 packed = Pack(color);
-    const Coverage* coverage = _coverage(*picture.GetTexture(), StrengthOf(packed) > kFaint);
+    const Coverage* coverage = _coverage(*picture.GetTexture());
     if (!coverage)
         return false;
     const Vec2 worldSize = glm::abs(rect.Size() * Vec2(_transform[0].x, _transform[1].y));

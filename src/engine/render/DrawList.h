@@ -68,9 +68,10 @@ public:
     /// How much a premultiplied colour can change the screen: its largest channel, which for a glow is not alpha.
     static uint8_t StrengthOf(Color32 color) { return std::max({color.r, color.g, color.b, color.a}); }
 
-    /// Tells where a big texture is solid and where it is empty; null when it is not worth knowing, or when the texture
-    /// is still being decoded and `wait` is false.
-    using CoverageSource = std::function<const Coverage*(const Texture&, bool wait)>;
+    /// Tells where a big texture is solid and where it is empty; null when it is not worth knowing, or while the
+    /// texture is on its first decoding. Such a picture is drawn whole in that frame, which waits for all its pictures
+    /// together, and cut up from the next.
+    using CoverageSource = std::function<const Coverage*(const Texture&)>;
 
     explicit DrawList(const View& view, CoverageSource coverage = {});
 

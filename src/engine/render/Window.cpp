@@ -199,7 +199,7 @@ struct Window::Parts {
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           painter(offscreen),
           list(View::Current(),
-               [this](const Texture& texture, bool wait) { return painter.Textures().CoverageOf(texture, wait); }) {}
+               [this](const Texture& texture) { return painter.Textures().CoverageOf(texture, false); }) {}
 
     const bool offscreen;
     Video video;
