@@ -250,8 +250,8 @@ bool TextureCache::IsDecoding(const Texture& texture) {
            entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-const Coverage* TextureCache::CoverageOf(const Texture& texture, bool wait) {
-    if (!texture.File() || texture.Size().x * texture.Size().y < kBigArea || (!wait && IsDecoding(texture)))
+const Coverage* TextureCache::CoverageOf(const Texture& texture) {
+    if (!texture.File() || texture.Size().x * texture.Size().y < kBigArea || IsDecoding(texture))
         return nullptr;
     const Entry& entry = Ready(texture);
     return entry.coverage ? &*entry.coverage : nullptr;

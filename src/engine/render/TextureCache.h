@@ -30,9 +30,9 @@ public:
 
     /// True while a file has not yet been decoded for the first time and the decoding has not finished.
     bool IsDecoding(const Texture& texture);
-    /// These two wait for the texture's first decoding, unless `wait` is false. A broken file is logged once and
-    /// drawn as nothing.
-    const Coverage* CoverageOf(const Texture& texture, bool wait = true);
+    /// Null while the texture is on its first decoding, which Bind waits for. A broken file is logged once and drawn as
+    /// nothing.
+    const Coverage* CoverageOf(const Texture& texture);
     /// Binds to the active unit, with the cheapest filter that suits `uvPerPixel`.
     void Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat);
 

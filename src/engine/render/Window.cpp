@@ -198,8 +198,7 @@ struct Window::Parts {
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           painter(offscreen),
-          list(View::Current(),
-               [this](const Texture& texture) { return painter.Textures().CoverageOf(texture, false); }) {}
+          list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
 
     const bool offscreen;
     Video video;
