@@ -45,8 +45,8 @@ BENCHMARK_CAPTURE(FrameWithObjects, EndedAnimators, "Animator: {states: {Shown: 
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameWithObjects, Idle, "Idle: {sway: 3, bob: 0.1}")->Unit(benchmark::kMicrosecond);
 
-/// The first frames after a scene switch, in which a list of 200 cards, each told its state while time stood still,
-/// goes to that state: a child switched on, a picture and a colour set.
+/// The first frames after a scene switch for a list of 200 cards, each told its state while time stood still: a child
+/// switched on, a picture and a colour set. They take their states during the switch, and these frames play them.
 void CardsTakingTheirStates(benchmark::State& state) {
     Registry registry;
     RegisterEngine(registry);

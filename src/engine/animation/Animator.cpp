@@ -37,9 +37,11 @@ struct Animator::Runtime {
 
     AnimatorLayer& Layer(int index) { return At(layers, index, "an animator's layers"); }
 
-    void RestoreIfDue() {
-        if (std::exchange(restoreIsDue, false))
-            rig.Restore();
+    bool RestoreIfDue() {
+        if (!std::exchange(restoreIsDue, false))
+            return false;
+        rig.Restore();
+        return true;
     }
 
     const Animator& animator;
@@ -195,13 +197,21 @@ void Animator::Sleep() {
 
 void Animator::Step() {
     const float seconds = unscaled || _runtime->controller.unscaled ? Time::UnscaledDelta() : Time::Delta();
-    if (!_awake || seconds <= 0)
+    if (!_awake)
         return;
-    _runtime->RestoreIfDue();
-    for (AnimatorLayer& layer : _runtime->layers)
-        if (_awake)
+    // While time stands still, as during a scene switch, an animator still follows its parameters to the states that
+    // they lead to and shows them as they begin, so that a scene comes out of the switch in the states its code gave.
+    bool moved = _runtime->RestoreIfDue() || seconds > 0;
+    for (AnimatorLayer& layer : _runtime->layers) {
+        if (!_awake)
+            break;
+        if (seconds > 0)
             layer.Step(seconds, speed);
-    _runtime->rig.Flush();
+        else
+            moved |= layer.Hold(speed);
+    }
+    if (moved)
+        _runtime->rig.Flush();
     if (std::ranges::all_of(_runtime->layers, &AnimatorLayer::IsStill))
         Sleep();
 }

@@ -74,6 +74,27 @@ void AnimatorLayer::Step(float seconds, float speed) {
         _settled = true;
 }
 
+bool AnimatorLayer::Hold(float speed) {
+    _speed = speed;
+    // A state asked for is shown late in the frame in any case, and a cross-fade stands still with the time. A state
+    // that was entered while time stood still is left only after it has played, so that its calls are made.
+    if (_pendingTime || _player.IsBlending() || !_player.HasPlayed())
+        return false;
+    if (IsInTransition()) {
+        _current = _playing;
+        _anyStateDue = true;
+        return false;
+    }
+    const AnimatorTransition* transition = FindTransition();
+    _settled = !transition;
+    if (transition) {
+        _holding = true;
+        Take(*transition);
+        _holding = false;
+    }
+    return transition;
+}
+
 const AnimatorTransition* AnimatorLayer::FindTransition() {
     const AnimatorTransition* found = nullptr;
     // What the any-state transitions answer depends only on the parameters and the current state, and asking them
@@ -127,7 +148,10 @@ void AnimatorLayer::Enter(int state, ClipPlayer::Entry entry) {
 
 void AnimatorLayer::Advance(float seconds) {
     const AnimatorState& state = _machine.states[size_t(_playing)];
-    _player.Advance(seconds, _speed * Read(state.speed), Read(state.phase) + _randomPhase);
+    if (_holding)
+        _player.ShowStill(_speed * Read(state.speed), Read(state.phase) + _randomPhase);
+    else
+        _player.Advance(seconds, _speed * Read(state.speed), Read(state.phase) + _randomPhase);
 }
 
 bool AnimatorLayer::IsStill() const {

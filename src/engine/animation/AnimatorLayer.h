@@ -18,6 +18,9 @@ public:
 
     /// Plays `seconds` on, at the animator's speed, and takes at most one transition.
     void Step(float seconds, float speed);
+    /// A step while time stands still: takes at most one transition and shows where it leads, but plays nothing on
+    /// and runs no call of a clip. Returns whether it took one.
+    bool Hold(float speed);
     /// Shows a state that was asked for since the last step.
     void ShowPending(float speed);
     bool HasPending() const { return _pendingTime.has_value(); }
@@ -65,6 +68,8 @@ private:
     bool _settled = false;
     /// The parameters or the current state may have changed since the any-state transitions were last looked at.
     bool _anyStateDue = true;
+    /// Time stands still in this step.
+    bool _holding = false;
     /// For each any-state transition: whether its condition has been false since it was last taken.
     std::vector<bool> _armed;
 };

@@ -82,11 +82,9 @@ void ClipPlayer::PlanReturns(const BoundClip& next, const Entry& entry) {
 
 void ClipPlayer::Advance(float seconds, float speed, float phase) {
     const BoundClip& clip = *_bound;
-    const bool first = !std::exchange(_shown, true);
-    if (speed != 0)
-        _backwards = speed < 0;
-    if (first && _backwards && _time == 0 && !clip.loop)
-        _time = clip.seconds;
+    const bool first = !_shown;
+    TurnTo(speed);
+    _shown = true;
 
     const float before = _time;
     _age += seconds;
@@ -97,6 +95,21 @@ void ClipPlayer::Advance(float seconds, float speed, float phase) {
     const float shift = clip.loop ? phase * clip.seconds : 0;
     Show(clip.loop ? Repeat(_time + shift, clip.seconds) : _time);
     RunCues(before + shift, _time + shift, first);
+}
+
+void ClipPlayer::ShowStill(float speed, float phase) {
+    const BoundClip& clip = *_bound;
+    TurnTo(speed);
+    const float shift = clip.loop ? phase * clip.seconds : 0;
+    Show(clip.loop ? Repeat(_time + shift, clip.seconds) : _time);
+}
+
+void ClipPlayer::TurnTo(float speed) {
+    if (speed != 0)
+        _backwards = speed < 0;
+    // A clip played backwards starts from its end.
+    if (!_shown && _backwards && _time == 0 && !_bound->loop)
+        _time = _bound->seconds;
 }
 
 void ClipPlayer::Show(float time) {

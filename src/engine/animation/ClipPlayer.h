@@ -26,12 +26,17 @@ public:
     /// Moves the clip on by `seconds` × `speed`, shows it, and runs the cues passed. `phase` shifts a loop by that
     /// share of its length.
     void Advance(float seconds, float speed, float phase);
+    /// Shows the clip where it stands, as while time stands still: it runs no cue, and leaves those of the clip's
+    /// start to the first Advance.
+    void ShowStill(float speed, float phase);
 
     /// Seconds into the clip; goes on counting in a loop.
     float GetTime() const { return _time; }
     /// How many times over the clip has played since it was entered; at most 1 unless it loops.
     float GetProgress() const;
     bool IsBlending() const { return _age < _blend; }
+    /// Whether the clip has been played since it was entered, if only for no time.
+    bool HasPlayed() const { return _shown; }
     /// Whether further steps at this speed would change nothing.
     bool IsStill(float speed) const;
 
@@ -46,6 +51,8 @@ private:
 
     Vec4& Slot(Channel& channel, bool relative) const { return relative ? channel.effects[_layer] : channel.base; }
     void PlanReturns(const BoundClip& next, const Entry& entry);
+    /// Takes the direction of `speed`; before the first showing, that decides which end the clip starts from.
+    void TurnTo(float speed);
     void Show(float time);
     void RunCues(float from, float to, bool includingFrom);
 

@@ -233,15 +233,25 @@ TEST_F(AnimatorTest, SwapsPicturesPlaysSoundsAndLetsThePointerThroughWhenFadedOu
     EXPECT_EQ(sounds, 1);
 }
 
-TEST_F(AnimatorTest, APausedAnimatorStillShowsItsFirstPose) {
+// As during a scene switch: the scene comes out of it in the states that its code gave while time stood still.
+TEST_F(AnimatorTest, WhileTimeStandsStillItTakesAStateAndShowsItsStartButPlaysNothing) {
     Time::SetScale(0);
-    Load("{use: animators/pop-visible}");
-    EXPECT_EQ(toy->LocalScale().x, 0);
-    animator->SetBool("Visible", true);
-    EXPECT_THAT(Visited(32), ElementsAre("Hidden"));
-    animator->SetUnscaled(true);
-    EXPECT_THAT(Visited(1), ElementsAre("Showing")) << "its first pose was shown while it was paused";
-    EXPECT_EQ(Visited(32).back(), "Visible");
+    Load(R"({states: {Rest: {}, Marked: {index: 1, x: 5, Leg.active: false, call: Nod, next: Grown},
+                      Grown: {seconds: 1, ease: linear, zoom: 1 > 2, call: {0.5: Puppet.Say hi}}}})");
+    animator->SetInteger("StateIndex", 1);
+    EXPECT_THAT(Visited(32), ElementsAre("Marked")) << "it went on before the state's call was made";
+    EXPECT_EQ(At().x, 5);
+    EXPECT_FALSE(app.Object("Leg").IsActive());
+    EXPECT_EQ(puppet->said, "");
+
+    Time::SetScale(1);
+    EXPECT_THAT(Visited(1), ElementsAre("Grown"));
+    EXPECT_EQ(puppet->said, ".");
+    Frames(16);
+    Time::SetScale(0);
+    Frames(16);
+    EXPECT_EQ(toy->LocalScale().x, 3);
+    EXPECT_EQ(puppet->said, ".hi");
 }
 
 TEST_F(AnimatorTest, FaultsAreLoadErrorsWithTheirLine) {
