@@ -59,26 +59,25 @@ void AnimatorLayer::Step(float seconds, float speed) {
     if (_pendingTime)
         return ShowPending(speed);
     Advance(seconds);
-    if (fresh || _pendingTime)
-        return;
-
-    _settled = false;
-    if (_player.IsBlending())
-        return;
-    if (IsInTransition()) {
-        _current = _playing;
-        _anyStateDue = true;
-    } else if (const AnimatorTransition* transition = FindTransition())
-        Take(*transition);
-    else
-        _settled = true;
+    if (!fresh && !_pendingTime)
+        MoveOn();
 }
 
 bool AnimatorLayer::Hold(float speed) {
     _speed = speed;
-    // A state asked for is shown late in the frame in any case, and a cross-fade stands still with the time. A state
-    // that was entered while time stood still is left only after it has played, so that its calls are made.
-    if (_pendingTime || _player.IsBlending() || !_player.HasPlayed())
+    // A state asked for is shown late in the frame in any case. A state that was entered while time stood still is
+    // left only after it has played, so that its calls are made.
+    if (_pendingTime || !_player.HasPlayed())
+        return false;
+    _holding = true;
+    const bool took = MoveOn();
+    _holding = false;
+    return took;
+}
+
+bool AnimatorLayer::MoveOn() {
+    _settled = false;
+    if (_player.IsBlending())
         return false;
     if (IsInTransition()) {
         _current = _playing;
@@ -86,13 +85,12 @@ bool AnimatorLayer::Hold(float speed) {
         return false;
     }
     const AnimatorTransition* transition = FindTransition();
-    _settled = !transition;
-    if (transition) {
-        _holding = true;
-        Take(*transition);
-        _holding = false;
+    if (!transition) {
+        _settled = true;
+        return false;
     }
-    return transition;
+    Take(*transition);
+    return true;
 }
 
 const AnimatorTransition* AnimatorLayer::FindTransition() {

@@ -45,6 +45,9 @@ private:
     /// Readies the any-state transitions, except those that hold and have already led to the current state.
     void Arm(const std::vector<float>& otherValues);
     const AnimatorTransition* FindTransition();
+    /// After the clip has been shown: ends a cross-fade that is over, or takes the next transition. Returns whether it
+    /// took one.
+    bool MoveOn();
     void Take(const AnimatorTransition& transition);
     void Enter(int state, ClipPlayer::Entry entry);
     void Advance(float seconds);
