@@ -5,9 +5,11 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/App.h"
 
+#include <utf8cpp/utf8.h>
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
+#include <ranges>
 
 namespace Ruridid {
 namespace {
@@ -99,6 +101,38 @@ std::optional<std::string> ValueOf(const Setting& setting, const YAML::Node& nod
     return Join(items, {&kListSeparator, 1});
 }
 
+/// The first line that holds a byte which no setting can hold, with what is wrong with it.
+std::optional<std::pair<int, std::string_view>> FindUnreadableLine(std::string_view text) {
+    int number = 1;
+    for (const std::string_view line : std::views::split(text, '\n') | std::views::transform([](auto part) {
+                                           return std::string_view(part.begin(), part.end());
+                                       })) {
+        if (line.find('\0') != line.npos)
+            return std::pair(number, "a line holds a NUL byte");
+        if (!utf8::is_valid(line))
+            return std::pair(number, "a line is not valid UTF-8");
+        ++number;
+    }
+    return std::nullopt;
+}
+
+/// A quoted value must end on its own line; else the parser takes the rest of the file, or nothing, as its text.
+bool EndsOnItsLine(std::string_view text, const YAML::Node& node) {
+    const size_t start = size_t(node.Mark().pos);
+    if (node.Tag() != "!" || start >= text.size() || (text[start] != '"' && text[start] != '\''))
+        return true;
+    const char quote = text[start];
+    for (size_t at = start + 1; at < text.size() && text[at] != '\n'; ++at) {
+        if (quote == '"' && text[at] == '\\')
+            ++at;
+        else if (text[at] == quote && (quote == '"' || at + 1 >= text.size() || text[at + 1] != '\''))
+            return true;
+        else if (text[at] == quote)
+            ++at;
+    }
+    return false;
+}
+
 void WriteTemplate(const std::filesystem::path& file) {
     try {
         Files::CreateFolder(std::filesystem::absolute(file).parent_path());
@@ -133,9 +167,12 @@ void SettingsFile::Read(const std::filesystem::path& file) {
         return ArgumentError(Format("{0}:{1}: {2}", file.string(), mark.line + 1, why));
     };
     constexpr std::string_view kExpected = "expected a line of the form name: \"value\"";
+    const std::string text = Files::Read(file);
+    if (const auto unreadable = FindUnreadableLine(text))
+        throw ArgumentError(Format("{0}:{1}: {2}", file.string(), unreadable->first, unreadable->second));
     YAML::Node root;
     try {
-        root = YAML::Load(Files::Read(file));
+        root = YAML::Load(text);
     } catch (const YAML::Exception& error) {
         // The parser's own message can quote a secret.
         throw unusable(error.mark, kExpected);
@@ -148,6 +185,12 @@ void SettingsFile::Read(const std::filesystem::path& file) {
         const std::optional<std::string> value = ValueOf(Declared(entry.first.Scalar()), entry.second);
         if (!value)
             throw unusable(entry.first.Mark(), kExpected);
+        const bool isClosed =
+            entry.second.IsSequence()
+                ? std::ranges::all_of(entry.second, [&](const YAML::Node& item) { return EndsOnItsLine(text, item); })
+                : EndsOnItsLine(text, entry.second);
+        if (!isClosed)
+            throw unusable(entry.first.Mark(), "a quoted value does not end on its line");
         try {
             Set(entry.first.Scalar(), *value);
         } catch (const ArgumentError& error) {

@@ -140,13 +140,23 @@ TEST(SettingsFile, WritesAPrivateTemplateWhoseLinesCanBeSwitchedOn) {
 TEST(SettingsFile, ABadLineIsNamedButNotQuoted) {
     const TemporaryFolder folder;
     const fs::path file = folder.path / "settings.yaml";
-    for (const std::string line : {"mail.pasword: secret", "mail.port: secret", "storage.dumpKey: secret",
-                                   "mail.password: [secret]", "mail.password: \"\\secret\""}) {
+    using namespace std::string_literals;
+    const std::string lines[] = {
+        "mail.pasword: secret",          "mail.port: secret",           "storage.dumpKey: secret",
+        "mail.password: [secret]",       "mail.password: \"\\secret\"", "mail.password: \"sec\0ret\""s,
+        "mail.password: \"sec\xffret\"", "mail.password: \"secret",     "mail.password: 'secret''s\nmail.to: x"};
+    for (const std::string& line : lines) {
         Files::Write(file, "cloud.url: x\n" + line + "\n");
         EXPECT_THAT([&] { SettingsFile{file}; },
                     ThrowsMessage<ArgumentError>(AllOf(HasSubstr("settings.yaml:2:"), Not(HasSubstr("secret")))))
             << line;
     }
+    Files::Write(file,
+                 "mail.password: \"it's \\\"ё\\\"\" # a comment\nmail.from: 'it''s'\nsignIn.google: ['a''b', \"c\"]\n");
+    const SettingsFile settings(file);
+    EXPECT_EQ(settings.Get("mail.password"), "it's \"ё\"");
+    EXPECT_EQ(settings.Get("mail.from"), "it's");
+    EXPECT_THAT(settings.GetList("signIn.google"), testing::ElementsAre("a'b", "c"));
 }
 
 TEST(SettingsFile, AListKeepsItsItemsWhole) {
