@@ -127,6 +127,28 @@ TEST_F(WardrobeTest, ALockedCostumeIsExplainedUntilTheDialogTimesOut) {
     EXPECT_EQ(Slot("pirate").GetPositionType(), WardrobeSlotPositionType::Active);
 }
 
+TEST_F(WardrobeTest, ALockedCostumeTappedAsTheTutorialsLastHintComesIsStillExplainedAfterwards) {
+    Enter(Step::ArrowClick);
+    const auto active = [] {
+        for (WardrobeSlot* slot : World::Current().SceneRoot().FindAllInChildren<WardrobeSlot>())
+            if (slot->GetPositionType() == WardrobeSlotPositionType::Active)
+                return slot;
+        throw InvalidOperationError("no costume is active");
+    };
+    // The costume is explained as the row turns, and the tutorial's last hint comes at the end of the turn.
+    Tap(Object("RightArrow"));
+    app.Run(0.1f);
+    ASSERT_EQ(active()->GetState(), WardrobeSlotState::Locked);
+    Tap(Object("Places/Item3"));
+    app.Run(6);
+    EXPECT_FALSE(The<UIGameFlowHintDialog>().IsShowing());
+    EXPECT_EQ(Stored().GetWardrobeTutorialStep(), Step::Completed);
+    ASSERT_EQ(active()->GetState(), WardrobeSlotState::Locked);
+    Tap(active()->Object());
+    app.Run(1);
+    EXPECT_TRUE(The<UIGameFlowHintDialog>().IsShowing());
+}
+
 TEST_F(WardrobeTest, AFullTurnEitherWayBringsEachCostumeToTheActivePlaceOnce) {
     Enter();
     const auto slots = World::Current().SceneRoot().FindAllInChildren<WardrobeSlot>();

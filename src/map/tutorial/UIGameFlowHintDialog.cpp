@@ -31,6 +31,15 @@ void UIGameFlowHintDialog::OnHide() {
     CancelPromise(Object(), Bind(this, &UIGameFlowHintDialog::RunTimer));
 }
 
+Promise<> UIGameFlowHintDialog::ShowOrJoin(GameFlowHintArgs args) {
+    if (!IsShowing()) {
+        co_await ShowDialog(args);
+        co_return;
+    }
+    while (IsShowing())
+        co_await Timeline::SkipFrame();
+}
+
 Promise<> UIGameFlowHintDialog::RunTimer() {
     co_await Timeline::Delay(_timeout);
     Complete();

@@ -17,6 +17,12 @@ struct GameFlowHintArgs {
 
 /// Explains, by a picture and a voice, that games give stars and stars give rewards.
 class UIGameFlowHintDialog : public DialogBehaviour<VoidType, GameFlowHintArgs> {
+public:
+    /// Shows the hint or, while it is showing already, waits until that show has hidden. A second show would take
+    /// over the first, and whoever waits for the first would wait for ever.
+    Promise<> ShowOrJoin(GameFlowHintArgs args);
+
+private:
     void Validate() override;
     void OnCreate() override { CompleteOnClick(_button); }
     void OnShow() override;

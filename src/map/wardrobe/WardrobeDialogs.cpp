@@ -9,7 +9,7 @@
 namespace Ruridid {
 
 Promise<> WardrobeDialogsController::ShowStarsDialog(int) {
-    co_await _starsDialog->ShowDialog({.flow = true, .timer = true});
+    co_await _starsDialog->ShowOrJoin({.flow = true, .timer = true});
 }
 
 Promise<> WardrobeStarsDialog::ShowDialog(int requiredStarsCount) {

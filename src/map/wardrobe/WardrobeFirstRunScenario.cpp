@@ -81,7 +81,7 @@ Promise<> WardrobeFirstRunScenario::WaitForScroll() {
 }
 
 Promise<> WardrobeFirstRunScenario::ShowGameFlowDialog() {
-    co_await _flowHintDialog->ShowDialog({.flow = true, .timer = true});
+    co_await _flowHintDialog->ShowOrJoin({.flow = true, .timer = true});
 }
 
 void WardrobeFirstRunScenario::Say(Ref<AudioConfig> phrase) {
