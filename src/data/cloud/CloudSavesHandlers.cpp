@@ -18,6 +18,12 @@ void CloudSavesDataHandler::ApplyRemoteSave(std::string_view remoteData) {
     UpdateLocalStatus();
 }
 
+void CloudSavesDataHandler::UpdateLocalStatus() {
+    const DateTime now = DateTime::Now();
+    const DateTime stamped = LoadLocalStatus().GetSaveTime();
+    UpdateLocalStatus(stamped.ToUtc() < now.ToUtc() ? now : stamped + TimeSpan::FromSeconds(1));
+}
+
 UserCloudSaveStatus CloudSavesDataHandler::LoadLocalStatus() {
     _status->Load();
     return _status->GetUserData();

@@ -53,7 +53,10 @@ public:
     /// The stored status, read afresh.
     UserCloudSaveStatus LoadLocalStatus();
     /// Stamps the local data as saved at that time.
-    void UpdateLocalStatus(const DateTime& saveTime = DateTime::Now()) { _status->SetSaveTime(saveTime); }
+    void UpdateLocalStatus(const DateTime& saveTime) { _status->SetSaveTime(saveTime); }
+    /// Stamps the local data as saved now or, when its stamp is later than now, just after that stamp. A copy from a
+    /// device whose clock runs ahead would otherwise stay the newer one, and the parent be asked again and again.
+    void UpdateLocalStatus();
     std::string GetLocalSaveData() const { return _userFiles->GetDataAsEncryptedJson(); }
 
     template <class T>

@@ -63,6 +63,32 @@ TEST_F(CloudSaves, CarryTheProgressFromOneDeviceToAnother) {
     EXPECT_EQ(Compare(), ComparisonResult::RemoteNewer);
 }
 
+TEST_F(CloudSaves, ACopyFromAClockThatRunsAheadIsChosenOnce) {
+    for (const int hoursAhead : {1, 3 * 365 * 24}) {
+        store.SetValue(kAccount, "");
+        Start(phone, hoursAhead);
+        app->Progress().AddBonusStars(3);
+        const int stars = app->Stars();
+        ASSERT_EQ(Upload(), SavingStatus::Succeeded);
+
+        Start(tablet, 0);
+        const LoadResponse remote = Await(*app, cloud->LoadFromCloudAndCompare());
+        ASSERT_EQ(remote.comparisonResult, ComparisonResult::RemoteNewer) << hoursAhead;
+        cloud->ApplyRemoteSave(remote.content);
+        // What the map does on each arrival, a few minutes apart.
+        for (int sync = 0; sync < 4; ++sync) {
+            WallClock::Current().Shift(std::chrono::minutes(7));
+            const ComparisonResult result = Compare();
+            ASSERT_NE(result, ComparisonResult::RemoteNewer) << hoursAhead << " hours ahead, sync " << sync;
+            if (result == ComparisonResult::LocalNewer)
+                ASSERT_EQ(Upload(), SavingStatus::Succeeded);
+            else
+                cloud->UpdateLocalStatus();
+        }
+        EXPECT_EQ(app->Stars(), stars);
+    }
+}
+
 TEST_F(CloudSaves, AnUploadThatFailsOrIsCutShortNeverHidesANewerCopy) {
     Start(phone, 0);
     ASSERT_EQ(Upload(), SavingStatus::Succeeded);
