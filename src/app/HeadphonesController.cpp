@@ -44,8 +44,7 @@ Promise<> HeadphonesController::Run() {
     Log::Info("_bootstrapService finish WaitInitialize");
     SetupBuildsInfo();
     SetupBuildConfigInfo();
-    if (ICloudSavesProviderConfig* provider = _cloudSavesFacade->GetConfig())
-        provider->SetApiUrl(_configService->GetConfig().kvCloud.url);
+    _cloudSavesFacade->UseConfiguredAddress(_configService->GetConfig().kvCloud.url);
 
     Log::Info("Delay");
     co_await Timeline::Delay(_finishTimeout);

@@ -2,6 +2,9 @@
 
 #include "core/util/Disposable.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/SettingsFile.h"
 
 namespace Ruridid {
 
@@ -12,6 +15,25 @@ CloudSavesFacade::CloudSavesFacade(const CloudSavesConfig& config)
 
 ICloudSavesProviderConfig* CloudSavesFacade::GetConfig() const {
     return dynamic_cast<ICloudSavesProviderConfig*>(&_savesHandler.GetProvider());
+}
+
+void CloudSavesFacade::UseConfiguredAddress(const std::string& url) const {
+    ICloudSavesProviderConfig* provider = GetConfig();
+    if (!provider || url.empty())
+        return;
+    const std::string host = Http::HostOf(url);
+    const std::vector<std::string> others = SettingsFile::Current().GetList("cloud.hosts");
+    const bool isAllowed =
+        !host.empty() &&
+        (host == Http::HostOf(provider->GetApiUrl()) ||
+         std::ranges::any_of(others, [&](const std::string& other) { return Utf8::ToLower(other) == host; }));
+    if (isAllowed)
+        provider->SetApiUrl(url);
+    else
+        Log::Warning(
+            "The remote configuration names the cloud store \"{0}\", which is not in the settings: cloud saves "
+            "stay with \"{1}\"",
+            host, Http::HostOf(provider->GetApiUrl()));
 }
 
 Promise<SavingStatus> CloudSavesFacade::SaveLocalDataToCloud() {

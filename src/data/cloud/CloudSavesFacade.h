@@ -31,6 +31,9 @@ public:
 
     /// Null when the provider has no address to set.
     ICloudSavesProviderConfig* GetConfig() const;
+    /// Points the provider at the store that the remote configuration names, when its host is the one set already or
+    /// on the setting "cloud.hosts": the configuration comes from outside, and the store gets the app's secret.
+    void UseConfiguredAddress(const std::string& url) const;
 
     /// The local data keeps its old save time until the cloud has confirmed the upload, which goes on to its end even
     /// when this promise is terminated.

@@ -1,11 +1,15 @@
 #include "data/cloud/KeyValueCloud.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/SettingsFile.h"
 
 namespace Ruridid {
 namespace {
+
+const KeyValueCloudApiClient::Response kRefused{
+    {TovuWebClientResponseStatus::ClientException, "", "The cloud address is not https"}};
 
 bool Succeeded(const KeyValueCloudApiClient::Response& response) {
     return response.IsSuccess() && response.parsedData.error.empty();
@@ -24,17 +28,30 @@ std::string KeyValueCloudApiClient::GetApiUrl() const {
     return _apiUrl.empty() ? SettingsFile::Current().Get("cloud.url") : _apiUrl;
 }
 
+std::optional<std::string> KeyValueCloudApiClient::SecureUrl(std::string_view path) const {
+    const std::string url = GetApiUrl();
+    if (Http::SchemeOf(url) == "https" || (Http::SchemeOf(url) == "http" && Http::IsLoopback(Http::HostOf(url))))
+        return url + std::string(path);
+    Log::Warning("Cloud saves need an https address, and \"{0}://{1}\" is not one: nothing is sent",
+                 Http::SchemeOf(url), Http::HostOf(url));
+    return std::nullopt;
+}
+
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::string userid) const {
-    const std::string url = Format("{0}/storage/read?appid={1}&userid={2}&ts={3}", GetApiUrl(), Http::Escape(_appId),
-                                   Http::Escape(userid), DateTime::Now().ToPacked());
-    co_return (co_await _webClient.RunGetRequest(url)).Parse<KVCloud::ResponseData>();
+    const auto url = SecureUrl(Format("/storage/read?appid={0}&userid={1}&ts={2}", Http::Escape(_appId),
+                                      Http::Escape(userid), DateTime::Now().ToPacked()));
+    if (!url)
+        co_return kRefused;
+    co_return (co_await _webClient.RunGetRequest(*url)).Parse<KVCloud::ResponseData>();
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::string userid, std::string value) const {
-    const std::string url =
-        Format("{0}/storage/write?appid={1}&ts={2}", GetApiUrl(), Http::Escape(_appId), DateTime::Now().ToPacked());
+    const auto url =
+        SecureUrl(Format("/storage/write?appid={0}&ts={1}", Http::Escape(_appId), DateTime::Now().ToPacked()));
+    if (!url)
+        co_return kRefused;
     const std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
-    co_return (co_await _webClient.RunPostRequest(url, body)).Parse<KVCloud::ResponseData>();
+    co_return (co_await _webClient.RunPostRequest(*url, body)).Parse<KVCloud::ResponseData>();
 }
 
 Promise<SavingStatus> KeyValueCloudProvider::Save(SaveArgs args) {

@@ -33,10 +33,15 @@ public:
     std::string GetApiUrl() const;
     void SetApiUrl(std::string apiUrl) { _apiUrl = std::move(apiUrl); }
 
+    /// Both refuse, with a log line, an address that is not https, unless it is on this machine: the requests carry
+    /// the app's secret and the child's data.
     Promise<Response> Read(std::string userid) const;
     Promise<Response> Write(std::string userid, std::string value) const;
 
 private:
+    /// The address with the path, or nothing when it may not be used.
+    std::optional<std::string> SecureUrl(std::string_view path) const;
+
     TovuWebClient _webClient;
     std::string _apiUrl;
     std::string _appId;

@@ -99,6 +99,18 @@ private:
     std::function<void(HttpResponse)> _done;
 };
 
+std::string PartOf(std::string_view url, CURLUPart part) {
+    if (url.find('\0') != url.npos)
+        return {};
+    const std::shared_ptr<CURLU> parsed(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
+        return {};
+    const std::shared_ptr<char> owner(text, curl_free);
+    return Utf8::ToLower(text);
+}
+
 } // namespace
 
 void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
@@ -116,6 +128,19 @@ std::string Http::Escape(std::string_view text) {
         return {};
     const std::shared_ptr<char> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())), curl_free);
     return escaped.get();
+}
+
+std::string Http::SchemeOf(std::string_view url) {
+    return PartOf(url, CURLUPART_SCHEME);
+}
+
+std::string Http::HostOf(std::string_view url) {
+    return PartOf(url, CURLUPART_HOST);
+}
+
+bool Http::IsLoopback(std::string_view host) {
+    const bool isNumeric = std::ranges::all_of(host, [](char c) { return std::isdigit(uint8_t(c)) || c == '.'; });
+    return host == "localhost" || host == "[::1]" || (isNumeric && host.starts_with("127."));
 }
 
 } // namespace Ruridid

@@ -47,6 +47,12 @@ void Send(HttpRequest request, std::function<void(HttpResponse)> done);
 /// Percent-encodes a text for use as one value in a query.
 std::string Escape(std::string_view text);
 
+/// The scheme and the host of an address, in small letters; empty when it is no address.
+std::string SchemeOf(std::string_view url);
+std::string HostOf(std::string_view url);
+/// Whether the host is this machine, where a plain connection stays inside it.
+bool IsLoopback(std::string_view host);
+
 } // namespace Http
 
 } // namespace Ruridid

@@ -28,6 +28,8 @@ constexpr Setting kSettings[] = {
     {"config.url", "", "Address of the remote config.json; {0} in it stands for the bucket name."},
     {"config.bucket", "", "The bucket name for that address."},
     {"cloud.url", "", "Base address of the key-value store for cloud saves, unless config.json names one."},
+    {"cloud.hosts", "", "Other hosts than that of cloud.url that config.json may name for the store, as a list.",
+     Form::List},
     {"cloud.appId", "", "The application id at that store."},
     {"cloud.appSecret", "", "The application secret at that store."},
     {"signIn.google", "", "The program that signs in with Google ID, as a list: [program, argument, ...].", Form::List},

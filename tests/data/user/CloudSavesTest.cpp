@@ -1,6 +1,7 @@
 #include "UserDataFixture.h"
 #include "data/cloud/CloudSavesFacade.h"
 #include "data/feedback/Feedback.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/SettingsFile.h"
 #include "engine/platform/Transfers.h"
 #include "engine/platform/WallClock.h"
@@ -11,6 +12,7 @@ namespace Ruridid {
 namespace {
 
 using Reply = LoopbackServer::Reply;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -132,6 +134,33 @@ TEST_F(CloudSaves, NeedASignInTheRightSecretAndASoundCopy) {
     EXPECT_EQ(Upload(), SavingStatus::AuthenticationFailed);
     EXPECT_EQ(Await(*app, cloud->LoadFromCloud()).status, LoadingStatus::AuthenticationFailed);
     EXPECT_EQ(store.Server().Requests().size(), 2u);
+}
+
+TEST_F(CloudSaves, TheSecretAndTheCopyGoOnlyToAStoreOfTheSettingsOverHttps) {
+    Start(tablet, 0);
+    const LoopbackServer foreign(Reply{R"({"data":"","error":""})"});
+    const std::string foreignUrl = ReplaceAll(foreign.Url(), "127.0.0.1", "localhost");
+    cloud->UseConfiguredAddress(foreignUrl);
+    EXPECT_EQ(Upload(), SavingStatus::Succeeded);
+    EXPECT_TRUE(foreign.Requests().empty());
+    EXPECT_THAT(app->log, Contains(HasSubstr("\"localhost\", which is not in the settings")));
+
+    SettingsFile::Current().SetList("cloud.hosts", {"example.org", "LocalHost"});
+    cloud->UseConfiguredAddress(foreignUrl);
+    EXPECT_EQ(Upload(), SavingStatus::Succeeded);
+    EXPECT_EQ(foreign.Requests().size(), 1u);
+
+    const size_t stored = store.Server().Requests().size();
+    for (const char* plain : {"http://saves.example.org", "http://127.evil.example.org", "ftp://127.0.0.1"}) {
+        SettingsFile::Current().SetList("cloud.hosts", {Http::HostOf(plain)});
+        cloud->UseConfiguredAddress(plain);
+        EXPECT_EQ(Upload(), SavingStatus::Failed) << plain;
+        EXPECT_EQ(Await(*app, cloud->LoadFromCloud()).status, LoadingStatus::Failed) << plain;
+        EXPECT_THAT(app->log, Contains(HasSubstr("need an https address"))) << plain;
+    }
+    EXPECT_EQ(store.Server().Requests().size(), stored);
+    EXPECT_EQ(foreign.Requests().size(), 1u);
+    EXPECT_THAT(app->log, Each(Not(HasSubstr(LoopbackCloudStore::kAppSecret))));
 }
 
 TEST_F(CloudSaves, TheEmulatorKeepsOneCopyOnTheDevice) {
