@@ -7,6 +7,7 @@
 #include "map/rewards/Rewards.h"
 #include "map/tutorial/GameMapTutorial.h"
 #include "map/wardrobe/Wardrobe.h"
+#include "minigames/building/alien/Alien.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
 #include "minigames/choice/outlineletter/OutlineLetter.h"
@@ -45,6 +46,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterMountaineering(registry);
     RegisterNuts(registry);
     RegisterPotions(registry);
+    RegisterAlien(registry);
     RegisterGallery(registry);
 }
 
