@@ -1,15 +1,17 @@
 #include "data/content/Content.h"
+#include "engine/physics/Collider.h"
+#include "minigames/building/OwnSyllables.h"
 #include "minigames/building/alien/BuildsSyllables.h"
-#include "minigames/choice/OwnWordsFixture.h"
+#include "minigames/building/alien/ContentUnitSlots.h"
 
 namespace Ruridid::Minigames::Alien {
 
 namespace {
 
-class AlienTest : public OwnWordsFixture {
+class AlienTest : public BuildingFixture {
 protected:
     std::vector<BuildsSyllableRound> Rounds(RunMinigameArgs args, int answersCount, const std::string& words = {}) {
-        Enter("StubGame: {}\nBuildsSyllablesByLettersContent: {}\n" + words, std::move(args));
+        Enter("StubGame: {}\nBuildsSyllablesByLettersContent: {}\n" + words, args);
         return Await(app, The<BuildsSyllablesByLettersContent>().CreateRoundsAsync(args, 5, answersCount));
     }
 
@@ -38,17 +40,98 @@ TEST_F(AlienTest, EveryFreeSlotGetsAnotherLetterEvenWhenThePoolStartsWithTheSyll
 }
 
 TEST_F(AlienTest, ALessonOfTheFirstLettersStillFillsItsSlotsFromTheWholeAlphabet) {
-    const auto rounds = Rounds(Lesson({"А", "У"}, "Syllables"), 6);
+    const auto rounds = Rounds(Lesson({"А", "У"}, "Syllables"), 8);
     ASSERT_FALSE(rounds.empty());
     EXPECT_GE(The<BuildsSyllablesByLettersContent>().GetLetters().size(), 33u);
 }
 
 TEST_F(AlienTest, ContentWithoutASyllableToBuildOrAnotherLetterIsALoadError) {
     // No syllable of three letters or fewer: the list falls back on its whole database, which has none either.
-    EXPECT_THROW(Rounds(From("db"), 6, "OwnWords: {rows: [шарм]}"), ContentError);
+    EXPECT_THROW(Rounds(From("syl"), 6, "OwnSyllables: {rows: [шарм]}"), ContentError);
     // Only the syllable's own letters exist.
-    EXPECT_THROW(Rounds(From("db"), 4, "OwnWords: {rows: [ма-ма]}"), ContentError);
-    EXPECT_NO_THROW(Rounds(From("db"), 2, "OwnWords: {rows: [ма-ма]}"));
+    EXPECT_THROW(Rounds(From("syl"), 4, "OwnSyllables: {rows: [ма]}"), ContentError);
+    EXPECT_NO_THROW(Rounds(From("syl"), 2, "OwnSyllables: {rows: [ма]}"));
+    // A syllable too long for the places is dropped, and the others are played.
+    const auto rounds = Rounds(From("syl"), 4, "OwnSyllables: {rows: [шарм, ум]}");
+    ASSERT_FALSE(rounds.empty());
+    for (const BuildsSyllableRound& round : rounds)
+        EXPECT_EQ(round.word->GetValue(), "ум");
+}
+
+class AlienRoundTest : public AlienTest {
+protected:
+    void SetUp() override {
+        EnterVariation("alien", "OwnSyllables: {rows: [мам, у]}\nAlienScenario: {_roundsCount: 2}", From("syl"));
+        Bus().Subscribe<SuccessArgs>(
+            Bind(this, [this](const SuccessArgs& e) { successes += e.allowGratters ? 100 : 1; }));
+        Bus().Subscribe<MistakeArgs>(Bind(this, [this](const MistakeArgs&) { ++mistakes; }));
+        ASSERT_TRUE(app.RunUntil([&] { return Candies("м").size() == 2 && Letters().GetFirstCorrectPair(); }));
+        app.Run(1);
+    }
+
+    BuildsSyllablesByLettersDragDropController& Letters() const {
+        return The<BuildsSyllablesByLettersDragDropController>();
+    }
+
+    /// The free candies of a letter that can be taken.
+    std::vector<ContentUnitDragDrop*> Candies(const std::string& value) const {
+        std::vector<ContentUnitDragDrop*> candies;
+        for (const auto& slot : Letters().DragSlots().Slots()) {
+            ContentUnitDragDrop& candy = slot->DragDrop();
+            if (!candy.IsComplete() && candy.ContentUnit()->GetValue() == value &&
+                candy.Object().Get<Collider>().IsEnabled())
+                candies.push_back(&candy);
+        }
+        return candies;
+    }
+
+    SceneObject& Place(int index) const { return Letters().CurrentReceivers()->Slots().at(size_t(index))->Object(); }
+
+    void Drop(const SceneObject& item, const SceneObject& target) { Drop(item, OnScreen(target)); }
+    void Drop(const SceneObject& item, Vec2 to) {
+        const Vec2 from = OnScreen(item);
+        Input::Current().PointerDown(0, from);
+        for (int i = 1; i <= 20; ++i) {
+            Input::Current().PointerMove(0, Lerp(from, to, float(i) / 20));
+            app.Step();
+        }
+        Input::Current().PointerUp(0, to);
+        app.Run(0.5f);
+    }
+
+    int successes = 0, mistakes = 0;
+};
+
+TEST_F(AlienRoundTest, EitherCopyOfARepeatedLetterFillsEitherOfItsPlacesOnceAndAFilledPlaceIsAMistake) {
+    Drop(Candies("м").back()->Object(), Place(0));
+    EXPECT_EQ(successes, 1);
+    // The same letter on its filled place is refused, and told as a mistake.
+    Drop(Candies("м").front()->Object(), Place(0));
+    EXPECT_EQ(mistakes, 1);
+    Drop(Candies("м").front()->Object(), Place(2));
+    EXPECT_EQ(successes, 2);
+    EXPECT_TRUE(Candies("м").empty());
+    // Between the places: neither.
+    Drop(Candies("а").front()->Object(), OnScreen(app.Object("Saucer")));
+    EXPECT_EQ(mistakes, 1);
+    Drop(Candies("а").front()->Object(), Place(1));
+    EXPECT_EQ(successes, 3);
+}
+
+TEST_F(AlienRoundTest, TheThirdMistakeInARowDealsTheFreeLettersAgainAndASuccessStartsTheCountOver) {
+    const auto wrongOnFirstPlace = [&] { Drop(Candies("у").front()->Object(), Place(0)); };
+    wrongOnFirstPlace();
+    wrongOnFirstPlace();
+    Drop(Candies("м").front()->Object(), Place(0));
+    wrongOnFirstPlace();
+    wrongOnFirstPlace();
+    EXPECT_EQ(mistakes, 4);
+    EXPECT_EQ(Candies("у").size(), 3u);
+    wrongOnFirstPlace();
+    // The shuffle hides the free candies and deals them again, and they come back where they can be taken.
+    EXPECT_TRUE(app.RunUntil([&] { return Candies("у").empty(); }, 2));
+    EXPECT_TRUE(app.RunUntil([&] { return Candies("у").size() == 3 && Candies("м").size() == 1; }, 5));
+    EXPECT_EQ(successes, 1);
 }
 
 } // namespace
