@@ -65,7 +65,9 @@ TEST_F(FeedbackTest, TheEnvelopeHasTheShapeThatTheServiceExpects) {
 }
 
 TEST_F(FeedbackTest, OnlyAGoodAnswerWithTrueInItIsASuccess) {
-    for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{"<return>false</return>"}, {"true", 500}}) {
+    const std::string huge = "<return>true</return>" + std::string(30 << 20, ' ');
+    for (const LoopbackServer::Reply& reply :
+         {LoopbackServer::Reply{"<return>false</return>"}, {"true", 500}, {huge}, {huge, 200, {}, true}}) {
         const LoopbackServer service(reply);
         EXPECT_FALSE(Send(service.Url()));
     }

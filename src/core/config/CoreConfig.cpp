@@ -7,6 +7,12 @@
 #include "engine/platform/StoredSettings.h"
 
 namespace Ruridid {
+namespace {
+
+/// A few hundred bytes are all that the configuration holds.
+constexpr size_t kLargestAnswer = 1 << 20;
+
+} // namespace
 
 bool CoreConfig::ParseCoreConfig() {
     if (!_privateConfigJson) {
@@ -40,9 +46,11 @@ std::string CoreConfig::GetRemoteConfigUrl(std::optional<BuildStore> buildStore)
 Promise<> CoreConfig::LoadConfigAsync(BuildStore buildStore) {
     Log::Info("CORE CONFIG: LoadConfigAsync");
     ParseCoreConfig();
-    const TovuWebClient client(_privateConfig.common.requestTimeout, nullptr, ContentType::ApplicationJson);
+    const TovuWebClient client(_privateConfig.common.requestTimeout, nullptr, ContentType::ApplicationJson,
+                               kLargestAnswer);
     Log::Info("CORE CONFIG: reqest remote config");
-    const auto remote = (co_await client.RunGetRequest(GetRemoteConfigUrl(buildStore))).Parse<CoreConfigData>();
+    const auto remote =
+        co_await ParseOffMainThread<CoreConfigData>(co_await client.RunGetRequest(GetRemoteConfigUrl(buildStore)));
     Log::Info("CORE CONFIG: remote loading {0}", EnumName(remote.status));
 
     if (remote.IsSuccess()) {

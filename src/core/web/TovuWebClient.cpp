@@ -65,6 +65,7 @@ Promise<Response> TovuWebClient::RunRequest(TovuWebClient client, HttpRequest re
         SetContentType(request, client._contentType);
         SetAccept(request, "*/*");
         request.timeout = client._requestTimeout;
+        request.largestAnswer = client._largestAnswer;
 
         const HttpResponse answer = co_await SendHttpRequest(std::move(request));
         Log::Info("request.result = {0}", EnumName(answer.result));

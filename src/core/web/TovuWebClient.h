@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "engine/assets/Workers.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Json.h"
 
@@ -82,13 +83,36 @@ struct TovuWebClientResponse : TovuWebClientResponse<> {
     TResponseData parsedData{};
 };
 
+/// The most bytes of an answer that are read on the main thread.
+constexpr size_t kShortAnswer = 64 << 10;
+
+/// Parse, which reads an answer long enough to hold a frame up on a worker: the promise then completes in a later
+/// frame. A short one is read at once.
+template <class TResponseData>
+Promise<TovuWebClientResponse<TResponseData>> ParseOffMainThread(TovuWebClientResponse<> response) {
+    if (response.data.size() < kShortAnswer)
+        co_return response.Parse<TResponseData>();
+    auto parsed = std::make_shared<TovuWebClientResponse<TResponseData>>();
+    parsed->status = TovuWebClientResponseStatus::ClientException;
+    const PromiseCompletionSource<> read;
+    Workers::Current().Run([response = std::move(response), parsed] { *parsed = response.Parse<TResponseData>(); },
+                           [read] { read.SetResult(); });
+    co_await read.promise;
+    co_return std::move(*parsed);
+}
+
 /// Sends one request for each call, with no retry. Its promises never fail: every outcome is a status. A request does
 /// not need its client to stay alive, and runs to its end even when its promise is terminated.
 class TovuWebClient {
 public:
-    /// The time-out is in seconds, 0 for none; `auth` may be null.
-    TovuWebClient(int requestTimeout, std::shared_ptr<const TovuWebAuth> auth, ContentType contentType)
-        : _requestTimeout(requestTimeout), _auth(std::move(auth)), _contentType(contentType) {}
+    /// The time-out is in seconds, 0 for none; `auth` may be null. A longer answer than `largestAnswer` bytes is cut
+    /// off and fails as DataProcessingError.
+    TovuWebClient(int requestTimeout, std::shared_ptr<const TovuWebAuth> auth, ContentType contentType,
+                  size_t largestAnswer = HttpRequest::kLargestAnswer)
+        : _requestTimeout(requestTimeout),
+          _auth(std::move(auth)),
+          _contentType(contentType),
+          _largestAnswer(largestAnswer) {}
 
     Promise<TovuWebClientResponse<>> RunGetRequest(std::string url) const;
     Promise<TovuWebClientResponse<>> RunPostRequest(std::string url, std::string body) const;
@@ -99,6 +123,7 @@ private:
     int _requestTimeout;
     std::shared_ptr<const TovuWebAuth> _auth;
     ContentType _contentType;
+    size_t _largestAnswer;
 };
 
 } // namespace Ruridid

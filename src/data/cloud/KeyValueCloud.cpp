@@ -8,6 +8,9 @@
 namespace Ruridid {
 namespace {
 
+/// A copy of a whole course takes some tens of kilobytes.
+constexpr size_t kLargestAnswer = 4 << 20;
+
 const KeyValueCloudApiClient::Response kRefused{
     {TovuWebClientResponseStatus::ClientException, "", "The cloud address is not https"}};
 
@@ -20,7 +23,7 @@ bool Succeeded(const KeyValueCloudApiClient::Response& response) {
 KeyValueCloudApiClient::KeyValueCloudApiClient(std::string apiUrl, std::string appId, std::string appSecret,
                                                int requestTimeout)
     : _webClient(requestTimeout, std::make_shared<TovuWebBasicAuth>(appId, std::move(appSecret)),
-                 ContentType::ApplicationJson),
+                 ContentType::ApplicationJson, kLargestAnswer),
       _apiUrl(std::move(apiUrl)),
       _appId(std::move(appId)) {}
 
@@ -42,7 +45,7 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::stri
                                       Http::Escape(userid), DateTime::Now().ToPacked()));
     if (!url)
         co_return kRefused;
-    co_return (co_await _webClient.RunGetRequest(*url)).Parse<KVCloud::ResponseData>();
+    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(co_await _webClient.RunGetRequest(*url));
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::string userid, std::string value) const {
@@ -51,7 +54,7 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::str
     if (!url)
         co_return kRefused;
     const std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
-    co_return (co_await _webClient.RunPostRequest(*url, body)).Parse<KVCloud::ResponseData>();
+    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(co_await _webClient.RunPostRequest(*url, body));
 }
 
 Promise<SavingStatus> KeyValueCloudProvider::Save(SaveArgs args) {

@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr size_t kLargestBody = 32 << 20;
 constexpr long kMostRedirects = 8;
 
 bool IsToken(std::string_view text) {
@@ -43,8 +42,9 @@ public:
         curl_easy_setopt(Handle(), CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(Handle(), CURLOPT_USERAGENT, "Ruridid");
         curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, Keep(HeaderLines(_request.headers)));
+        curl_easy_setopt(Handle(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_request.largestAnswer));
         curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, &_response.body);
+        curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
         SetMethodAndBody();
     }
 
@@ -56,10 +56,11 @@ public:
             _response.headers.emplace_back(header->name, header->value);
 
         if (code != CURLE_OK) {
-            const bool hasArrived = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
+            const bool isTooLarge = code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED;
+            const bool hasArrived = isTooLarge || code == CURLE_BAD_CONTENT_ENCODING;
             _response.result = hasArrived ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
-            _response.error =
-                code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(CURLcode(code));
+            _response.error = isTooLarge ? "The answer is too large" : curl_easy_strerror(CURLcode(code));
+            _response.body.clear();
         } else if (status / 100 != 2) {
             _response.result = HttpResult::ProtocolError;
             _response.error = Format("HTTP status {0}", status);
@@ -71,8 +72,9 @@ public:
 
 private:
     static size_t Receive(char* bytes, size_t, size_t count, void* target) {
-        std::string& body = *static_cast<std::string*>(target);
-        if (body.size() + count > kLargestBody)
+        auto& self = *static_cast<HttpTransfer*>(target);
+        std::string& body = self._response.body;
+        if (body.size() + count > self._request.largestAnswer)
             return 0;
         body.append(bytes, count);
         return count;

@@ -19,6 +19,11 @@ struct HttpRequest {
     std::string body;
     /// Seconds of real time for the whole exchange; 0 waits for ever.
     int timeout = 0;
+    /// The most bytes of answer, unpacked, that the caller can need. Past it the connection is dropped and the
+    /// request fails with DataProcessingError.
+    size_t largestAnswer = kLargestAnswer;
+
+    static constexpr size_t kLargestAnswer = 32 << 20;
 
     /// Replaces the header of that name, or adds it. One with an empty value is not sent.
     void SetHeader(std::string_view name, std::string_view value);

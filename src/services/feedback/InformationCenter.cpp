@@ -126,7 +126,9 @@ Promise<bool> AddCommentsRequestRunner::Run(std::string mail, std::string subjec
                  .method = "POST",
                  .headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", action}},
                  .body = BuildBody(mail, subject, htmlBody, info),
-                 .timeout = timeout});
+                 .timeout = timeout,
+                 // Its answer is a short envelope that says true or false.
+                 .largestAnswer = 64 << 10});
 }
 
 Promise<bool> InformationCenterService::AddCommentsAsync(std::string mail, std::string subject, std::string htmlBody,

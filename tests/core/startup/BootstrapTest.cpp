@@ -50,13 +50,17 @@ TEST_F(Bootstrap, WithNoAddressTheBuiltInCopyIsInForceAtOnce) {
 TEST_F(Bootstrap, OnlyAGoodAnswerReplacesTheCachedCopy) {
     EXPECT_EQ(LoadFrom({"garbage"}), "Install ");
     EXPECT_EQ(LoadFrom({kRemote}), "Remote remote");
-    for (const Reply& bad : {Reply{""}, Reply{"null"}, Reply{"<html>"}, Reply{R"({"kvCloud": 5})"}, Reply{"{}", 500},
-                             Reply{.body = "{}      ", .cutOff = true}})
-        EXPECT_EQ(LoadFrom(bad), "Cached remote") << bad.body;
+    const std::string huge = R"({"kvCloud": {"url": "huge"}, "pad": ")" + std::string(30 << 20, 'x') + "\"}";
+    for (const Reply& bad :
+         {Reply{""}, Reply{"null"}, Reply{"<html>"}, Reply{R"({"kvCloud": 5})"}, Reply{"{}", 500},
+          Reply{.body = "{}      ", .cutOff = true}, Reply{huge}, Reply{.body = huge, .cutOff = true}})
+        EXPECT_EQ(LoadFrom(bad), "Cached remote") << bad.body.substr(0, 40);
+    const std::string large = R"({"kvCloud": {"url": "large"}, "pad": ")" + std::string(900 << 10, 'x') + "\"}";
+    EXPECT_EQ(LoadFrom({large}), "Remote large");
     SettingsFile::Current().Set("config.url", LoopbackServer::ClosedUrl());
     Await(app, config.LoadConfigAsync(BuildStore::Unknown));
     EXPECT_EQ(config.GetStatus(), CoreConfigStatus::Cached);
-    EXPECT_EQ(StoredSettings::Current().GetString("TovuCoreConfig"), kRemote);
+    EXPECT_EQ(StoredSettings::Current().GetString("TovuCoreConfig"), large);
 }
 
 TEST_F(Bootstrap, WaitersAreReleasedInOrderOnceTheConfigurationHasArrived) {

@@ -101,6 +101,14 @@ TEST_F(CloudSaves, AnUploadThatFailsOrIsCutShortNeverHidesANewerCopy) {
         EXPECT_EQ(Upload(), SavingStatus::Failed) << failure.body;
         EXPECT_EQ(Await(*app, cloud->LoadFromCloud()).status, LoadingStatus::Failed) << failure.body;
     }
+    const std::string huge = R"({"data":")" + std::string(30 << 20, 'A') + R"(","error":""})";
+    for (const Reply& failure : {Reply{huge}, Reply{.body = huge, .cutOff = true}}) {
+        store.SetFailure(failure);
+        EXPECT_EQ(Upload(), SavingStatus::Failed);
+        EXPECT_EQ(Await(*app, cloud->LoadFromCloud()).status, LoadingStatus::Failed);
+    }
+    store.SetFailure(Reply{R"({"data":")" + std::string(3 << 20, 'A') + R"(","error":""})"});
+    EXPECT_EQ(Await(*app, cloud->LoadFromCloud()).content.size(), size_t(3 << 20));
     const size_t sent = store.Server().Requests().size();
     store.SetFailure(Reply{.stall = true});
     cloud->SaveLocalDataToCloud().Forget();
