@@ -20,6 +20,7 @@
 #include "minigames/choice/starfalls/Starfalls.h"
 #include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
+#include "minigames/dragreading/metro/Metro.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 
@@ -47,6 +48,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterNuts(registry);
     RegisterPotions(registry);
     RegisterAlien(registry);
+    RegisterMetro(registry);
     RegisterGallery(registry);
 }
 
