@@ -418,6 +418,38 @@ TEST_F(SceneTest, AFrameStepsPhysicsBeforeTheUpdateAndTimeScaleZeroStopsOnlyScal
     EXPECT_THAT(heard, ElementsAre("blur", "pause", "resume", "focus"));
 }
 
+TEST_F(SceneTest, TimeStandsStillWhileAnyStopIsHeldWhateverTheScaleWasSetTo) {
+    const auto runs = [&] {
+        const double now = Time::Now();
+        app->Step(0.1f);
+        return Time::Now() > now;
+    };
+    std::optional<TimeStop> leave = Time::Stop();
+    TimeStop dialog = Time::Stop();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(runs());
+    // A dialog that sets the scale back on closing, while the leave dialog is open, lifts nothing.
+    Time::SetScale(1);
+    dialog.Release();
+    dialog.Release();
+    EXPECT_EQ(Time::StopsHeld(), 1) << "a stop is given back once";
+    EXPECT_FALSE(runs());
+
+    TimeStop moved = std::move(*leave);
+    leave.reset();
+    EXPECT_FALSE(runs()) << "a moved stop is still held";
+    moved = TimeStop();
+    EXPECT_EQ(Time::StopsHeld(), 0);
+    EXPECT_TRUE(runs());
+
+    Time::SetScale(0);
+    {
+        const TimeStop stop = Time::Stop();
+    }
+    EXPECT_FALSE(runs()) << "a scale of 0 stays when the last stop goes";
+    Time::SetScale(1);
+}
+
 TEST_F(SceneTest, ComponentsAreFoundByInterfaceInHierarchyOrder) {
     app.Load(R"(children:
   A: {children: {A1: {Talker: {}}, A2: {active: false, Talker: {}}}}

@@ -66,7 +66,7 @@ void* App::AddService(size_t index, std::shared_ptr<void> service) {
 void App::Step(float seconds) {
     ++_clock.frame;
     _clock.unscaledDelta = std::clamp(seconds, 0.f, kLongestFrame);
-    _clock.delta = _clock.unscaledDelta * _clock.scale;
+    _clock.delta = _clock.unscaledDelta * Time::Scale();
     _clock.now += _clock.delta;
     _clock.unscaledNow += _clock.unscaledDelta;
 
@@ -176,11 +176,36 @@ uint64_t Time::Frame() {
 }
 
 float Time::Scale() {
-    return App::Current()._clock.scale;
+    const App::Clock& clock = App::Current()._clock;
+    return clock.stops > 0 ? 0 : clock.scale;
 }
 
 void Time::SetScale(float scale) {
     App::Current()._clock.scale = std::max(scale, 0.f);
+}
+
+TimeStop Time::Stop() {
+    App& app = App::Current();
+    ++app._clock.stops;
+    return TimeStop(app);
+}
+
+int Time::StopsHeld() {
+    return App::Current()._clock.stops;
+}
+
+TimeStop& TimeStop::operator=(TimeStop&& other) noexcept {
+    if (this != &other) {
+        Release();
+        _app = std::exchange(other._app, nullptr);
+    }
+    return *this;
+}
+
+void TimeStop::Release() {
+    App* const app = std::exchange(_app, nullptr);
+    if (app && App::Exists() && &App::Current() == app)
+        --app->_clock.stops;
 }
 
 } // namespace Ruridid

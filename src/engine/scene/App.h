@@ -11,6 +11,7 @@
 namespace Ruridid {
 
 class Registry;
+class TimeStop;
 class World;
 
 struct AppOptions {
@@ -110,10 +111,13 @@ public:
 private:
     friend struct Time;
     friend class Random;
+    friend class TimeStop;
     friend class World;
 
     struct Clock {
         float scale = 1, delta = 0, unscaledDelta = 0;
+        /// The time stops held; scaled time stands still while there is any.
+        int stops = 0;
         double now = 0, unscaledNow = 0, physicsDebt = 0;
         uint64_t frame = 0;
     };
@@ -160,9 +164,34 @@ struct Time {
     /// How far the clock is from the last physics step to the next, from 0 to 1.
     static float PhysicsStepShare();
     static uint64_t Frame();
+    /// 0 while a stop is held, whatever was set.
     static float Scale();
-    /// Takes effect from the next frame.
+    /// Takes effect from the next frame. A held stop outweighs it.
     static void SetScale(float scale);
+    /// Holds scaled time still, from the next frame, until the stop is given back. Stops are counted, so a dialog
+    /// that opens over another's stop neither lifts it nor is lifted by it.
+    [[nodiscard]] static TimeStop Stop();
+    static int StopsHeld();
+};
+
+/// One hold on scaled time, given back when released or destroyed. It outlives its app harmlessly.
+class TimeStop {
+public:
+    TimeStop() = default;
+    TimeStop(TimeStop&& other) noexcept : _app(std::exchange(other._app, nullptr)) {}
+    TimeStop& operator=(TimeStop&& other) noexcept;
+    TimeStop(const TimeStop&) = delete;
+    TimeStop& operator=(const TimeStop&) = delete;
+    ~TimeStop() { Release(); }
+
+    bool IsHeld() const { return _app != nullptr; }
+    void Release();
+
+private:
+    friend struct Time;
+    explicit TimeStop(App& app) : _app(&app) {}
+
+    App* _app = nullptr;
 };
 
 } // namespace Ruridid

@@ -55,10 +55,11 @@ Promise<> RailwayScenario::PresentAnswerAsync(RoundAnswerPtr answer, Syllable* t
     _dragDropController->SetDragDropEnabled(false);
     _trainView->GetCurrentWagon().place->Catch(*answer->GetUnit());
     co_await Timeline::Delay(0.5f);
-    Time::SetScale(0);
+    TimeStop stop = Time::Stop();
     _cashboxView->VisibleAnimator().SetValue(false);
     co_await Timeline::Delay(1.1f, true);
     co_await _wordSyllableDialogController->ShowDialog(answer, taskSyllable);
+    stop.Release();
     _dragDropController->SetDragDropEnabled(true);
 }
 

@@ -41,9 +41,8 @@ Promise<> WordSyllableDialog::PlayWordPresentation() {
 }
 
 Promise<> WordSyllableDialogController::ShowDialog(RoundAnswerPtr roundAnswer, Syllable* taskSyllable) {
-    Time::SetScale(0);
+    const TimeStop stop = Time::Stop();
     co_await _dialog->ShowDialog({&dynamic_cast<Word&>(*roundAnswer->GetUnit()), taskSyllable});
-    Time::SetScale(1);
 }
 
 } // namespace Ruridid::Minigames::Railway

@@ -38,14 +38,13 @@ Promise<> LeaveGameButton::ArrowTimer() {
 
 Promise<> LeaveGameButton::LeaveGame() {
     _tovuAudio->PauseChannel(_voiceChannel);
-    // A game may have stopped time itself, for a dialog of its own; staying means giving back what was found.
-    const float scale = Time::Scale();
-    Time::SetScale(0);
+    // A game's own dialog may hold time still as well; staying gives back only this stop.
+    TimeStop stop = Time::Stop();
     if (co_await _leaveGameDialog->ShowDialog() == DialogResult::Ok) {
         exit();
     } else {
         _tovuAudio->Resume();
-        Time::SetScale(scale);
+        stop.Release();
     }
 }
 
