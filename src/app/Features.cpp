@@ -20,6 +20,7 @@
 #include "minigames/choice/starfalls/Starfalls.h"
 #include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
+#include "minigames/dragreading/dragword/DragWord.h"
 #include "minigames/dragreading/metro/Metro.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
@@ -49,6 +50,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterPotions(registry);
     RegisterAlien(registry);
     RegisterMetro(registry);
+    RegisterDragWord(registry);
     RegisterGallery(registry);
 }
 
