@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <thread>
 
 namespace Ruridid {
 namespace {
@@ -338,6 +340,24 @@ TEST_F(SceneTest, AHeldLoadEntersWhenLetAndGivesWayToALaterLoad) {
                 ThrowsMessage<InvalidOperationError>(HasSubstr("gave way to 'other'")));
     ASSERT_TRUE(app.RunUntil([&] { return other->IsDone(); })) << "a dropped load does not hold up the next";
     EXPECT_EQ(World::Current().SceneName(), "other");
+}
+
+// In the app's window a scene enters once the work that was given before it was let in has reported. Work given in
+// every frame since, as a picture decoded again and again would be, must not hold it up for good.
+TEST(RealTimeSceneTest, ALoadEntersThoughTheWorkersAreGivenNewWorkInEveryFrame) {
+    TestApp app(RegisterEngine, {.realTime = true});
+    app.Load("children: {Old: {}}");
+    Assets::Current().Provide("scenes/next.yaml", "children: {New: {}}");
+    const auto next = World::Current().LoadSceneAsync("next");
+    std::atomic<int> done = 0;
+    for (int frame = 0; frame < 3000 && !next->IsDone(); ++frame) {
+        Workers::Current().Run([&] { ++done; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        app.Step();
+    }
+    EXPECT_TRUE(next->IsDone()) << done << " jobs came and went meanwhile";
+    EXPECT_FALSE(next->Failure());
+    EXPECT_EQ(World::Current().SceneName(), "next");
 }
 
 TEST_F(SceneTest, EventsCallASnapshotAndSkipTheDead) {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/App.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <thread>
 
@@ -46,6 +47,8 @@ struct Workers::Pool {
     size_t started = 0;
     /// Of the jobs, those with a `done`.
     size_t reporting = 0;
+    /// Jobs given, and jobs that have reported, since the start.
+    std::atomic<uint64_t> given = 0, reported = 0;
     std::vector<std::jthread> threads;
 };
 
@@ -65,6 +68,7 @@ void Workers::Run(std::function<void()> work, Action done) {
     const bool reports = bool(done);
     _pool->reporting += reports;
     _pool->jobs.push_back({std::move(work), std::move(done), reports});
+    ++_pool->given;
     if (_pool->threads.size() < std::min(Pool::MostThreads(), _pool->jobs.size()))
         _pool->threads.emplace_back([pool = _pool.get()](const std::stop_token& stop) { pool->Serve(stop); });
     _pool->changed.notify_all();
@@ -72,6 +76,14 @@ void Workers::Run(std::function<void()> work, Action done) {
 
 bool Workers::IsIdle() const {
     return _pool->jobs.empty();
+}
+
+uint64_t Workers::Given() const {
+    return _pool->given;
+}
+
+bool Workers::HasReported(uint64_t given) const {
+    return _pool->reported >= given;
 }
 
 void Workers::Finish() {
@@ -111,6 +123,8 @@ void Workers::Report() {
         } catch (...) {
             Log::Exception();
         }
+        // Counted once its `done` has run, which is what a waiter for the job waits for.
+        ++_pool->reported;
     }
 }
 

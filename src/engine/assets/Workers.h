@@ -2,6 +2,7 @@
 
 #include "engine/base/Delegate.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Ruridid {
@@ -20,6 +21,11 @@ public:
     /// thread in a later frame. An exception from either is logged.
     void Run(std::function<void()> work, Action done = {});
     bool IsIdle() const;
+    /// How many jobs have been given so far: a mark for HasReported.
+    uint64_t Given() const;
+    /// Whether every job given before that mark has ended and reported; those given later do not count, so that a
+    /// stream of new work cannot hold up what waits for the old.
+    bool HasReported(uint64_t given) const;
     /// Blocks until every job has ended and reported.
     void Finish();
 

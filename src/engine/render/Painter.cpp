@@ -265,7 +265,7 @@ void Painter::Draw(const DrawList::Batch& batch, const View& view) {
 void Painter::Paint(const DrawList& list, Color background) {
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.style.texture)
-            _textures.Prefetch(*batch.style.texture);
+            _textures.PrefetchDrawn(*batch.style.texture);
 
     _size = Vec2i(list.GetView().ScreenSize());
     BindScreen();

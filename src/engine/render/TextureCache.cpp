@@ -75,12 +75,16 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::BeginFrame() {
+    ++_frame;
     for (auto it = _entries.begin(); it != _entries.end();) {
         Entry& entry = it->second;
         const std::shared_ptr<const Texture> texture = entry.texture.lock();
-        // A picture of a page that has stayed closed for a while is decoded again when the page next opens.
+        // A picture of a page that has stayed closed for a while is decoded again when the page next opens. What
+        // draws a picture without showing it on a renderer, such as a mask cut in the shape of a faded image, keeps
+        // it: given back, it would be decoded again in every frame that draws it.
         const bool closed = texture && texture->File() && entry.name != 0 && !entry.pending.valid() &&
-                            texture->lastFadedFrame > texture->lastLiveFrame + kClosedFrames;
+                            texture->lastFadedFrame > texture->lastLiveFrame + kClosedFrames &&
+                            entry.lastDrawnFrame + kClosedFrames < _frame;
         if (!texture || closed) {
             glDeleteTextures(1, &entry.name);
             it = _entries.erase(it);
@@ -119,6 +123,12 @@ void TextureCache::Prefetch(const Texture& texture) {
         entry.version = texture.Version();
         Decode(entry, texture, Vec2(texture.Size()) * _screenScale);
     }
+}
+
+void TextureCache::PrefetchDrawn(const Texture& texture) {
+    if (texture.File())
+        Find(texture).lastDrawnFrame = _frame;
+    Prefetch(texture);
 }
 
 void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize) {

@@ -13,7 +13,7 @@ namespace Ruridid {
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
 /// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A
 /// texture is freed the frame after its last owner lets go, and a picture's also once every renderer that shows it has
-/// been faded out for two seconds.
+/// been faded out, and nothing has drawn it, for two seconds.
 class TextureCache {
 public:
     TextureCache();
@@ -25,6 +25,8 @@ public:
     void SetScreenScale(float scale) { _screenScale = scale; }
     /// Starts decoding a file, if it has not been decoded.
     void Prefetch(const Texture& texture);
+    /// The same for a texture that this frame draws, which keeps it from being given back while it is drawn.
+    void PrefetchDrawn(const Texture& texture);
     /// Waits for every decoding under way. True if there was one.
     bool Finish();
 
@@ -56,6 +58,7 @@ private:
         size_t levels = 0;
         bool alphaOnly = false, shrunk = false, mipmapped = false, wantsMipmaps = false;
         int filter = 0, wrap = 0;
+        uint64_t lastDrawnFrame = 0;
     };
 
     static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps);
@@ -68,6 +71,7 @@ private:
     bool UploadRows(Entry& entry, const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> _entries;
+    uint64_t _frame = 0;
     float _screenScale = 1;
     int _largestSide = 0;
 };

@@ -124,9 +124,14 @@ void World::AdvanceLoads() {
         }
         if (load->_held)
             return;
-        if (!App::Current().Options().realTime)
-            Workers::Current().Finish();
-        if (!Workers::Current().IsIdle())
+        Workers& workers = Workers::Current();
+        if (!realTime)
+            workers.Finish();
+        // The scene's pictures, queued as it was built, are decoded first; work queued since then, which may come
+        // in every frame, does not hold it up.
+        if (!load->_workGiven)
+            load->_workGiven = workers.Given();
+        if (!workers.HasReported(*load->_workGiven))
             return;
         Enter(std::move(load->_root));
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <future>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -23,6 +24,8 @@ private:
     /// The scene's file with its templates in place, made off the main thread.
     std::future<Data> _data;
     int _framesForData = 0;
+    /// The jobs given to the workers when the load was let in: it enters once they have reported.
+    std::optional<uint64_t> _workGiven;
     std::unique_ptr<SceneObject> _root;
     bool _held = false;
 };

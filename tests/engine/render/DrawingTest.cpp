@@ -168,6 +168,32 @@ children:
     }
 }
 
+// A mask cut in the shape of a faded image, as a tutorial's hole is, draws that image's picture in every frame. The
+// picture must stay decoded: given back as a closed page's would be, it is decoded again in every frame, and the work
+// never ends.
+TEST(DecodingAheadTest, APictureThatAMaskDrawsStaysDecodedThoughTheImageThatHoldsItIsFaded) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    TestScreen screen(true);
+    ProvidePicture("shape", Painted({144, 144}, [](int, int) { return kGreen; }));
+    ProvidePicture("dark", Painted({144, 144}, [](int, int) { return kRed; }));
+    app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Spotlight: {Sprite: {image: shape, color: '#ffffff00'}}
+  Dark: {Sprite: {image: dark, size: [18, 10], masking: outside}}
+  Hole: {SpriteMask: shape})");
+    uint64_t given = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 200)
+            given = Workers::Current().Given();
+        app.Step();
+        screen.Draw();
+    }
+    EXPECT_EQ(Workers::Current().Given(), given) << "pictures decoded again and again";
+    EXPECT_THAT(screen.At(0, 0), Near(kBlack));
+    EXPECT_THAT(screen.At(-6, 0), Near(kRed));
+}
+
 // A frame waits for a picture that shows in full, but not for one that is only fading in: that one appears once it
 // has been decoded.
 TEST(DecodingAheadTest, AFrameWaitsForAPictureInFullViewButNotForOneThatFadesIn) {
