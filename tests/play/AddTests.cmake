@@ -12,3 +12,10 @@ foreach(name ${names})
   add_test(play/${name}/clumsy ${PLAYTEST} ${name} --style clumsy --seed 2 --size ${size})
   set_tests_properties(play/${name} play/${name}/clumsy PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The first run and the reward and wardrobe tutorials again with frames as long as a window's, which a wait that only
+# a real clock can leave hanging fails.
+foreach(name first-run rewards wardrobe)
+  add_test(play/${name}/real-time ${PLAYTEST} ${name} --real-time)
+  set_tests_properties(play/${name}/real-time PROPERTIES TIMEOUT 600 ENVIRONMENT SDL_AUDIODRIVER=dummy)
+endforeach()

@@ -48,6 +48,9 @@ int main(int argc, char** argv) try {
     command.add_option("--data-dir", options.app.dataFolder, "Keep the user's data here")->type_name("DIR");
     command.add_option("--shots", options.shots, "Save a picture of each stage here")->type_name("DIR");
     command.add_flag("--timing", options.timing, "Draw every frame, and report times and memory");
+    command.add_flag("--real-time", options.app.realTime,
+                     "Run as in the app's window: frames keep to the real clock and last as long as they take, every "
+                     "frame is drawn, and the sound device is used");
     command.add_flag("--verbose", options.verbose, "Print the app's whole log");
     try {
         command.parse(argc, argv);

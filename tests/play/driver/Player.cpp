@@ -92,8 +92,9 @@ void Player::Launch(const std::string& scene, std::chrono::seconds later) {
     AppOptions options = _options.app;
     options.seed += uint64_t(_frames);
     _app.emplace(_registry, options);
+    _lastFrameStart = {};
     WallClock::Current().Set(_closedAt + later);
-    if (_options.timing)
+    if (_options.timing || _options.app.realTime)
         GetWindow();
     _meter.AddLaunch(Milliseconds([&] { Ruridid::Launch(scene); }));
     Step();
@@ -117,28 +118,36 @@ void Player::UseSettings(std::string_view text) {
 
 Window& Player::GetWindow() {
     if (!_window)
-        _window =
-            std::make_unique<Window>(WindowOptions{.mode = WindowMode::Offscreen, .decodeAhead = _options.timing});
+        _window = std::make_unique<Window>(
+            WindowOptions{.mode = WindowMode::Offscreen, .decodeAhead = _options.timing || _options.app.realTime});
     return *_window;
 }
 
 void Player::Step(int frames) {
+    using namespace std::chrono;
+    constexpr nanoseconds kPeriod = nanoseconds(1s) / kFramesPerSecond;
     for (int i = 0; i < frames; ++i) {
-        const auto frameStart = std::chrono::steady_clock::now();
-        const bool wasSwitching = _options.timing && IsSwitching();
+        const auto frameStart = steady_clock::now();
+        const bool drawn = _options.timing || _options.app.realTime;
+        const bool wasSwitching = drawn && IsSwitching();
+        // In real time a frame lasts what the last one took, as in the app's window, sleeps and stalls included.
+        const steady_clock::time_point lastStart = std::exchange(_lastFrameStart, frameStart);
+        const float delta =
+            duration<float>(_options.app.realTime && lastStart != steady_clock::time_point{} ? frameStart - lastStart
+                                                                                             : kPeriod)
+                .count();
         // What the frame waited for a server or a program on the virtual clock is no work of the app's.
-        const double logicMs = Milliseconds([&] { _app->Step(1.f / kFramesPerSecond); }) + std::exchange(_inputMs, 0) -
-                               std::exchange(_app->pacingMs, 0);
-        const bool switching = _options.timing && (wasSwitching || IsSwitching());
+        const double logicMs =
+            Milliseconds([&] { _app->Step(delta); }) + std::exchange(_inputMs, 0) - std::exchange(_app->pacingMs, 0);
+        const bool switching = drawn && (wasSwitching || IsSwitching());
+        const double drawMs = drawn ? Milliseconds([&] { GetWindow().Draw(); }) : 0;
         if (_options.timing)
-            _meter.AddFrame(logicMs, Milliseconds([&] { _window->Draw(); }), switching);
+            _meter.AddFrame(logicMs, drawMs, switching);
         // A switch's frames take as long as in the app's window, where its fixed waits give the decoders their time.
         if (switching && !_options.app.realTime)
-            std::this_thread::sleep_until(frameStart +
-                                          std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond);
+            std::this_thread::sleep_until(frameStart + kPeriod);
         if (_options.app.realTime) {
-            using namespace std::chrono;
-            _frameDue = std::max(_frameDue + nanoseconds(1s) / kFramesPerSecond, steady_clock::now() - 50ms);
+            _frameDue = std::max(_frameDue + kPeriod, steady_clock::now() - 50ms);
             std::this_thread::sleep_until(_frameDue);
         }
         ++_frames;

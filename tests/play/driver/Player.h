@@ -59,7 +59,8 @@ public:
     /// From the next Launch: another device's data folder; the text of the settings file.
     void UseDevice(const std::string& name);
     void UseSettings(std::string_view text);
-    /// From the next Launch, frames keep to the real clock and the sound device is used.
+    /// From the next Launch, frames keep to the real clock, last as long as they take, are all drawn, and the sound
+    /// device is used: the app runs as in its window.
     void UseRealTime() { _options.app.realTime = true; }
     const std::filesystem::path& DataFolder() const { return _options.app.dataFolder; }
 
@@ -151,7 +152,7 @@ private:
     WallClock::Instant _closedAt = WallClock::kVirtualStart;
     std::vector<std::string> _allowedErrors;
     Meter _meter;
-    std::chrono::steady_clock::time_point _frameDue;
+    std::chrono::steady_clock::time_point _frameDue, _lastFrameStart;
     Vec2 _finger;
     double _inputMs = 0;
     long long _frames = 0;
