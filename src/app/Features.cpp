@@ -24,6 +24,7 @@
 #include "minigames/dragreading/metro/Metro.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
+#include "story/engine/Story.h"
 
 namespace Ruridid {
 
@@ -51,6 +52,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterAlien(registry);
     RegisterMetro(registry);
     RegisterDragWord(registry);
+    RegisterStory(registry);
     RegisterGallery(registry);
 }
 

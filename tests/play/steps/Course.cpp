@@ -10,6 +10,7 @@
 #include "play/steps/Stickers.h"
 #include "play/steps/Wardrobe.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "story/engine/core/StoryBook.h"
 
 namespace Ruridid::Play {
 namespace {
@@ -54,6 +55,8 @@ void FindWayToMap(Player& player) {
             MoveOnMap(player);
         else if (player.IsIn("wardrobe"))
             MoveInWardrobe(player);
+        else if (!player.All<Story::StoryBookScenarioBase>().empty())
+            TapAny(player, {"LeaveDialog/Ok", "LeaveButton"});
         else if (!player.All<MinigameScenario>().empty())
             TapAny(player, {"LeaveDialog/Ok", "VictoryDialog/Continue", "LeaveButton"});
         else if (!DismissDialog(player))

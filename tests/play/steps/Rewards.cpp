@@ -65,7 +65,9 @@ void TapBook(Player& player, std::string_view bookId) {
     for (const UIBookController* card : player.All<UIBookController>()) {
         if (card->GetBook().id != bookId)
             continue;
-        OpenRewards(player, card->GetBook().type == RewardType::Sticker ? "Stickers" : "Audio");
+        const RewardType type = card->GetBook().type;
+        OpenRewards(player, type == RewardType::Sticker ? "Stickers" : type == RewardType::Story ? "Stories" : "Audio");
+        ScrollIntoView(player, card->Object());
         player.Tap(card->Object());
         return;
     }

@@ -14,7 +14,8 @@ void GrantStars(Player& player, int total);
 int PriceOf(const Player& player, std::string_view rewardId);
 UserRewardStatus StatusOf(const Player& player, std::string_view rewardId);
 
-/// Opens "Stars", "Stickers" or "Audio" of the rewards menu, and waits until the bar has caught up with the stars.
+/// Opens "Stars", "Stickers", "Stories" or "Audio" of the rewards menu, and waits until the bar has caught up with the
+/// stars.
 void OpenRewards(Player& player, const std::string& page = "Stars");
 /// Finds the reward's card on the strip and taps it.
 void TapReward(Player& player, std::string_view rewardId);

@@ -1,0 +1,68 @@
+#include "story/engine/Story.h"
+
+#include "core/animation/BoolAnimator.h"
+#include "core/animation/StateIndexAnimator.h"
+#include "core/animation/TriggerAnimator.h"
+#include "core/components/ParticlesTrigger.h"
+#include "data/catalogue/RewardsOrder.h"
+#include "data/user/UserProgress.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "imaging/records/TovuSdfConfigs.h"
+#include "minigames/framework/dialogs/LeaveGameButton.h"
+#include "shell/GameMapNavigationBuilder.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/TovuAudio.h"
+#include "shell/dialogs/OkCancelAudioDialog.h"
+#include "shell/scenes/ScenesSwitcher.h"
+#include "story/engine/core/StoryBook.h"
+#include "story/engine/core/StoryChapterKit.h"
+#include "story/engine/core/StoryFork.h"
+#include "story/engine/core/StoryScenario.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
+#include "story/engine/objects/StoryAnimator.h"
+#include "story/engine/objects/StoryGlow.h"
+#include "story/engine/objects/StoryHero.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "story/engine/objects/StorySound.h"
+#include "story/engine/sample/StorySample.h"
+
+namespace Ruridid {
+
+void RegisterStory(Registry& registry) {
+    using namespace Story;
+    registry.Add<StorySoundTrigger, StorySkipButton, StoryVoiceBubble, StoryScenarioEmptyBranch, StoryDelayScenario,
+                 StoryDelayScenarioAsyncFactory, StoryScenarioAddressFactory, StoryScenarioFork, StoryCharacterHint>();
+    registry.Add<StoryClickAnimator, StoryClickableHighlightingObject, Story2StatesClickableObject,
+                 StoryClickableStaticCharacter, StoryClickableObject, StoryObjectAnimator, StoryStaticObject,
+                 StoryBlackoutFx, WizardEyeFx, StorySparklesFx, ParticlesSizeByRect, StoryTrollSnowQueen>();
+    registry.Add<StoryPhrase, StoryHeroSpeaker, StoryHero, StoryHeroEmotions, StoryHeroPopup, StoryHeroConfig,
+                 StoryHeroGenderConfig, StoryHeroInstaller>();
+    registry.Add<StoryGlow, StoryGlowProto, StoryGlowFactory, StoryGlowService, StoryGlowServiceInstaller,
+                 StoryHighlight, StoryHighlightArray>();
+    registry.Add<StoryAnimatorLayer, StoryAnimator>();
+    registry.Add<StoryUsefulObjectTweenConfig, StoryUsefulObjectTweenConfigInstaller, StoryCloseViewObjectTween,
+                 StoryCloseViewObject, StoryCloseViewMenuTemplate, StoryCloseViewMenuHint, StoryCloseViewMenu>();
+    registry.Add<StoryCanvas, StoryBookPlayer, StoryBookAnimator, StoryBookExit, StoryController, StoryBookScenario,
+                 EmptyStoryScenario, StoryBookScenarioRunner, StoryBookScenarioTestRunner, StoryBookPlayerInstaller,
+                 StoryUIDialogInstaller, StoryInstaller>();
+    registry.Add<StoryChapterInstaller>();
+    registry.AddAs<TestRunnerConfig<RunStoryArgs>>("RunStoryConfig");
+
+    using namespace Story::MiniGames;
+    registry.Add<StoryMiniGameCommentProvider, StoryMiniGameMeasure, StoryMiniGameDefaultFinishEffect,
+                 StoryMiniGameRightAnswerEffect, StoryMiniGameClickHandler, MiniGameDragObject, StoryMiniGameBranch>();
+    using namespace Story::MiniGames::MosquitoGame;
+    registry.Add<StoryMosquitoGameGroupBounds, StoryMosquitoGameMosquitoMovement, StoryMosquitoGameMosquito,
+                 StoryMosquitoGameMosquitoGroup, StoryMosquitoGameGameplay>();
+    Story::Sample::RegisterStorySample(registry);
+}
+
+} // namespace Ruridid

@@ -1,0 +1,151 @@
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+
+#include "core/animation/BoolAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "core/async/UiAwaiting.h"
+#include "core/components/ParticlesTrigger.h"
+#include "engine/animation/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Particles.h"
+#include "story/engine/objects/StoryHero.h"
+#include "story/engine/objects/StorySound.h"
+
+namespace Ruridid::Story::MiniGames {
+
+Promise<> StoryMiniGameCommentProvider::PlayPhraseAsync(Ref<StoryPhrase> phrase) {
+    StopPhrase();
+    StopHint();
+    co_await Say(phrase).WithToken(_token);
+}
+
+Promise<> StoryMiniGameCommentProvider::Say(Ref<StoryPhrase> phrase) {
+    // A line that is cut off hides its hero, so the next one brings it back: nobody speaks unseen.
+    if (!_speaker->Visible() && !_speaker->AutoShow())
+        co_await _speaker->ShowAsync();
+    co_await _speaker->Phrase(phrase);
+}
+
+void StoryMiniGameCommentProvider::PlayPhrase(Ref<StoryPhrase> phrase) {
+    RunPromise(Object(), Bind(this, &StoryMiniGameCommentProvider::PlayPhraseRun), phrase);
+}
+
+void StoryMiniGameCommentProvider::RunHint() {
+    RunPromise(Object(), Bind(this, &StoryMiniGameCommentProvider::PlayHint));
+}
+
+void StoryMiniGameCommentProvider::StopHint() {
+    CancelPromise(Object(), Bind(this, &StoryMiniGameCommentProvider::PlayHint));
+}
+
+void StoryMiniGameCommentProvider::StopPhrase() {
+    StopHint();
+    _token.Cancel();
+    OnCancelPhrase();
+}
+
+void StoryMiniGameCommentProvider::OnCancelPhrase() {
+    RunPromise(Object(), Bind(_speaker.Get(), &StoryHero::HideAsync));
+}
+
+Promise<> StoryMiniGameCommentProvider::PlayHint() {
+    for (;;) {
+        co_await Timeline::Delay(_hintDelay);
+        Promise<> hint = Say(_hintPhrase);
+        hint.WithTerminate(Bind(this, &StoryMiniGameCommentProvider::OnCancelPhrase));
+        co_await hint;
+    }
+}
+
+void StoryMiniGameMeasure::ShowProgress(int progress, int total, float duration) {
+    const float fraction = total < 1 ? 0.f : float(progress) / float(total);
+    Tween::ScaleX(Object(), fraction, duration);
+}
+
+void StoryMiniGameMeasure::OnDestroy() {
+    Tween::KillAll(Object());
+}
+
+Promise<> StoryMiniGameDefaultFinishEffect::Show() {
+    for (const Ref<Particles>& effect : _effects)
+        effect->Play();
+    co_await Timeline::Delay(_duration);
+    for (const Ref<Particles>& effect : _effects) {
+        if (!effect)
+            continue;
+        effect->Stop();
+        effect->Clear();
+    }
+}
+
+Promise<> StoryMiniGameRightAnswerEffect::PlayAsync() {
+    if (_effect->IsEnabled()) {
+        _sound->Stop();
+        _effect->SetEnabled(false);
+    }
+    _effect->SetEnabled(true);
+    _sound->Play();
+    co_await Timeline::Delay(_duration);
+    _effect->SetEnabled(false);
+}
+
+void StoryMiniGameRightAnswerEffect::SetOrder(int order) {
+    _sorting->order = order;
+}
+
+void StoryMiniGameClickHandler::OnPointerClick(const PointerEvent&) {
+    if (IsEnabled())
+        clicked();
+}
+
+Promise<> StoryBerryGameObject::WaitActivate() {
+    co_await WaitClick(Object().Get<Collider>());
+    Activate();
+}
+
+void StoryMiniGameBranch::Initialize() {
+    _totalScore = _gameplay->Initialize();
+    _score = 0;
+    _measure->ShowProgress(0, _totalScore, 0);
+    _gameProcessing = true;
+    _gameCompleted = false;
+}
+
+Promise<> StoryMiniGameBranch::Play() {
+    Initialize();
+    _showSound->Play();
+    co_await _animator->SetValueAsync(true);
+    co_await _gameplay->StartGame();
+    while (_gameProcessing) {
+        const int result = co_await _gameplay->PlayRound().WithToken(_token);
+        ChangeScore(result);
+    }
+    if (_gameCompleted) {
+        co_await _gameplay->FinishGame();
+        EndBranch();
+    }
+    if (_winSound)
+        _winSound->Play();
+    if (_finishEffect)
+        co_await _finishEffect->Show();
+    _hideSound->Play();
+    co_await _animator->SetValueAsync(false);
+}
+
+void StoryMiniGameBranch::ChangeScore(int difference) {
+    _score += difference;
+    if (_score < 0)
+        return;
+    _measure->ShowProgress(_score, _totalScore, 0);
+    if (_score == _totalScore) {
+        _gameProcessing = false;
+        _gameCompleted = true;
+    }
+}
+
+void StoryMiniGameBranch::CloseGame() {
+    _gameProcessing = false;
+    _token.Cancel();
+}
+
+} // namespace Ruridid::Story::MiniGames

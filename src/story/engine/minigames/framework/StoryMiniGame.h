@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/async/Promise.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/DrawScope.h"
+#include "story/engine/core/StoryScenario.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid {
+class BoolAnimator;
+class Particles;
+class ParticlesTrigger;
+} // namespace Ruridid
+
+namespace Ruridid::Story {
+class StoryHero;
+class StoryPhrase;
+class StorySoundTrigger;
+} // namespace Ruridid::Story
+
+namespace Ruridid::Story::MiniGames {
+
+/// Lets a game have a story hero speak, and repeats an idle hint line until the step is solved.
+class StoryMiniGameCommentProvider : public Component {
+public:
+    /// Stops any line or hint first.
+    Promise<> PlayPhraseAsync(Ref<StoryPhrase> phrase);
+    void PlayPhrase(Ref<StoryPhrase> phrase);
+    void RunHint();
+    void StopHint();
+    void StopPhrase();
+    StoryHero& Speaker() const { return *_speaker; }
+
+private:
+    Promise<> PlayPhraseRun(Ref<StoryPhrase> phrase) { return PlayPhraseAsync(phrase); }
+    Promise<> PlayHint();
+    Promise<> Say(Ref<StoryPhrase> phrase);
+    void OnCancelPhrase();
+
+    /// The chapter's hero, unless the scene names another.
+    Inject<StoryHero> _speaker{"hero"};
+    Ref<StoryPhrase> _hintPhrase;
+    float _hintDelay = 15;
+    PromiseCancellationToken _token;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameCommentProvider, (Component), (RunHint, StopHint, StopPhrase), (),
+                         (_speaker, _hintPhrase, _hintDelay))
+};
+
+/// A game played inside a chapter. The branch calls these in order: Initialize, StartGame, PlayRound until the score
+/// reaches the total, then FinishGame.
+class StoryMiniGameGameplay : public Component {
+public:
+    /// Prepares the game and gives the score that completes it.
+    virtual int Initialize() = 0;
+    virtual Promise<> StartGame() = 0;
+    /// One step; gives the change of the score.
+    virtual Promise<int> PlayRound() = 0;
+    virtual Promise<> FinishGame() = 0;
+
+    StoryMiniGameCommentProvider& CommentProvider() const { return *_commentProvider; }
+
+private:
+    Ref<StoryMiniGameCommentProvider> _commentProvider;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameGameplay, (Component), (), (), (_commentProvider))
+};
+
+/// A bar whose width shows how much of the game is done.
+class StoryMiniGameMeasure : public Component {
+public:
+    void ShowProgress(int progress, int total, float duration);
+
+private:
+    void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameMeasure, (Component), (), (), ())
+};
+
+/// What plays after a game.
+class StoryMiniGameFinishEffect : public Component {
+public:
+    virtual Promise<> Show() = 0;
+};
+
+class StoryMiniGameDefaultFinishEffect : public StoryMiniGameFinishEffect {
+public:
+    Promise<> Show() override;
+
+private:
+    float _duration = 4;
+    std::vector<Ref<Particles>> _effects;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameDefaultFinishEffect, (StoryMiniGameFinishEffect), (), (), (_duration, _effects))
+};
+
+/// Sparks and a sound at the place of a right move.
+class StoryMiniGameRightAnswerEffect : public Component {
+public:
+    /// Starts again from the beginning if it is still playing.
+    Promise<> PlayAsync();
+    void SetPosition(Vec3 position) { Object().SetPosition(position); }
+    void SetOrder(int order);
+
+private:
+    Ref<ParticlesTrigger> _effect;
+    Ref<StorySoundTrigger> _sound;
+    float _duration = 0;
+    Ref<SortingGroup> _sorting;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameRightAnswerEffect, (Component), (), (), (_effect, _sound, _duration, _sorting))
+};
+
+/// Passes on taps of its object.
+class StoryMiniGameClickHandler : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override;
+    Event<> clicked;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameClickHandler, (Component), (), (), ())
+};
+
+/// A story object of the berry game, whose tap is its own kind of action.
+class StoryBerryGameObject : public StoryObject {
+public:
+    Promise<> WaitActivate() override;
+    virtual Promise<> WaitAction() = 0;
+};
+
+/// An object that is dragged rather than tapped: arming it completes at once.
+class MiniGameDragObject : public StoryObject {
+public:
+    Promise<> WaitActivate() override { return {}; }
+
+    BOOST_DESCRIBE_CLASS(MiniGameDragObject, (StoryObject), (), (), ())
+};
+
+/// A story game as a branch of its chapter: shows its view, plays its steps to the total with a bar, celebrates and
+/// hides again. It ends once the game is won, before the celebration.
+class StoryMiniGameBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+    /// Ends the game early, without its finish.
+    void CloseGame();
+
+    int Score() const { return _score; }
+    int TotalScore() const { return _totalScore; }
+    bool IsPlaying() const { return _gameProcessing; }
+    StoryMiniGameGameplay& Gameplay() const { return *_gameplay; }
+
+private:
+    void Initialize();
+    void ChangeScore(int difference);
+
+    Ref<BoolAnimator> _animator;
+    Ref<StoryMiniGameMeasure> _measure;
+    Ref<StoryMiniGameGameplay> _gameplay;
+    Ref<StoryMiniGameFinishEffect> _finishEffect;
+    Ref<StorySoundTrigger> _showSound, _winSound, _hideSound;
+    int _totalScore = 0;
+    int _score = 0;
+    bool _gameProcessing = false;
+    bool _gameCompleted = false;
+    PromiseCancellationToken _token;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameBranch, (StoryScenarioBranch), (CloseGame), (),
+                         (_animator, _measure, _gameplay, _finishEffect, _showSound, _winSound, _hideSound))
+};
+
+} // namespace Ruridid::Story::MiniGames

@@ -1,0 +1,102 @@
+#include "play/steps/Story.h"
+#include "core/animation/BoolAnimator.h"
+#include "data/catalogue/RewardsOrder.h"
+#include "data/user/UserProfile.h"
+#include "data/user/UserProgress.h"
+#include "play/steps/Map.h"
+#include "play/steps/Rewards.h"
+#include "story/engine/core/StoryBook.h"
+#include "story/engine/objects/StoryHero.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Play {
+namespace {
+
+using Status = UserRewardStatus;
+
+/// A story scene started on its own still shows the child's own hero, so the profile needs a gender first.
+void LaunchStory(Player& player, const std::string& scene) {
+    player.Launch("empty");
+    player.Service<UserProfileConfig>().UpdateUserProfile(player.Seed() % 2 ? UserGender::Female : UserGender::Male,
+                                                          {5, 6});
+    player.Launch(scene);
+}
+
+/// Nothing of a chapter that has been left may still show: no darkness, no eye, no raised or sad hero, no bubble.
+void ExpectCleanPage(Player& player) {
+    player.WaitUntil("the next chapter to begin", [&] { return IsChapterPlaying(player); });
+    player.Expect(!player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>().BoolValue(),
+                  "the blackout of the left chapter to be gone");
+    player.Expect(!player.The<Story::WizardEyeFx>().Object().Get<BoolAnimator>().BoolValue(),
+                  "the wizard's eye of the left chapter to be gone");
+    for (const char* bubble : {"Hero/Bubble", "Narrator/Bubble"})
+        player.Expect(!player.Object(bubble).Get<BoolAnimator>().BoolValue(), Format("{0} to be hidden", bubble));
+}
+
+void PlayPlaceholder(Player& player) {
+    LaunchToMap(player);
+    const std::string first = "thumbelina-1";
+    GrantStars(player, PriceOf(player, first));
+    OpenRewards(player, "Stories");
+    player.Shot("shelf");
+    OpenChapterFromReward(player, first);
+    player.Wait(1.5f);
+    player.Shot("placeholder");
+    player.Expect(StatusOf(player, first) == Status::Unpacked, "the chapter to be unpacked on the way");
+    if (player.IsClumsy())
+        CancelLeaving(player);
+    if (player.IsMonkey())
+        player.Monkey(10, [&] { return player.IsSwitching(); });
+    if (!player.IsSwitching())
+        player.Tap("Done");
+    SettleOnMap(player);
+    player.Expect(MenuPath(player) == "Rewards/Stars", "a story opened from its reward to come back to the strip");
+    // The monkey may have left by the home button instead.
+    player.Expect(player.IsMonkey() || StatusOf(player, first) == Status::Completed, "the chapter to be read");
+
+    OpenChapterFromBook(player, "thumbelina", 0);
+    player.Wait(1);
+    player.Tap("Done");
+    SettleOnMap(player);
+    player.Expect(MenuPath(player).starts_with("Rewards/Stories"), "a story opened from its book to come back to it");
+}
+
+void PlaySample(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-sample");
+    player.Shot("start");
+    if (player.IsClumsy()) {
+        // On and back in the middle of the first chapter: the one shown then starts clean.
+        PageMidway(player, true);
+        ExpectCleanPage(player);
+        player.Shot("second");
+        PageMidway(player, false, false);
+        ExpectCleanPage(player);
+        CancelLeaving(player);
+    }
+    if (player.IsMonkey()) {
+        player.Monkey(20, [&] { return !player.IsIn("story-sample"); });
+    } else {
+        player.Expect(PlayChapter(player, AllStoryGameMoves()) == 0, "the first chapter to be played");
+        player.Shot("turned");
+    }
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
+void PlayHost(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-host");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    player.Shot("end");
+    witness.ExpectNoTalkingOver();
+}
+
+} // namespace
+
+const Listed kStoryPlaceholder("story-placeholder", PlayPlaceholder);
+const Listed kStorySample("story-sample", PlaySample);
+const Listed kStoryHost("story-host", PlayHost);
+
+} // namespace Ruridid::Play

@@ -1,0 +1,208 @@
+#include "play/steps/Story.h"
+
+#include "core/animation/BoolAnimator.h"
+#include "data/catalogue/RewardsData.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/physics/Collider.h"
+#include "play/steps/Map.h"
+#include "play/steps/Rewards.h"
+#include "story/engine/core/StoryBook.h"
+#include "story/engine/core/StoryScenario.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
+#include "story/engine/objects/StoryHero.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Play {
+namespace {
+
+using Story::StoryClickableHighlightingObject;
+using Story::MiniGames::StoryMiniGameBranch;
+
+std::vector<StoryClickableHighlightingObject*> Armed(const Player& player) {
+    std::vector<StoryClickableHighlightingObject*> armed;
+    for (StoryClickableHighlightingObject* object : player.All<StoryClickableHighlightingObject>())
+        if (object->IsWaiting() && player.CanTap(object->Object()))
+            armed.push_back(object);
+    return armed;
+}
+
+StoryMiniGameBranch* RunningGame(const Player& player) {
+    for (StoryMiniGameBranch* game : player.All<StoryMiniGameBranch>())
+        if (game->IsPlaying())
+            return game;
+    return nullptr;
+}
+
+bool IsStoryScene(const Player& player) {
+    return !player.IsSwitching() && !player.All<Story::StoryBookScenarioBase>().empty();
+}
+
+/// Something in the picture that waits for no tap: a clumsy child taps it anyway.
+void TapSomethingElse(Player& player) {
+    std::vector<Collider*> colliders;
+    for (Collider* collider : player.All<Collider>())
+        if (player.CanTap(collider->Object()))
+            colliders.push_back(collider);
+    if (!colliders.empty())
+        player.TryTap(colliders[size_t(player.Dice().Range(0, int(colliders.size())))]->Object());
+}
+
+void MoveMosquitoes(Player& player, StoryMiniGameBranch&) {
+    using Story::MiniGames::MosquitoGame::StoryMosquitoGameMosquito;
+    std::vector<StoryMosquitoGameMosquito*> flying;
+    for (StoryMosquitoGameMosquito* mosquito : player.All<StoryMosquitoGameMosquito>())
+        if (!mosquito->IsCaught() && player.CanTap(mosquito->Object()))
+            flying.push_back(mosquito);
+    if (flying.empty())
+        return player.Step();
+    if (player.Slips(0.2f))
+        player.TapAt(Player::ScreenPoint(flying.front()->Object().Position() + Vec3(2.5f, 2.5f, 0)));
+    player.TryTap(flying[size_t(player.Dice().Range(0, int(flying.size())))]->Object());
+}
+
+} // namespace
+
+VoiceWitness::VoiceWitness(Player& player) : _player(player) {
+    player.frameEnded += Bind(this, &VoiceWitness::OnFrame);
+}
+
+void VoiceWitness::OnFrame() {
+    // One clip's last breath may meet the next one's first.
+    constexpr int kForgivenFrames = 9;
+    std::vector<std::string> voices;
+    for (const PlayingSound& sound : AudioMixer::Current().Playing())
+        if (sound.group == AudioGroup::Voice || sound.group == AudioGroup::IdleVoice)
+            voices.push_back(sound.address);
+    _clashFrames = voices.size() > 1 ? _clashFrames + 1 : 0;
+    if (_clashFrames == kForgivenFrames + 1)
+        _clashes.push_back(Join(voices, " with "));
+}
+
+void VoiceWitness::ExpectNoTalkingOver() const {
+    _player.Expect(_clashes.empty(), "one voice at a time, not " + Join(_clashes, "; "));
+}
+
+int ShownChapter(const Player& player) {
+    if (!IsStoryScene(player))
+        return -1;
+    const auto controllers = player.All<Story::StoryController>();
+    if (controllers.empty() || !controllers.front()->Current() || !player.The<Story::StoryBookPlayer>().IsPlaying())
+        return -1;
+    return controllers.front()->Index();
+}
+
+bool IsChapterPlaying(const Player& player) {
+    return ShownChapter(player) >= 0;
+}
+
+int PlayChapter(Player& player, const StoryGameMoves& moves) {
+    player.WaitUntil("a chapter to be shown", [&] { return IsChapterPlaying(player) || !IsStoryScene(player); });
+    const int chapter = ShownChapter(player);
+    if (chapter < 0)
+        return chapter;
+    const Ref<Story::StoryScenario> shown = player.The<Story::StoryController>().Current();
+    bool shotGame = false, shotPlay = false, shotMenu = false;
+    for (int idle = 0; IsStoryScene(player) && ShownChapter(player) == chapter && shown; ++idle) {
+        if (idle >= 20 * 60 * 4) {
+            const StoryMiniGameBranch* game = RunningGame(player);
+            std::string waiting;
+            for (StoryClickableHighlightingObject* object : player.All<StoryClickableHighlightingObject>())
+                if (object->IsWaiting())
+                    waiting +=
+                        " " + object->Object().Name() + (player.CanTap(object->Object()) ? "" : " (out of reach)");
+            player.Expect(false, Format("the chapter to come to its end, not to wait with{0}, {1}, {2}",
+                                        waiting.empty() ? " nothing armed" : waiting,
+                                        player.IsSpeaking() ? "a voice speaking" : "no voice",
+                                        game ? Format("a game at {0} of {1}", game->Score(), game->TotalScore())
+                                             : std::string("no game")));
+        }
+        if (StoryMiniGameBranch* game = RunningGame(player)) {
+            const Story::MiniGames::StoryMiniGameGameplay& gameplay = game->Gameplay();
+            const std::string kind = NameOf(typeid(gameplay));
+            const auto move =
+                std::ranges::find_if(moves, [&](const auto& entry) { return kind.ends_with(entry.first); });
+            player.Expect(move != moves.end(), "a move for the story game " + kind);
+            if (!std::exchange(shotGame, true))
+                player.Shot("game");
+            move->second(player, *game);
+            if (game->Score() == 1 && !std::exchange(shotPlay, true))
+                player.Shot("game-play");
+            player.Step();
+            continue;
+        }
+        if (player.Slips(0.01f))
+            TapSomethingElse(player);
+        if (player.IsSpeaking() && player.Slips(0.02f)) {
+            if (SceneObject* skip = player.Object("Skip").FindDescendant("Button"))
+                player.TryTap(*skip);
+        }
+        const std::vector<StoryClickableHighlightingObject*> armed = Armed(player);
+        if (armed.empty()) {
+            player.Step(3);
+            continue;
+        }
+        // A child waits a little before tapping, so that the glow is seen.
+        player.Wait(player.IsClumsy() ? 0.1f : 0.6f);
+        if (!shotMenu && player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>().BoolValue()) {
+            shotMenu = true;
+            player.Shot("close-view");
+        } else if (armed.size() > 1) {
+            player.Shot("choice");
+        }
+        player.TryTap(armed[size_t(player.Dice().Range(0, int(armed.size())))]->Object());
+        player.Step();
+    }
+    return chapter;
+}
+
+void PageMidway(Player& player, bool forward, bool midPhrase) {
+    player.WaitUntil("a chapter to be shown", [&] { return IsChapterPlaying(player); });
+    if (midPhrase) {
+        player.WaitUntil("a phrase to be spoken", [&] { return player.IsSpeaking(); });
+        player.Wait(0.5f);
+    }
+    player.Tap(forward ? "Hud/Book/Next" : "Hud/Book/Prev");
+}
+
+void CancelLeaving(Player& player) {
+    player.Tap("LeaveButton");
+    player.Tap("LeaveButton");
+    player.Tap("LeaveDialog/Cancel");
+}
+
+void PlayStoryToMap(Player& player, const StoryGameMoves& moves) {
+    while (IsStoryScene(player)) {
+        PlayChapter(player, moves);
+        player.WaitAtMost(5, [&] { return !IsStoryScene(player) || IsChapterPlaying(player); });
+        if (IsStoryScene(player) && !IsChapterPlaying(player))
+            player.WaitUntil("the story to leave", [&] { return !IsStoryScene(player) || IsChapterPlaying(player); });
+    }
+    player.WaitForScene("game-map");
+}
+
+void OpenChapterFromReward(Player& player, std::string_view chapterId) {
+    const std::string scene = player.Service<RewardsData>().GetRewardById(chapterId).book->sceneName;
+    TapReward(player, chapterId);
+    player.WaitForScene(scene);
+}
+
+void OpenChapterFromBook(Player& player, std::string_view bookId, int chapter) {
+    const auto books = player.Service<RewardsData>().GetBooks();
+    const auto book = std::ranges::find_if(books, [&](const BookData* each) { return each->id == bookId; });
+    player.Expect(book != books.end(), Format("a book {0}", bookId));
+    const std::string scene = (*book)->sceneName;
+    TapBook(player, bookId);
+    player.WaitToReach(player.Object("CloseBook"));
+    player.Wait(0.3f);
+    player.Shot("contents");
+    player.Tap(Format("Row{0}/Run", chapter + 1));
+    player.WaitForScene(scene);
+}
+
+const StoryGameMoves& AllStoryGameMoves() {
+    static const StoryGameMoves moves{{"StoryMosquitoGameGameplay", MoveMosquitoes}};
+    return moves;
+}
+
+} // namespace Ruridid::Play

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "play/driver/Player.h"
+
+#include <functional>
+#include <map>
+
+// Plays story scenes as a child does: taps what glows, answers the close views, plays the story games, and pages.
+
+namespace Ruridid::Story::MiniGames {
+class StoryMiniGameBranch;
+}
+
+namespace Ruridid::Play {
+
+/// One move in a story game; called again until the game is over. Keyed by the game's class name.
+using StoryGameMove = std::function<void(Player&, Story::MiniGames::StoryMiniGameBranch&)>;
+using StoryGameMoves = std::map<std::string, StoryGameMove, std::less<>>;
+
+/// Fails the run once two voices have been heard at once for more than a moment.
+class VoiceWitness : public Tracked {
+public:
+    explicit VoiceWitness(Player& player);
+    void ExpectNoTalkingOver() const;
+
+private:
+    void OnFrame();
+
+    Player& _player;
+    int _clashFrames = 0;
+    std::vector<std::string> _clashes;
+};
+
+/// Which chapter the book shows now, or -1.
+int ShownChapter(const Player& player);
+/// Whether the book has a chapter playing.
+bool IsChapterPlaying(const Player& player);
+
+/// Plays the chapter that is shown to its end, until the book turns the page or leaves. The clumsy also tap what is
+/// not armed and skip phrases. Returns the index of the chapter that was played.
+int PlayChapter(Player& player, const StoryGameMoves& moves);
+/// Presses the book's next or previous button once the chapter is shown, or once it is in the middle of a phrase.
+void PageMidway(Player& player, bool forward, bool midPhrase = true);
+/// Opens the leave dialog and closes it again.
+void CancelLeaving(Player& player);
+/// Plays chapters until the scene has left, and the map has loaded.
+void PlayStoryToMap(Player& player, const StoryGameMoves& moves);
+
+/// Taps a chapter's earned reward on the map's strip, and waits for its scene.
+void OpenChapterFromReward(Player& player, std::string_view chapterId);
+/// Opens the book on the stories shelf and starts its chapter from the contents page.
+void OpenChapterFromBook(Player& player, std::string_view bookId, int chapter);
+
+/// The moves of the story games that there are.
+const StoryGameMoves& AllStoryGameMoves();
+
+} // namespace Ruridid::Play
