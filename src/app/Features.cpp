@@ -21,6 +21,7 @@
 #include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/dragreading/dragword/DragWord.h"
+#include "minigames/dragreading/island/IslandGame.h"
 #include "minigames/dragreading/metro/Metro.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
@@ -53,6 +54,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterMetro(registry);
     RegisterDragWord(registry);
     RegisterStory(registry);
+    RegisterIsland(registry);
     RegisterGallery(registry);
 }
 

@@ -65,7 +65,9 @@ void MinigameProgressEventsListener::OnSuccess(const SuccessArgs& event) {
 
 void MinigameProgressInstaller::InstallBindings(Container& container) {
     container.BindInstance<IMinigameProgress>(*_minigameProgress);
-    container.BindInstance<IMinigameScore>(*_minigameScore);
+    // A scene without a score finishes High.
+    if (_minigameScore)
+        container.BindInstance<IMinigameScore>(*_minigameScore);
     container.BindInstance(*_leaveGameButton);
 }
 
