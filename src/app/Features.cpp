@@ -21,6 +21,7 @@
 #include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
 #include "minigames/dragreading/dragword/DragWord.h"
+#include "minigames/dragreading/feedshark/FeedShark.h"
 #include "minigames/dragreading/island/IslandGame.h"
 #include "minigames/dragreading/metro/Metro.h"
 #include "minigames/framework/Framework.h"
@@ -55,6 +56,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterDragWord(registry);
     RegisterStory(registry);
     RegisterIsland(registry);
+    RegisterFeedShark(registry);
     RegisterGallery(registry);
 }
 

@@ -60,4 +60,10 @@ bool ContentWordQueue::HasLetter(const IContentUnit& word) const {
     return word.GetValue().find(_letter) != std::string::npos;
 }
 
+std::vector<IContentLettersUnit*> AtMost(std::vector<IContentLettersUnit*> words, int count) {
+    Shuffle(words);
+    words.resize(std::min(words.size(), size_t(std::max(count, 0))));
+    return words;
+}
+
 } // namespace Ruridid::Minigames::ChestLetters

@@ -46,4 +46,8 @@ private:
     BOOST_DESCRIBE_CLASS(ContentWordQueue, (Component), (), (), (_correctProbability, _startCorrectWordCountRange))
 };
 
+/// A random choice of so many of the words. A lesson deals every wrong word taught so far, and a card is made for each
+/// word it is given.
+std::vector<IContentLettersUnit*> AtMost(std::vector<IContentLettersUnit*> words, int count);
+
 } // namespace Ruridid::Minigames::ChestLetters

@@ -6,6 +6,7 @@
 #include "data/content/ContentUnit.h"
 #include "engine/base/Errors.h"
 #include "engine/render/Sprite.h"
+#include "minigames/dragreading/dragword/ContentWordQueue.h"
 #include "minigames/dragreading/dragword/DragWordController.h"
 #include "minigames/dragreading/dragword/DragWordView.h"
 #include "minigames/framework/speaker/TaskView.h"
@@ -29,7 +30,8 @@ Promise<> IslandScenarioLegacy::OnLoad() {
     if (!content.letter || std::ssize(content.correctUnits) < _roundCount)
         ThrowNoUnits(args.GetDatabase());
     _taskView->SetTask(*content.letter);
-    _dragWordController->Initialize(content.letter->GetValue(), content.correctUnits, content.incorrectUnits);
+    _dragWordController->Initialize(content.letter->GetValue(), content.correctUnits,
+                                    ChestLetters::AtMost(content.incorrectUnits, _incorrectCount));
     _dragWordController->FillScene();
     if (_animalList.empty())
         throw ContentError("the island has no animals to choose from");
