@@ -2,6 +2,7 @@
 
 #include "app/HeadphonesController.h"
 #include "app/gallery/Gallery.h"
+#include "coloring/Coloring.h"
 #include "imaging/Imaging.h"
 #include "map/Map.h"
 #include "map/rewards/Rewards.h"
@@ -57,6 +58,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterStory(registry);
     RegisterIsland(registry);
     RegisterFeedShark(registry);
+    RegisterColoring(registry);
     RegisterGallery(registry);
 }
 

@@ -2,11 +2,13 @@
 
 import io
 import json
+import math
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageDraw
 
-from .. import art, raster, rows
+from .. import art, jigsaw, raster, rows
 from ..build import ContentError, call
+from .files import FONTS
 
 PAGE_OPTIONS = {"size": 1024, "colors": 12, "line": 7}
 FIELD_DISTANCE = 32
@@ -47,12 +49,52 @@ def _config(kind, fields, listed, items):
 
 
 def page(outs, tool, name, body, frame, options):
-    config, areas_file, outline_file = outs
+    config = outs[0]
     body, margin = f'<g shape-rendering="crispEdges" text-rendering="optimizeSpeed">{body}</g>', options["line"] + 4
     frame = {"clip": False} | frame
     _, facts = _drawn(body, frame | {"scale": [0.1]}, config)
     drawing, _ = _drawn(body, frame | {"scale": [(options["size"] - 2 * margin) / max(facts["size"])]}, config)
-    drawing = drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin))
+    _import(outs, tool, name, drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin)), options)
+
+
+LETTER_COLOURS = ["#F2594B", "#4A9DF0", "#FFD763", "#6BCB52", "#A678E8", "#FFAA33"]
+STAR_PLACES = [(0.1, 0.12), (0.9, 0.16), (0.08, 0.86), (0.92, 0.9)]  # shares of the page, from its top left
+
+
+def _star(draw, centre, radius, colour):
+    points = [centre + radius * (1 if k % 2 == 0 else 0.45) * complex(math.sin(k * math.pi / 5), -math.cos(k * math.pi / 5))
+              for k in range(10)]
+    draw.polygon([(point.real, point.imag) for point in points], fill=colour)
+
+
+def letter_page(outs, tool, name, font, letter, cuts, options):
+    """A capital of the reading font cut into pieces of different colours, as its jigsaw is cut, with stars about it."""
+    glyph, _ = jigsaw._glyph(font, letter)
+    regions = jigsaw._pieces(glyph, jigsaw._seams(glyph, cuts))
+    side = max(glyph.size) * 1.3
+    canvas = Image.new("RGBA", (round(side), round(side)), (0, 0, 0, 0))
+    offset = ((canvas.width - glyph.width) // 2, (canvas.height - glyph.height) // 2)
+    colours = LETTER_COLOURS[:max(2, min(len(regions), options["colors"]))]
+    for index, region in enumerate(regions):
+        mask = Image.new("L", glyph.size)
+        draw = ImageDraw.Draw(mask)
+        for y, first, last in region:
+            draw.line((first, y, last, y), 255)
+        mask = ImageChops.darker(jigsaw._grown(mask, 0.8), glyph)
+        layer = Image.new("RGBA", glyph.size, colours[index % len(colours)])
+        layer.putalpha(mask)
+        canvas.alpha_composite(layer, offset)
+    draw = ImageDraw.Draw(canvas)
+    for index, (across, down) in enumerate(STAR_PLACES):
+        _star(draw, complex(across * side, down * side), side * 0.075, colours[(index + 1) % len(colours)])
+    margin = options["line"] + 4
+    scale = (options["size"] - 2 * margin) / side
+    drawing = canvas.resize((round(side * scale), round(side * scale)), Image.Resampling.NEAREST)
+    _import(outs, tool, name, drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin)), options)
+
+
+def _import(outs, tool, name, drawing, options):
+    config, areas_file, outline_file = outs
     printed = call(tool, "coloring", *drawing.size, options["colors"], options["line"], areas_file, outline_file,
                    stdin=_bottom_up(drawing).tobytes())
     areas = [_area(number, line) for number, line in enumerate(printed.decode().splitlines())]
@@ -101,11 +143,19 @@ def plan(build):
     if not pages and not folders:
         return
     tool = build.tool("picture-import", "src/imaging/pixels")
+    cuts = {row.name: row.text.split()[1:] for row in rows.read(build, build.source / "sources/letters/jigsaws.txt")}
     for row in pages:
         with build.reporting():
             name, *words = row.text.split() or [""]
             addresses = [f"config/coloring/{row.name}.yaml", f"coloring/{row.name}.bytes",
                          f"coloring/{row.name}-outline.bytes"]
+            if name.startswith("letter:"):
+                letter = name.partition(":")[2]
+                if letter not in cuts:
+                    raise ContentError(f'{row.origin}: no cuts for the letter "{letter}" in sources/letters/jigsaws.txt')
+                build.add(addresses, row.origin, letter_page, tool, row.name, FONTS["bold"], letter, cuts[letter],
+                          _page_options(words, row.origin))
+                continue
             build.add(addresses, row.origin, page, tool, row.name, *art.drawing(build, _reference(name), row.origin),
                       _page_options(words, row.origin))
     for row in folders:

@@ -1,0 +1,26 @@
+#include "coloring/Coloring.h"
+
+#include "coloring/palette/PaletteView.h"
+#include "coloring/scenarios/ColoringRLEScenarios.h"
+#include "core/animation/BoolAnimator.h"
+#include "core/animation/TriggerAnimator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Particles.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "minigames/framework/speaker/TaskSpeaker.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/TovuAudio.h"
+
+namespace Ruridid {
+
+void RegisterColoring(Registry& registry) {
+    using namespace Coloring;
+    registry.Add<ColoringAreasSprite, ColoringHighlightSprite, ColoringText, ColoringTexts, ColoringRuntimeAreasService,
+                 PictureRLEController, ColorButtonAnimator, ColorButton, ColorButtonFactory, ColorButtonSingleLayout,
+                 ColorButtonMultiLayout, PaletteView, PalettePagedView, PaletteActiveColorView, ColoringPicturesOrder,
+                 ColoringPictureIndexConfig, ColoringPageTransitionAnimator, ColoringRLEScenario,
+                 ColoringSyllablesRLEScenario, ColoringAuditionRLEScenario, PainterReactions>();
+}
+
+} // namespace Ruridid
