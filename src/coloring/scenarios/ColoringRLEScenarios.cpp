@@ -27,6 +27,18 @@ std::string Folded(std::string_view text) {
 
 } // namespace
 
+Word* FindColoringWord(const Content& content, const MetagameColoringDBSheet& sheet, std::string_view letter,
+                       int order) {
+    const std::string letterValue = Folded(letter);
+    std::vector<Word*> words;
+    for (const ColoringDBRow& row : sheet.GetData())
+        if (row.order == order && Folded(row.letter) == letterValue) {
+            const std::string value = Folded(Trim(row.values));
+            words = content.GetWordsByValues(std::span(&value, 1));
+        }
+    return words.empty() ? nullptr : words.front();
+}
+
 // ColoringHints
 
 void ColoringHints::RunHint(RGBAColor color) const {
@@ -99,16 +111,9 @@ Promise<TovuColoringRLEConfig*> ColoringRLEScenario::CreateAndAddColoringConfig(
 }
 
 Promise<Word*> ColoringRLEScenario::LoadWordAsync(const Letter& letter, int order) {
-    const std::string letterValue = Folded(letter.GetValue());
-    std::vector<Word*> words;
-    for (const ColoringDBRow& row : _coloringSheet->GetData())
-        if (row.order == order && Folded(row.letter) == letterValue) {
-            const std::string value = Folded(Trim(row.values));
-            words = GetContentDatabase().GetWordsByValues(std::span(&value, 1));
-        }
-    if (words.empty())
+    Word* word = FindColoringWord(GetContentDatabase(), *_coloringSheet, letter.GetValue(), order);
+    if (!word)
         throw InvalidOperationError(Format("No colouring word {0} for the letter {1}", order, letter.GetValue()));
-    Word* word = words.front();
     if (co_await IsAudioExistAsync(*word))
         co_await LoadAudioAsync(*word);
     co_return word;

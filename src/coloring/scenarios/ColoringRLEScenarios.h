@@ -20,6 +20,11 @@ namespace Ruridid::Coloring {
 
 class ColorButton;
 
+/// The word that the sheet gives a letter's picture of that order: of the rows of the letter, in either case, and the
+/// order, the last decides. Null when it names no word that the content knows.
+Word* FindColoringWord(const Content& content, const MetagameColoringDBSheet& sheet, std::string_view letter,
+                       int order);
+
 /// What a colouring game does with hints and wrong taps, whatever it paints.
 class ColoringHints {
 public:
