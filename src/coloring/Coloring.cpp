@@ -1,5 +1,6 @@
 #include "coloring/Coloring.h"
 
+#include "coloring/indexed/TovuColoring.h"
 #include "coloring/palette/PaletteView.h"
 #include "coloring/scenarios/ColoringRLEScenarios.h"
 #include "core/animation/BoolAnimator.h"
@@ -20,7 +21,8 @@ void RegisterColoring(Registry& registry) {
                  PictureRLEController, ColorButtonAnimator, ColorButton, ColorButtonFactory, ColorButtonSingleLayout,
                  ColorButtonMultiLayout, PaletteView, PalettePagedView, PaletteActiveColorView, ColoringPicturesOrder,
                  ColoringPictureIndexConfig, ColoringPageTransitionAnimator, ColoringRLEScenario,
-                 ColoringSyllablesRLEScenario, ColoringAuditionRLEScenario, PainterReactions>();
+                 ColoringSyllablesRLEScenario, ColoringAuditionRLEScenario, PainterReactions, TovuColoring,
+                 TovuColoringSprite>();
 }
 
 } // namespace Ruridid

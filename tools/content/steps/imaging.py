@@ -119,8 +119,31 @@ def pairs(out, names):
     out.write_text(_config("TovuSdfFolderConfig", {}, "_sdfSprites", items), encoding="utf-8")
 
 
-def _page_options(words, origin):
-    options = dict(PAGE_OPTIONS)
+INDEXED_OPTIONS = {"size": 256, "colors": 8}
+
+
+def indexed(outs, name, body, frame, options):
+    """A picture of one palette index a pixel, bottom row first: 0 for the background, and an area for every other."""
+    config, pixels = outs
+    drawing, facts = _drawn(body, {"clip": False} | frame | {"scale": [0.1]}, config)
+    drawing, _ = _drawn(body, {"clip": False} | frame | {"scale": [options["size"] / max(facts["size"])]}, config)
+    opaque = drawing.getchannel("A").point(lambda alpha: 255 if alpha > 127 else 0)
+    flat = Image.new("RGB", drawing.size, "white")
+    flat.paste(drawing.convert("RGB"), mask=opaque)
+    quantized = flat.quantize(colors=options["colors"], method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    palette = quantized.getpalette()[:3 * options["colors"]]
+    indices = bytes(0 if not inside else index + 1
+                    for index, inside in zip(quantized.getdata(), opaque.getdata()))
+    pixels.write_bytes(_bottom_up(Image.frombytes("L", drawing.size, indices)).tobytes())
+    colours = ["#00000000"] + [f"#{palette[3 * i]:02X}{palette[3 * i + 1]:02X}{palette[3 * i + 2]:02X}FF"
+                               for i in range(len(palette) // 3)]
+    fields = {"_pixels": f"indexed/{name}", "_width": drawing.width, "_height": drawing.height}
+    areas = [{"_id": i, "_color": colour} for i, colour in enumerate(colours)]
+    config.write_text(_config("TovuColoring", fields, "_areas", areas), encoding="utf-8")
+
+
+def _page_options(words, origin, defaults=None):
+    options = dict(defaults or PAGE_OPTIONS)
     for word in words:
         key, _, value = word.partition("=")
         if key not in options or not value.isdigit() or not 0 < int(value) <= (4096 if key == "size" else 64):
@@ -139,9 +162,17 @@ def _rows(build, folder):
 
 
 def plan(build):
-    pages, folders = _rows(build, "coloring"), _rows(build, "sdf")
-    if not pages and not folders:
+    pages, folders, indexed_pages = _rows(build, "coloring"), _rows(build, "sdf"), _rows(build, "indexed")
+    if not pages and not folders and not indexed_pages:
         return
+    for row in indexed_pages:
+        with build.reporting():
+            name, *words = row.text.split() or [""]
+            options = _page_options(words, row.origin, INDEXED_OPTIONS)
+            if options["colors"] > 255:
+                raise ContentError(f"{row.origin}: a grid of bytes names at most 255 colours")
+            build.add([f"config/indexed/{row.name}.yaml", f"indexed/{row.name}.bytes"], row.origin, indexed, row.name,
+                      *art.drawing(build, _reference(name), row.origin), options)
     tool = build.tool("picture-import", "src/imaging/pixels")
     cuts = {row.name: row.text.split()[1:] for row in rows.read(build, build.source / "sources/letters/jigsaws.txt")}
     for row in pages:
