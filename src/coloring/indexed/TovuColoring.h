@@ -102,6 +102,7 @@ class TovuColoringSprite : public Component, public IPointerClickHandler {
 public:
     void OnPointerClick(const PointerEvent& event) override;
     Palette& GetPalette() const { return *_palette; }
+    const TovuColoring& GetColoring() const { return *_coloring; }
 
     /// Shows the whole picture in its colours.
     void Preview();

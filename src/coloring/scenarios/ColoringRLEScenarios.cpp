@@ -135,7 +135,9 @@ Promise<> ColoringRLEScenario::OnRunScenario() {
                 _pictureController->SetConfig(subRound.Config());
                 co_await _transition->RunTurnAsync();
             }
-            _taskSpeaker->RunTask();
+            // Said without holding up the painting; the sounds after the picture wait for its end, so that two
+            // voices never speak at once.
+            const Promise<> task = _taskSpeaker->RunTaskAsync();
             co_await _pictureController->Run();
             co_await Timeline::Delay(1);
             if (subRound.showLetter) {
@@ -145,7 +147,10 @@ Promise<> ColoringRLEScenario::OnRunScenario() {
             _completeAnimator->Run();
             switch (subRound.taskMode) {
                 case ColoringSubRoundTaskMode::SayTask: co_await _taskSpeaker->RunTaskAsync(_finish, true); break;
-                case ColoringSubRoundTaskMode::SayHint: co_await _taskSpeaker->RunHintAsync(); break;
+                case ColoringSubRoundTaskMode::SayHint:
+                    co_await task;
+                    co_await _taskSpeaker->RunHintAsync();
+                    break;
                 case ColoringSubRoundTaskMode::None: break;
             }
             eventBus->Send(CompleteRoundArgs{counter, _totalRounds});
