@@ -145,12 +145,11 @@ Promise<> ColoringRLEScenario::OnRunScenario() {
                 _letterAnimator->SetValue(true);
             }
             _completeAnimator->Run();
+            if (subRound.taskMode != ColoringSubRoundTaskMode::None)
+                co_await task;
             switch (subRound.taskMode) {
                 case ColoringSubRoundTaskMode::SayTask: co_await _taskSpeaker->RunTaskAsync(_finish, true); break;
-                case ColoringSubRoundTaskMode::SayHint:
-                    co_await task;
-                    co_await _taskSpeaker->RunHintAsync();
-                    break;
+                case ColoringSubRoundTaskMode::SayHint: co_await _taskSpeaker->RunHintAsync(); break;
                 case ColoringSubRoundTaskMode::None: break;
             }
             eventBus->Send(CompleteRoundArgs{counter, _totalRounds});
