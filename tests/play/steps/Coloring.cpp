@@ -2,6 +2,8 @@
 
 #include "coloring/palette/PaletteView.h"
 #include "coloring/rle/PictureRLEController.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/World.h"
 
 namespace Ruridid::Play {
 
@@ -42,7 +44,17 @@ const ColoringRuntimeArea* FindArea(const ColoringRuntimeAreas& areas, RGBAColor
 
 } // namespace
 
+/// Whether the object of that name, if the scene has one, is playing its one-shot animation.
+bool IsTurning(std::string_view name) {
+    const SceneObject* object = World::Current().SceneRoot().FindDescendant(name);
+    return object && object->Get<Animator>().GetCurrentStateName() == "Run";
+}
+
 void ColoringMove(Player& player, Game& game) {
+    if (IsTurning("Turn"))
+        game.Shot("page-turn");
+    if (IsTurning("Shown"))
+        game.Shot("tray-turn");
     const auto& controller = player.The<PictureRLEController>();
     const auto selected = controller.SelectedColor();
     if (!selected || controller.Areas().IsComplete())
