@@ -9,6 +9,7 @@
 #include "map/tutorial/GameMapTutorial.h"
 #include "map/wardrobe/Wardrobe.h"
 #include "minigames/building/alien/Alien.h"
+#include "minigames/building/buildletter/BuildLetter.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
 #include "minigames/choice/outlineletter/OutlineLetter.h"
@@ -59,6 +60,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterIsland(registry);
     RegisterFeedShark(registry);
     RegisterColoring(registry);
+    RegisterBuildLetter(registry);
     RegisterGallery(registry);
 }
 

@@ -17,6 +17,8 @@ public:
     void SetFinishAmount(float amount) { _finishAmount = Clamp01(amount); }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    const std::shared_ptr<Picture>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Picture> sprite) { _sprite = std::move(sprite); }
 
     MeshRenderer& GetRenderer() const { return Object().Get<MeshRenderer>(); }
     Mesh& GetMesh() const { return GetRenderer().mesh; }

@@ -4,7 +4,7 @@ import json
 import math
 from pathlib import Path
 
-from .. import jigsaw, rows, strokes
+from .. import jigsaw, rows, strokeparts, strokes
 from ..build import ContentError, Keyed, file_digest
 from .files import FONTS
 
@@ -88,14 +88,20 @@ def plan(build):
     if not (build.source / "sources/letters").is_dir():
         return
     layouts = _plan_pictures(build)
+    capitals = [(row, lines) for row, lines in strokes.read(build, strokeparts.PARTS_SCALE) if row.name.isupper()]
     kinds = {"tracing": (_tracing, 2, strokes.read(build, TRACING_SCALE)), "jigsaw": (_jigsaw, 2, layouts),
-             "solid": (_solid, 1, layouts)}
+             "solid": (_solid, 1, layouts), "pieces": (strokeparts.pieces, 2, capitals),
+             "slots": (strokeparts.slots, 2, capitals), "strokes": (strokeparts.legacy_letter, 2, capitals),
+             "layout": (strokeparts.legacy_layout, 1, capitals),
+             "reversed-layout": (strokeparts.legacy_reversed_layout, 1, capitals),
+             "configs": (strokeparts.legacy_config, 3, capitals)}
     for row in rows.read(build, build.source / "sources/letters/sets.txt"):
         with build.reporting(row.origin):
             kind, *templates = row.text.split() or [""]
             if kind not in kinds or len(templates) != kinds[kind][1] or "*" not in row.name:
-                raise ContentError('expected "folder/*: tracing ROOT STROKE", "jigsaw ROOT PIECE" or "solid ROOT"')
+                raise ContentError('expected "folder/*: KIND TEMPLATE...", as the comment above the rows says')
             describe, _, letters = kinds[kind]
             for letter, shape in letters:
                 address = row.name.replace("*", strokes.file_name(letter.name)) + ".yaml"
-                build.add(address, letter.origin, write, describe(letter.name, shape, *templates))
+                with build.reporting(letter.origin):
+                    build.add(address, letter.origin, write, describe(letter.name, shape, *templates))
