@@ -68,8 +68,8 @@ public:
 private:
     Ref<TriggerAnimator> _itemPanelAnimator, _constructionAnimator, _constructionBounceAnimator, _letter;
 
-    BOOST_DESCRIBE_CLASS(BuildLetterFinishAnimator, (Component), (), (), (_itemPanelAnimator, _constructionAnimator,
-                                                                           _constructionBounceAnimator, _letter))
+    BOOST_DESCRIBE_CLASS(BuildLetterFinishAnimator, (Component), (), (),
+                         (_itemPanelAnimator, _constructionAnimator, _constructionBounceAnimator, _letter))
 };
 
 class BackgroundCloud;

@@ -30,9 +30,9 @@ void RegisterBuildLetter(Registry& registry) {
                  CakePartsPanel, CakePartsPanelRoots, CakePartFactory, CakePartView, CakePartAnimator,
                  CakePartsPanelAnimator, CakeConstruction, CakeConstructionPart, CakeConstructionTopping,
                  BuildLetterClickHandler>();
-    registry.Add<LetterPhaseController, BuildLetterPrefabsFactory, SweetExplosionEffect, LetterSlotsPack,
-                 LetterPartSlot, LetterPartsPack, LetterPartView, LetterPartViewAnimator, LetterTextView,
-                 MyAddressablePrefabFactory>();
+    registry
+        .Add<LetterPhaseController, BuildLetterPrefabsFactory, SweetExplosionEffect, LetterSlotsPack, LetterPartSlot,
+             LetterPartsPack, LetterPartView, LetterPartViewAnimator, LetterTextView, MyAddressablePrefabFactory>();
     registry.Add<LetterPartSpriteView, LetterSpriteLineSet, LetterPanelPartsSpriteStyle, LetterPrefabsDatabase>();
     registry.Add<BitePhaseController, BiteView, BuildLetterFinishAnimator, BackgroundCloud, BackgroundCloudsBorder,
                  BackgroundCloudsController>();

@@ -28,8 +28,8 @@ Letter& BuildLetterContent::GetLetter(const RunMinigameArgs& args) const {
 std::vector<Letter*> BuildLetterScenario::TakeLetters(ContentLetters& content, const RunMinigameArgs& args) {
     std::vector<Letter*> letters = content.GetContent(1);
     if (letters.empty())
-        throw InvalidOperationError(Format("{0} was given no letter to build (run mode {1})", args.GetGameName(),
-                                           int(args.GetRunMode())));
+        throw InvalidOperationError(
+            Format("{0} was given no letter to build (run mode {1})", args.GetGameName(), int(args.GetRunMode())));
     return letters;
 }
 

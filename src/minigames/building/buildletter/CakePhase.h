@@ -91,9 +91,8 @@ private:
     std::vector<CakeCreamSideRelation> _creamSideRelations;
     std::vector<CakeToppingSpriteRelations> _toppingRelations;
 
-    BOOST_DESCRIBE_CLASS(CakePartsSpriteRelationsDatabase, (Component), (), (), (_baseSprites, _relations,
-                                                                                  _creamSideRelations,
-                                                                                  _toppingRelations))
+    BOOST_DESCRIBE_CLASS(CakePartsSpriteRelationsDatabase, (Component), (), (),
+                         (_baseSprites, _relations, _creamSideRelations, _toppingRelations))
 };
 
 class CakePartAnimator : public Component {
@@ -220,8 +219,8 @@ private:
     Ref<Sprite> _frontSpriteRenderer, _backSpriteRenderer;
     Ref<BoolAnimator> _animator;
 
-    BOOST_DESCRIBE_CLASS(CakeConstructionTopping, (Component), (), (), (_frontSpriteRenderer, _backSpriteRenderer,
-                                                                         _animator))
+    BOOST_DESCRIBE_CLASS(CakeConstructionTopping, (Component), (), (),
+                         (_frontSpriteRenderer, _backSpriteRenderer, _animator))
 };
 
 /// The cake on its stand, built layer by layer.
@@ -242,8 +241,9 @@ private:
     Ref<TovuAudioSource> _successSound;
     Ref<ParticlesTrigger> _successEffect;
 
-    BOOST_DESCRIBE_CLASS(CakeConstruction, (Component), (), (), (_cakeBase, _cakeCream, _cakeTopping, _creamFrontSide,
-                                                                  _animator, _successSound, _successEffect))
+    BOOST_DESCRIBE_CLASS(CakeConstruction, (Component), (), (),
+                         (_cakeBase, _cakeCream, _cakeTopping, _creamFrontSide, _animator, _successSound,
+                          _successEffect))
 };
 
 /// Rounds 0 and 1: the child picks a base, then a cream for it.
@@ -262,8 +262,8 @@ private:
     bool _hintPlayed = false;
     Inject<EventBus> _eventBus{"minigameEventBus"};
 
-    BOOST_DESCRIBE_CLASS(CakePhaseController, (Component), (), (), (_database, _construction, _panel, _speaker,
-                                                                     _baseChoosePhrase, _creamChoosePhrase, _eventBus))
+    BOOST_DESCRIBE_CLASS(CakePhaseController, (Component), (), (),
+                         (_database, _construction, _panel, _speaker, _baseChoosePhrase, _creamChoosePhrase, _eventBus))
 };
 
 } // namespace Ruridid::Minigames::BuildLetter

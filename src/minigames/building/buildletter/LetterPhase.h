@@ -137,8 +137,8 @@ private:
     int _overrideId = -1;
     int _id = 0;
 
-    BOOST_DESCRIBE_CLASS(LetterPartView, (Component), (), (), (_receivers, _dragDrop, _dragDropPosition, _animator,
-                                                               _overrideId))
+    BOOST_DESCRIBE_CLASS(LetterPartView, (Component), (), (),
+                         (_receivers, _dragDrop, _dragDropPosition, _animator, _overrideId))
 };
 
 /// The root of a letter's piece template: its pieces in the order of their ids.
@@ -180,8 +180,8 @@ private:
     Ref<AudioSource> _audio;
     float _showDuration = 1;
 
-    BOOST_DESCRIBE_CLASS(LetterTextView, (Component), (), (), (_text, _visibleAnimator, _finishAnimator, _audio,
-                                                                _showDuration))
+    BOOST_DESCRIBE_CLASS(LetterTextView, (Component), (), (),
+                         (_text, _visibleAnimator, _finishAnimator, _audio, _showDuration))
 };
 
 struct BuildLetterInstances {
@@ -231,9 +231,9 @@ private:
     Ref<SceneObject> _partsRoot, _slotsRoot;
     std::map<std::string, std::shared_ptr<Template>> _loaded;
 
-    BOOST_DESCRIBE_CLASS(BuildLetterPrefabsFactory, (Component), (), (), (_letterPrefabsDatabase, _style,
-                                                                           _explosionEffect, _biteExplosionEffect,
-                                                                           _partsRoot, _slotsRoot))
+    BOOST_DESCRIBE_CLASS(BuildLetterPrefabsFactory, (Component), (), (),
+                         (_letterPrefabsDatabase, _style, _explosionEffect, _biteExplosionEffect, _partsRoot,
+                          _slotsRoot))
 };
 
 /// Round 2: the letter is shown and said, and the child puts its pieces into the slots, one slot at a time.
@@ -257,8 +257,8 @@ private:
     IExplosionEffect* _explosionEffect = nullptr;
     bool _hintShown = false;
 
-    BOOST_DESCRIBE_CLASS(LetterPhaseController, (Component), (), (), (_prefabsFactory, _textView,
-                                                                       _letterPartsConstruction, _eventBus))
+    BOOST_DESCRIBE_CLASS(LetterPhaseController, (Component), (), (),
+                         (_prefabsFactory, _textView, _letterPartsConstruction, _eventBus))
 };
 
 } // namespace Ruridid::Minigames::BuildLetter
