@@ -22,6 +22,7 @@
 #include "minigames/choice/starfalls/Starfalls.h"
 #include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
+#include "minigames/dragreading/chestletters/ChestLetters.h"
 #include "minigames/dragreading/dragword/DragWord.h"
 #include "minigames/dragreading/feedshark/FeedShark.h"
 #include "minigames/dragreading/island/IslandGame.h"
@@ -61,6 +62,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterFeedShark(registry);
     RegisterColoring(registry);
     RegisterBuildLetter(registry);
+    RegisterChestLetters(registry);
     RegisterGallery(registry);
 }
 
