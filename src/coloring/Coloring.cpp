@@ -3,6 +3,7 @@
 #include "coloring/indexed/TovuColoring.h"
 #include "coloring/palette/PaletteView.h"
 #include "coloring/pictures/ColoringImport.h"
+#include "coloring/scenarios/ColoringPartsScenarios.h"
 #include "coloring/scenarios/ColoringRLEScenarios.h"
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
@@ -29,7 +30,8 @@ void RegisterColoring(Registry& registry) {
                  TovuColoringSprite, PicturePartStateAnimator, PicturePartAnimator, ColoringParticlesFx, PicturePart,
                  PictureCompleteAnimator, PictureAnimator, Coloring::Picture, PictureController, ColoringImportPartData,
                  ColoringImportDecorData, ColoringImportData, PictureImporter, PicturePartImporter,
-                 TovuColoringTransliterationNamingRules>();
+                 TovuColoringTransliterationNamingRules, ColoringPictureFactory, ColoringTransitionAnimator,
+                 ColoringAudio, ColoringLettersScenario, ColoringSyllablesScenario, ColoringAuditionScenario>();
 }
 
 } // namespace Ruridid
