@@ -8,6 +8,7 @@
 #include "map/rewards/Rewards.h"
 #include "map/tutorial/GameMapTutorial.h"
 #include "map/wardrobe/Wardrobe.h"
+#include "minigames/building/addingsyllables/AddingSyllables.h"
 #include "minigames/building/alien/Alien.h"
 #include "minigames/building/buildletter/BuildLetter.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
@@ -63,6 +64,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterColoring(registry);
     RegisterBuildLetter(registry);
     RegisterChestLetters(registry);
+    RegisterAddingSyllables(registry);
     RegisterGallery(registry);
 }
 
