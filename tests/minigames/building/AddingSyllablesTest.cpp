@@ -1,0 +1,96 @@
+#include "data/content/Content.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "minigames/building/OwnSyllables.h"
+#include "minigames/building/addingsyllables/AddingSyllablesScenario.h"
+#include "minigames/building/addingsyllables/ChooseSyllable.h"
+
+namespace Ruridid::Minigames::AddingSyllables {
+
+namespace {
+
+class AddingSyllablesTest : public BuildingFixture {
+protected:
+    /// The scene with its game, whose load has failed or succeeded by now.
+    void EnterGame(const std::string& syllables) {
+        EnterVariation("adding-syllables", "OwnSyllables: {rows: [" + syllables + "]}", From("syl"));
+    }
+
+    /// The scene without its game, to play the last stage by hand.
+    void EnterStage() {
+        EnterVariation("adding-syllables", "AddingSyllablesScenario: ~\nStubGame: {}", From("Syllables"));
+        Bus().Subscribe<SuccessArgs>(Bind(this, [this](const SuccessArgs&) { ++successes; }));
+        Bus().Subscribe<MistakeArgs>(Bind(this, [this](const MistakeArgs&) { ++mistakes; }));
+    }
+
+    Syllable* Unit(const std::string& value) const {
+        return Service<Content>().GetSyllablesByValues(std::vector{value}).at(0);
+    }
+
+    Choicer& Showing(const std::string& value) const {
+        for (Choicer* choicer : World::Current().FindAll<Choicer>())
+            if (choicer->buttonSyllableText().GetText() == value)
+                return *choicer;
+        throw std::runtime_error("no answer shows " + value);
+    }
+
+    int successes = 0, mistakes = 0;
+};
+
+TEST_F(AddingSyllablesTest, SyllablesWithoutBothHalvesAreLeftOutAndFewerThanTwoOthersAreALoadError) {
+    EnterGame("ма=м+а, мам, му=м+у");
+    for (const Syllable* syllable : The<AddingSyllablesScenario>().GetSyllables())
+        EXPECT_EQ(syllable->GetSubDivision().size(), 2u) << syllable->GetValue();
+
+    // One syllable only: the last stage would have no wrong answer to offer.
+    EnterGame("ма=м+а, мам");
+    EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr("fewer than two syllables")));
+}
+
+TEST_F(AddingSyllablesTest, TheLastStageAsksEachOfTwoSyllablesAndOffersTheOtherOnEveryWrongButton) {
+    EnterStage();
+    Syllable* ma = Unit("ма");
+    Syllable* mu = Unit("му");
+    const auto questions = AddingSyllablesScenario::BuildStage2({ma, mu, ma, mu}, 3);
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions[0].front(), questions[2].front());
+    EXPECT_NE(questions[0].front(), questions[1].front());
+    for (const auto& answers : questions) {
+        ASSERT_EQ(answers.size(), 3u);
+        EXPECT_EQ(answers[1], answers[2]);
+        EXPECT_NE(answers[0], answers[1]);
+    }
+}
+
+TEST_F(AddingSyllablesTest, TheFirstTapDecidesAndATapWhileNothingIsAskedCountsForNothing) {
+    EnterStage();
+    auto& stage = The<ChooseSyllableScenario>();
+    Syllable* ma = Unit("ма");
+    Syllable* mu = Unit("му");
+    Syllable* am = Unit("ам");
+    const Promise<> first = stage.RunScenario({ma, mu, am}, ma);
+    // Before the task is said: the right answer and then a wrong one.
+    app.Run(0.2f);
+    Showing("ма").GetButton().Click();
+    Showing("му").GetButton().Click();
+    ASSERT_TRUE(app.RunUntil([&] { return first.IsCompleted(); }, 10));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(mistakes, 0);
+
+    // The right answer is tappable again as it hides; tapped now, it must not answer the next question.
+    Showing("ма").GetButton().Click();
+    EXPECT_FALSE(stage.isCorrect);
+    const Promise<> second = stage.RunScenario({mu, ma, am}, mu);
+    app.Run(4);
+    EXPECT_FALSE(second.IsCompleted());
+    Showing("ам").GetButton().Click();
+    app.Run(4);
+    EXPECT_EQ(mistakes, 1);
+    Showing("му").GetButton().Click();
+    ASSERT_TRUE(app.RunUntil([&] { return second.IsCompleted(); }, 10));
+    EXPECT_EQ(successes, 2);
+}
+
+} // namespace
+
+} // namespace Ruridid::Minigames::AddingSyllables
