@@ -8,6 +8,7 @@
 #include "data/content/ContentUnit.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
+#include "engine/physics/Body.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "minigames/framework/hints/VirtualFingerController.h"
@@ -50,10 +51,18 @@ void VehiclesController::SetSyllable(const Syllable& syllable) {
     _fullSyllable->SetText(syllable.GetValue());
 }
 
+void VehiclesController::StopBodies() {
+    for (Body* body : Object().FindAllInChildren<Body>())
+        body->velocity = {};
+}
+
 Promise<> VehiclesController::SetIntroAsync() {
+    // A car flung by the last push would otherwise roll on out of sight once the intro lets it go.
+    StopBodies();
     _eventBus->Send(AddingSyllablesVehicleAppearArgs());
     _animator->SetTrigger(_introTrigger);
     co_await WaitStateFinishAsync(*_animator, _introState, 0);
+    StopBodies();
     _eventBus->Send(AddingSyllablesShowVehiclesArgs());
 }
 

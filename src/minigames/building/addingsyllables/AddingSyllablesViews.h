@@ -68,6 +68,7 @@ public:
 
 private:
     void Validate() override;
+    void StopBodies();
 
     Ref<TriggerEnter2DProxy> _triggerEnter;
     Ref<Text> _leftPart, _rightPart, _fullSyllable;
