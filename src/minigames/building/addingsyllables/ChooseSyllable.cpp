@@ -90,6 +90,8 @@ void ChooseSyllableScenario::OnCreate() {
 }
 
 void ChooseSyllableScenario::ChoicerButtonOnClick(Choicer& choicer) {
+    // The answer's verdict is said now; the task and its syllable would talk over it.
+    _taskSpeaker->RunTask(nullptr, false);
     SafeCompleteAndNull(_completionSource, Ref(&choicer));
 }
 
