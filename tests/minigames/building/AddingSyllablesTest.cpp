@@ -1,4 +1,5 @@
 #include "data/content/Content.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "minigames/building/OwnSyllables.h"
@@ -89,6 +90,59 @@ TEST_F(AddingSyllablesTest, TheFirstTapDecidesAndATapWhileNothingIsAskedCountsFo
     Showing("му").GetButton().Click();
     ASSERT_TRUE(app.RunUntil([&] { return second.IsCompleted(); }, 10));
     EXPECT_EQ(successes, 2);
+}
+
+TEST_F(AddingSyllablesTest, TheStageSaysOneThingAtATime) {
+    EnterStage();
+    auto& stage = The<ChooseSyllableScenario>();
+    std::vector<Syllable*> syllables{Unit("ма"), Unit("му"), Unit("ам")};
+    int clashFrames = 0, longest = 0;
+    std::string clash;
+    const auto watch = [&] {
+        std::vector<std::string> voices;
+        for (const PlayingSound& sound : AudioMixer::Current().Playing())
+            if (sound.group == AudioGroup::Voice)
+                voices.push_back(sound.address);
+        clashFrames = voices.size() > 1 ? clashFrames + 1 : 0;
+        if (clashFrames > longest) {
+            longest = clashFrames;
+            clash = voices[0] + " " + voices[1];
+        }
+    };
+    for (const float delay : {0.2f, 1.0f, 3.0f}) {
+        for (const bool wrongFirst : {false, true}) {
+            const Promise<> round = stage.RunScenario(syllables, syllables[0]);
+            app.RunUntil(
+                [&] {
+                    watch();
+                    return false;
+                },
+                delay);
+            if (wrongFirst) {
+                Showing("му").GetButton().Click();
+                app.RunUntil(
+                    [&] {
+                        watch();
+                        return false;
+                    },
+                    4);
+                app.RunUntil(
+                    [&] {
+                        watch();
+                        return false;
+                    },
+                    delay);
+            }
+            Showing("ма").GetButton().Click();
+            ASSERT_TRUE(app.RunUntil(
+                [&] {
+                    watch();
+                    return round.IsCompleted();
+                },
+                10));
+        }
+    }
+    EXPECT_LE(longest, 9) << clash;
 }
 
 } // namespace

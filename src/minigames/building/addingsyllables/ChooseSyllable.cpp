@@ -11,6 +11,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
+#include "shell/audio/AudioConfig.h"
 #include "shell/audio/TovuAudio.h"
 
 namespace Ruridid::Minigames::AddingSyllables {
@@ -78,6 +79,8 @@ void Choicer::ButtonOnClick() {
     if (!_chooseSyllableScenario->IsWaiting())
         return;
     const bool ok = _soundButtonText->GetText() == _buttonSyllableText->GetText();
+    // The verdict is said now; the task and its syllable would talk over it.
+    _chooseSyllableScenario->SilenceTask();
     _soundButton->SetVisible(true);
     _soundSpeaker->RunTask(ok ? _rightChoiceAudio : _wrongChoiceAudio, true);
     _chooseSyllableScenario->isCorrect = ok;
@@ -89,9 +92,14 @@ void ChooseSyllableScenario::OnCreate() {
         choicer->Click += Bind(this, &ChooseSyllableScenario::ChoicerButtonOnClick);
 }
 
-void ChooseSyllableScenario::ChoicerButtonOnClick(Choicer& choicer) {
-    // The answer's verdict is said now; the task and its syllable would talk over it.
+void ChooseSyllableScenario::SilenceTask() {
+    // Cut off, the speaker would still finish the clip it is playing.
     _taskSpeaker->RunTask(nullptr, false);
+    for (const auto& clip : {_taskAudio, _audio})
+        _tovuAudio->Stop(AudioInfo(clip, AudioGroup::Voice));
+}
+
+void ChooseSyllableScenario::ChoicerButtonOnClick(Choicer& choicer) {
     SafeCompleteAndNull(_completionSource, Ref(&choicer));
 }
 
@@ -133,7 +141,9 @@ Promise<> ChooseSyllableScenario::RunScenario(std::vector<Syllable*> syllablesFo
         _soundSpeaker->RunTask(_showSound, true);
         _taskSpeaker->SetContentUnits({neededSyllable});
         co_await Timeline::Delay(_littleWaiting);
-        _taskSpeaker->RunTask(_taskAudio, true);
+        // Answered already, in the pause: the verdict is being said.
+        if (IsWaiting())
+            _taskSpeaker->RunTask(_taskAudio, true);
         co_await tapped;
 
         if (!isCorrect) {

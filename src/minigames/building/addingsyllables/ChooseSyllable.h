@@ -99,6 +99,8 @@ public:
     Promise<> RunScenario(std::vector<Syllable*> syllablesForStage, Syllable* neededSyllable);
     /// Whether a pass waits for a tap; taps at any other moment count for nothing.
     bool IsWaiting() const { return _completionSource.has_value(); }
+    /// Stops the task and the heard syllable where they are.
+    void SilenceTask();
 
     /// Written by the answer that was tapped.
     bool isCorrect = false;
@@ -123,6 +125,7 @@ private:
     float _bigWaiting = 1.5f;
     float _waitingForNextRound = 0.75f;
     Inject<EventBus> eventBus{MiniGameEventBusBindings::minigameEventBus};
+    Inject<TovuAudio> _tovuAudio;
 
     std::vector<Syllable*> _currentSyllables;
     std::optional<PromiseCompletionSource<Ref<Choicer>>> _completionSource;
@@ -131,7 +134,7 @@ private:
     BOOST_DESCRIBE_CLASS(ChooseSyllableScenario, (Component), (), (),
                          (_choicers, _soundButtonText, _soundButton, _speakerImage, _taskAudio, _taskSpeaker,
                           _soundSpeaker, _showSound, _hideSound, _darkPlate, _littleWaiting, _mediumWaiting,
-                          _bigWaiting, _waitingForNextRound, eventBus))
+                          _bigWaiting, _waitingForNextRound, eventBus, _tovuAudio))
 };
 
 } // namespace Ruridid::Minigames::AddingSyllables
