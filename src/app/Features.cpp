@@ -31,6 +31,7 @@
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
+#include "story/tales/thumbelina/Thumbelina.h"
 
 namespace Ruridid {
 
@@ -65,6 +66,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterBuildLetter(registry);
     RegisterChestLetters(registry);
     RegisterAddingSyllables(registry);
+    RegisterThumbelina(registry);
     RegisterGallery(registry);
 }
 

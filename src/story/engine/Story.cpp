@@ -58,7 +58,8 @@ void RegisterStory(Registry& registry) {
 
     using namespace Story::MiniGames;
     registry.Add<StoryMiniGameCommentProvider, StoryMiniGameMeasure, StoryMiniGameDefaultFinishEffect,
-                 StoryMiniGameRightAnswerEffect, StoryMiniGameClickHandler, MiniGameDragObject, StoryMiniGameBranch>();
+                 StoryMiniGameRightAnswerEffect, StoryMiniGameClickHandler, MiniGameDragObject, StoryMiniGameBranch,
+                 StoryMiniGameHostScenario>();
     using namespace Story::MiniGames::MosquitoGame;
     registry.Add<StoryMosquitoGameGroupBounds, StoryMosquitoGameMosquitoMovement, StoryMosquitoGameMosquito,
                  StoryMosquitoGameMosquitoGroup, StoryMosquitoGameGameplay>();

@@ -14,14 +14,6 @@ namespace {
 
 using Status = UserRewardStatus;
 
-/// A story scene started on its own still shows the child's own hero, so the profile needs a gender first.
-void LaunchStory(Player& player, const std::string& scene) {
-    player.Launch("empty");
-    player.Service<UserProfileConfig>().UpdateUserProfile(player.Seed() % 2 ? UserGender::Female : UserGender::Male,
-                                                          {5, 6});
-    player.Launch(scene);
-}
-
 /// Nothing of a chapter that has been left may still show: no darkness, no eye, no raised or sad hero, no bubble.
 void ExpectCleanPage(Player& player) {
     player.WaitUntil("the next chapter to begin", [&] { return IsChapterPlaying(player); });

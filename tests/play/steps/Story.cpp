@@ -2,6 +2,7 @@
 
 #include "core/animation/BoolAnimator.h"
 #include "data/catalogue/RewardsData.h"
+#include "data/user/UserProfile.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collider.h"
 #include "play/steps/Map.h"
@@ -179,6 +180,13 @@ void PlayStoryToMap(Player& player, const StoryGameMoves& moves) {
             player.WaitUntil("the story to leave", [&] { return !IsStoryScene(player) || IsChapterPlaying(player); });
     }
     player.WaitForScene("game-map");
+}
+
+void LaunchStory(Player& player, const std::string& scene) {
+    player.Launch("empty");
+    player.Service<UserProfileConfig>().UpdateUserProfile(player.Seed() % 2 ? UserGender::Female : UserGender::Male,
+                                                          {5, 6});
+    player.Launch(scene);
 }
 
 void OpenChapterFromReward(Player& player, std::string_view chapterId) {

@@ -46,6 +46,8 @@ void CancelLeaving(Player& player);
 /// Plays chapters until the scene has left, and the map has loaded.
 void PlayStoryToMap(Player& player, const StoryGameMoves& moves);
 
+/// Starts a story scene on its own, for a child whose profile has a gender: the scene shows the child's own hero.
+void LaunchStory(Player& player, const std::string& scene);
 /// Taps a chapter's earned reward on the map's strip, and waits for its scene.
 void OpenChapterFromReward(Player& player, std::string_view chapterId);
 /// Opens the book on the stories shelf and starts its chapter from the contents page.

@@ -33,8 +33,15 @@ void Kill(const std::vector<Ref<Sprite>>& sprites) {
 } // namespace
 
 void StoryGlow::Init(const StoryGlowInitArgs& args) {
+    // A sprite drawn at a size of its own has its field drawn to match, margin and all.
+    Vec2 size{};
+    if (const Picture* shown = args.sprite->image.get(); shown && args.sdfSprite && args.sprite->size != Vec2()) {
+        const Vec2 scale = args.sprite->size / shown->Size();
+        size = args.sdfSprite->Size() * Vec2(scale.x == 0 ? scale.y : scale.x, scale.y == 0 ? scale.x : scale.y);
+    }
     for (Sprite* sprite : Object().FindAllInChildren<Sprite>()) {
         sprite->image = args.sdfSprite;
+        sprite->size = size;
         sprite->color.a = 0;
         _glowSprites.emplace_back(sprite);
     }

@@ -143,6 +143,10 @@ void StoryMiniGameBranch::ChangeScore(int difference) {
     }
 }
 
+Promise<> StoryMiniGameHostScenario::PlaySequence() {
+    co_await _game->Play();
+}
+
 void StoryMiniGameBranch::CloseGame() {
     _gameProcessing = false;
     _token.Cancel();

@@ -167,4 +167,15 @@ private:
                          (_animator, _measure, _gameplay, _finishEffect, _showSound, _winSound, _hideSound))
 };
 
+/// A chapter that is only a story game, so that the game can be played on its own before or apart from its tale.
+class StoryMiniGameHostScenario : public StoryScenario {
+public:
+    Promise<> PlaySequence() override;
+
+private:
+    Ref<StoryMiniGameBranch> _game;
+
+    BOOST_DESCRIBE_CLASS(StoryMiniGameHostScenario, (StoryScenario), (), (), (_game))
+};
+
 } // namespace Ruridid::Story::MiniGames

@@ -1,0 +1,21 @@
+#include "story/tales/thumbelina/Thumbelina.h"
+
+#include "core/animation/TriggerAnimator.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "story/engine/objects/StorySound.h"
+#include "story/tales/thumbelina/scenario1/ThumbelinaScenario1.h"
+
+namespace Ruridid {
+
+void RegisterThumbelina(Registry& registry) {
+    using namespace Story::Thumbelina;
+    using namespace Story::Thumbelina::Scenario1;
+    registry.Add<ThumbelinaStory1StartBranch, ThumbelinaStoryFrogBranch, ThumbelinaStoryMosquitoFirstBranch,
+                 ThumbelinaStoryMosquitoSecondBranch, ThumbelinaStoryAfterGameBranch, ThumbelinaStorySpoonBranch,
+                 ThumbelinaStory1ShardBranch, ThumbelinaStory1ExitBranch, ThumbelinaStoryScenario1,
+                 ThumbelinaStoryScenarioAsyncFactory1>();
+}
+
+} // namespace Ruridid

@@ -1,0 +1,48 @@
+#include "data/user/ProgressRecords.h"
+#include "play/steps/Map.h"
+#include "play/steps/Rewards.h"
+#include "play/steps/Story.h"
+
+namespace Ruridid::Play {
+namespace {
+
+/// The pond, opened from its reward with the next chapter earned too, played to its end and on to the map.
+void PlayThumbelina1(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "thumbelina-2"));
+    OpenChapterFromReward(player, "thumbelina-1");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "thumbelina-1") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    if (player.IsClumsy() && !player.IsMonkey()) {
+        // On in the middle of a line, and back: the pond starts again from the beginning, and nothing of it lingers.
+        PageMidway(player, true);
+        player.WaitUntil("the next chapter", [&] { return ShownChapter(player) == 1; });
+        player.Shot("next-chapter");
+        PageMidway(player, false, false);
+        player.WaitUntil("the pond again", [&] { return ShownChapter(player) == 0; });
+        CancelLeaving(player);
+    }
+    if (player.IsMonkey())
+        player.Monkey(20, [&] { return !player.IsIn("thumbelina"); });
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
+void PlayMosquito(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-mosquito");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
+} // namespace
+
+const Listed kThumbelina1("thumbelina-1", PlayThumbelina1);
+const Listed kMosquito("story-mosquito", PlayMosquito);
+
+} // namespace Ruridid::Play
