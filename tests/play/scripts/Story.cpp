@@ -27,7 +27,8 @@ void ExpectCleanPage(Player& player) {
 
 void PlayPlaceholder(Player& player) {
     LaunchToMap(player);
-    const std::string first = "thumbelina-1";
+    // A tale that is not told yet.
+    const std::string first = "snow-queen-1";
     GrantStars(player, PriceOf(player, first));
     OpenRewards(player, "Stories");
     player.Shot("shelf");
@@ -46,7 +47,7 @@ void PlayPlaceholder(Player& player) {
     // The monkey may have left by the home button instead.
     player.Expect(player.IsMonkey() || StatusOf(player, first) == Status::Completed, "the chapter to be read");
 
-    OpenChapterFromBook(player, "thumbelina", 0);
+    OpenChapterFromBook(player, "snow-queen", 0);
     player.Wait(1);
     player.Tap("Done");
     SettleOnMap(player);
