@@ -174,3 +174,18 @@ class SoundTest(ContentTest):
     def test_stacked_layers_do_not_clip(self):
         self.make({"sounds/a.txt": "loud +30dB: synth 0.2 sine 440 & synth 0.2 sine 440 & marimba 0.1 a4"})
         self.assertTrue(0.3 < numpy.abs(audio.read(self.out / "sfx/loud.wav", 44100)).max() < 0.9)
+
+
+class GlowTest(ContentTest):
+    def test_a_story_sprite_that_is_to_glow_needs_a_distance_field(self):
+        files = {"sources/sdf/pond.txt": "pond: noto/frog\n",
+                 "scenes/pond.yaml": "children:\n"
+                                     "  Frog: {Sprite: noto/frog, StoryHighlight: {}}\n"
+                                     "  Heap: {use: templates/story/kit/prop, image: pond/heap}\n"
+                                     "  Reed: {Sprite: pond/reed}\n"}
+        for name, text in files.items():
+            self.path(name).write_text(text, encoding="utf-8")
+        errors = build.update(self.source, self.out, self.cache, steps=["glows"])
+        self.assertEqual(len(errors), 1)
+        self.assertIn("scenes/pond.yaml:3", errors[0])
+        self.assertIn('"pond/heap"', errors[0])
