@@ -23,6 +23,7 @@
 #include "minigames/choice/starfalls/Starfalls.h"
 #include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
+#include "minigames/dragreading/bythecells/ByTheCells.h"
 #include "minigames/dragreading/chestletters/ChestLetters.h"
 #include "minigames/dragreading/dragword/DragWord.h"
 #include "minigames/dragreading/feedshark/FeedShark.h"
@@ -67,6 +68,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterChestLetters(registry);
     RegisterAddingSyllables(registry);
     RegisterThumbelina(registry);
+    RegisterByTheCells(registry);
     RegisterGallery(registry);
 }
 
