@@ -3,6 +3,7 @@
 #include "core/async/Timeline.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "shell/audio/TovuAudio.h"
 #include "story/engine/core/StoryFork.h"
@@ -11,6 +12,7 @@
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StorySound.h"
+#include "story/engine/objects/StoryTween.h"
 #include "support/Await.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
@@ -272,6 +274,35 @@ TEST_F(StoryEngineTest, MosquitoesOfAGroupSpeedUpAsTheyAreCaught) {
     group.ChangeDirection();
     EXPECT_FLOAT_EQ(group.Mosquitos()[3]->Movement().speed, 6);
     EXPECT_FLOAT_EQ(group.Mosquitos()[0]->Movement().speed, -3) << "a caught mosquito is left out of the turn";
+}
+
+TEST_F(StoryEngineTest, ALayeredTweenLeavesHeroesOutAndScalesARootAsOnePiece) {
+    app.Load(R"(
+children:
+  Audio: {TovuAudio: {}}
+  Default: {StoryTweenHint: {}}
+  Picture:
+    children:
+      Back:
+        StoryTweenLayer: {_order: 2}
+        children:
+          Hill: {Sprite: {}, StoryTweenHint: {_storyTweenType: fade}}
+          Hero: {StoryHero: {}, children: {Face: {Sprite: {}}}}
+      Front:
+        StoryTweenLayer: {_order: 1}
+        children:
+          House: {StoryTweenRoot: {}, scale: 2, children: {Door: {Sprite: {}}}}
+)");
+    StoryTween tween(&app.Object("Picture"), app.Get<StoryTweenHint>("Default"));
+    EXPECT_EQ(app.Get<Sprite>("Hill").color.a, 0);
+    EXPECT_EQ(app.Object("House").LocalScale(), Vec3(0));
+    EXPECT_EQ(app.Object("Door").LocalScale(), Vec3(1)) << "a sprite under a root is not tweened by itself";
+    EXPECT_EQ(app.Get<Sprite>("Face").color.a, 1) << "a hero is left as it is";
+    EXPECT_EQ(app.Object("Face").LocalScale(), Vec3(1));
+
+    Await(app, tween.SetVisibleAsync(true));
+    EXPECT_EQ(app.Get<Sprite>("Hill").color.a, 1);
+    EXPECT_EQ(app.Object("House").LocalScale(), Vec3(2));
 }
 
 } // namespace

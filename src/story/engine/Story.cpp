@@ -32,6 +32,7 @@
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
+#include "story/engine/objects/StoryTween.h"
 #include "story/engine/sample/StorySample.h"
 
 namespace Ruridid {
@@ -47,7 +48,7 @@ void RegisterStory(Registry& registry) {
                  StoryHeroGenderConfig, StoryHeroInstaller>();
     registry.Add<StoryGlow, StoryGlowProto, StoryGlowFactory, StoryGlowService, StoryGlowServiceInstaller,
                  StoryHighlight, StoryHighlightArray>();
-    registry.Add<StoryAnimatorLayer, StoryAnimator>();
+    registry.Add<StoryAnimatorLayer, StoryAnimator, StoryTweenRoot, StoryTweenHint, StoryTweenLayer>();
     registry.Add<StoryUsefulObjectTweenConfig, StoryUsefulObjectTweenConfigInstaller, StoryCloseViewObjectTween,
                  StoryCloseViewObject, StoryCloseViewMenuTemplate, StoryCloseViewMenuHint, StoryCloseViewMenu>();
     registry.Add<StoryCanvas, StoryBookPlayer, StoryBookAnimator, StoryBookExit, StoryController, StoryBookScenario,

@@ -23,6 +23,8 @@ void ExpectCleanPage(Player& player) {
                   "the wizard's eye of the left chapter to be gone");
     for (const char* bubble : {"Hero/Bubble", "Narrator/Bubble"})
         player.Expect(!player.Object(bubble).Get<BoolAnimator>().BoolValue(), Format("{0} to be hidden", bubble));
+    for (const char* hero : {"Hero", "Narrator"})
+        player.Expect(player.Object(hero).Get<SortingGroup>().order == 40, Format("{0} to be lowered again", hero));
 }
 
 void PlayPlaceholder(Player& player) {
@@ -66,6 +68,15 @@ void PlaySample(Player& player) {
         PageMidway(player, false, false);
         ExpectCleanPage(player);
         CancelLeaving(player);
+        // On in the middle of the close view, whose darkness and raised heroes must not follow, and back.
+        const auto& blackout = player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>();
+        PlayChapter(player, AllStoryGameMoves(), [&] { return blackout.BoolValue(); });
+        player.Wait(1);
+        player.Shot("close-view-left");
+        PageMidway(player, true, false);
+        ExpectCleanPage(player);
+        PageMidway(player, false, false);
+        ExpectCleanPage(player);
     }
     if (player.IsMonkey()) {
         player.Monkey(20, [&] { return !player.IsIn("story-sample"); });

@@ -97,14 +97,16 @@ bool IsChapterPlaying(const Player& player) {
     return ShownChapter(player) >= 0;
 }
 
-int PlayChapter(Player& player, const StoryGameMoves& moves) {
+int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function<bool()>& stopWhen) {
     player.WaitUntil("a chapter to be shown", [&] { return IsChapterPlaying(player) || !IsStoryScene(player); });
     const int chapter = ShownChapter(player);
     if (chapter < 0)
         return chapter;
     const Ref<Story::StoryScenario> shown = player.The<Story::StoryController>().Current();
-    bool shotGame = false, shotPlay = false, shotMenu = false;
+    bool shotGame = false, shotPlay = false, shotMenu = false, shotChoice = false;
     for (int idle = 0; IsStoryScene(player) && ShownChapter(player) == chapter && shown; ++idle) {
+        if (stopWhen && stopWhen())
+            return chapter;
         if (idle >= 20 * 60 * 4) {
             const StoryMiniGameBranch* game = RunningGame(player);
             std::string waiting;
@@ -148,7 +150,7 @@ int PlayChapter(Player& player, const StoryGameMoves& moves) {
         if (!shotMenu && player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>().BoolValue()) {
             shotMenu = true;
             player.Shot("close-view");
-        } else if (armed.size() > 1) {
+        } else if (armed.size() > 1 && !std::exchange(shotChoice, true)) {
             player.Shot("choice");
         }
         player.TryTap(armed[size_t(player.Dice().Range(0, int(armed.size())))]->Object());
