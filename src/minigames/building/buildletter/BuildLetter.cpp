@@ -20,6 +20,7 @@
 #include "minigames/building/buildletter/BuildLetterScenario.h"
 #include "minigames/building/buildletter/CakePhase.h"
 #include "minigames/building/buildletter/LetterPhase.h"
+#include "minigames/building/buildletter/legacy/BuildLetterFixtureScenario.h"
 #include "minigames/building/buildletter/legacy/BuildLetterScenarioLegacy.h"
 #include "minigames/building/buildletter/legacy/LetterLegacy.h"
 #include "minigames/building/buildletter/legacy/PartMenu.h"
@@ -46,7 +47,7 @@ void RegisterBuildLetter(Registry& registry) {
                  BackgroundCloudsController>();
     registry.Add<BuildLetterScenarioLegacy, LetterMenu, LetterLegacy, LetterHint, LetterConfig, LetterPositions,
                  LetterSkin, LetterFoundation, LetterBuilder, CakeStuffing, CakePart, PartMenu, MouseWrapper, Bite,
-                 BiteGroup, Draggable>();
+                 BiteGroup, Draggable, BuildLetterFixtureScenario>();
 }
 
 } // namespace Ruridid

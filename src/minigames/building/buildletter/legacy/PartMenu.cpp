@@ -124,7 +124,7 @@ Promise<> PartMenu::ChooseDough(int index) {
         Fail(std::current_exception());
         co_return;
     }
-    SafeCompleteAndNull(_completionSource);
+    Answer();
 }
 
 void PartMenu::SetStuffings() {
@@ -173,7 +173,7 @@ Promise<> PartMenu::ChooseStuffing(int index) {
         Fail(std::current_exception());
         co_return;
     }
-    SafeCompleteAndNull(_completionSource);
+    Answer();
 }
 
 Promise<> PartMenu::HideSlots() {
@@ -185,9 +185,15 @@ Promise<> PartMenu::HideSlots() {
         co_await _cakeParts.back()->Deactivate();
 }
 
+void PartMenu::Answer() {
+    // The source stays completed until the game waits for it: a choice made while a task is still spoken counts.
+    if (_completionSource && !_completionSource->promise.IsCompleted())
+        _completionSource->SetResult();
+}
+
 void PartMenu::Fail(std::exception_ptr failure) {
-    if (const auto taken = std::exchange(_completionSource, std::nullopt))
-        taken->promise.SetException(std::move(failure));
+    if (_completionSource && !_completionSource->promise.IsCompleted())
+        _completionSource->promise.SetException(std::move(failure));
 }
 
 Promise<> PartMenu::WaitAnswer() {

@@ -131,6 +131,7 @@ private:
     Promise<> ChooseDough(int index);
     Promise<> ChooseStuffing(int index);
     Promise<> HideSlots();
+    void Answer();
     void Fail(std::exception_ptr failure);
 
     std::vector<Ref<LetterFoundation>> _foundations;
