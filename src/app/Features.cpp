@@ -29,6 +29,7 @@
 #include "minigames/dragreading/feedshark/FeedShark.h"
 #include "minigames/dragreading/island/IslandGame.h"
 #include "minigames/dragreading/metro/Metro.h"
+#include "minigames/dragreading/milkshake/Milkshake.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
@@ -69,6 +70,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterAddingSyllables(registry);
     RegisterThumbelina(registry);
     RegisterByTheCells(registry);
+    RegisterMilkshake(registry);
     RegisterGallery(registry);
 }
 

@@ -1,6 +1,10 @@
+#include "core/animation/BoolAnimator.h"
 #include "engine/physics/Collider.h"
 #include "minigames/dragreading/DragWordFixture.h"
+#include "minigames/dragreading/bythecells/Board.h"
 #include "minigames/dragreading/dragword/DragWordController.h"
+#include "minigames/dragreading/feedshark/FeedSharkScenarioLegacy.h"
+#include "minigames/dragreading/milkshake/WordShow.h"
 #include "support/Await.h"
 
 namespace Ruridid::Minigames::ChestLetters {
@@ -72,6 +76,25 @@ TEST_F(DragWordFixtureSceneTest, RoundsOfCardsAreDealtShuffledAfterThreeMistakes
     EXPECT_EQ(std::ranges::count(verdicts, true), 5) << "five right words over three rounds";
     EXPECT_TRUE(Dealt().empty());
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(DragWordFixtureSceneTest, ThePiecesThatNoGameCallsWorkInTheScene) {
+    EnterScene("drag-word-fixture", From("LetterWords"));
+    auto& arrow = The<ByTheCells::Arrow>();
+    EXPECT_FALSE(arrow.Object().Get<BoolAnimator>().BoolValue());
+    arrow.SetVisible(true);
+    EXPECT_TRUE(arrow.Object().Get<BoolAnimator>().BoolValue());
+
+    std::vector<std::string> heard;
+    AudioMixer::Current().started += Bind(this, [&](const PlayingSound& sound) { heard.push_back(sound.address); });
+    The<Milkshake::WordShowController>().Success();
+    The<Milkshake::WordShowController>().Mistake();
+    EXPECT_THAT(heard, testing::ElementsAre(testing::HasSubstr("success"), testing::HasSubstr("mistake")));
+
+    const Promise<> opening = The<FeedShark::ShellSpawnAnimator>().SetShellState(FeedShark::ShellState::Opened);
+    Await(app, opening);
+    for (const auto* shell : World::Current().FindAll<FeedShark::ShellStateAnimator>())
+        EXPECT_EQ(shell->GetState(), FeedShark::ShellState::Opened);
 }
 
 } // namespace
