@@ -1,0 +1,74 @@
+#include "app/Features.h"
+#include "app/Launch.h"
+#include "data/user/UserProgress.h"
+#include "engine/scene/Container.h"
+#include "shell/scenes/ScenesLoader.h"
+#include "shell/scenes/ScenesSwitcher.h"
+#include "support/TestApp.h"
+#include "support/Touch.h"
+
+namespace Ruridid::Story {
+namespace {
+
+/// Remembers where the story sent the child back to.
+class MapStub : public Component, public IScenarioRunner<RunGameMapArgs> {
+public:
+    Promise<> LoadAsync(RunGameMapArgs mapArgs) override {
+        args = std::move(mapArgs);
+        return {};
+    }
+    void RunScenario() override {}
+    RunGameMapArgs args;
+
+    BOOST_DESCRIBE_CLASS(MapStub, (Component), (), (), ())
+};
+
+class StoryBookTest : public testing::Test {
+protected:
+    StoryBookTest()
+        : app([](Registry& registry) {
+              RegisterFeatures(registry);
+              registry.Add<MapStub>();
+          }) {
+        Assets::Current().Provide("scenes/game-map.yaml", "MapStub: {}");
+        Launch("empty");
+        WaitForSwitch();
+    }
+
+    void WaitForSwitch() {
+        app.Step();
+        ASSERT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
+    }
+
+    template <class T>
+    T& Service() const {
+        return World::Current().SceneRoot().GetContainer().Resolve<T>();
+    }
+
+    TestApp app;
+};
+
+TEST_F(StoryBookTest, APlaceholderOpenedWithoutARewardSaysSoAndStillLeaves) {
+    struct Case {
+        RunStoryArgs args;
+        std::string path;
+    };
+    for (const Case& test : {Case{{{}, 0, ""}, "Rewards/Stars"},
+                             Case{{{"no-such-chapter"}, 0, "snow-queen"}, "Rewards/Stories/snow-queen"}}) {
+        Service<ScenesSwitcher>().LoadStory("snow-queen", test.args);
+        WaitForSwitch();
+        app.Run(1);
+        Tap(app.Object("Done"));
+        WaitForSwitch();
+        ASSERT_TRUE(app.RunUntil([] { return World::Current().SceneName() == "game-map"; }));
+        EXPECT_EQ(app.Get<MapStub>("/").args.GetNavigationPath(), test.path);
+        EXPECT_TRUE(std::ranges::any_of(app.log, [](const std::string& line) {
+            return line.find("nothing is marked as read") != std::string::npos;
+        }));
+        EXPECT_EQ(Service<UserProgressConfig>().GetUserData().FindReward("no-such-chapter"), nullptr);
+        app.log.clear();
+    }
+}
+
+} // namespace
+} // namespace Ruridid::Story
