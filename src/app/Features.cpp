@@ -11,6 +11,7 @@
 #include "minigames/building/addingsyllables/AddingSyllables.h"
 #include "minigames/building/alien/Alien.h"
 #include "minigames/building/buildletter/BuildLetter.h"
+#include "minigames/building/radizaziza/Radizaziza.h"
 #include "minigames/choice/mountaineering/Mountaineering.h"
 #include "minigames/choice/nuts/Nuts.h"
 #include "minigames/choice/outlineletter/OutlineLetter.h"
@@ -71,6 +72,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterThumbelina(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
+    RegisterRadizaziza(registry);
     RegisterGallery(registry);
 }
 
