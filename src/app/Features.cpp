@@ -8,6 +8,7 @@
 #include "map/rewards/Rewards.h"
 #include "map/tutorial/GameMapTutorial.h"
 #include "map/wardrobe/Wardrobe.h"
+#include "minigames/building/BuildingFixture.h"
 #include "minigames/building/addingsyllables/AddingSyllables.h"
 #include "minigames/building/alien/Alien.h"
 #include "minigames/building/buildletter/BuildLetter.h"
@@ -73,6 +74,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);
+    RegisterBuildingFixture(registry);
     RegisterGallery(registry);
 }
 

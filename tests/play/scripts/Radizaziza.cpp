@@ -144,7 +144,9 @@ void Move(Player& player, Game& game) {
 }
 
 void PlayRadizaziza(Player& player) {
-    PlayMinigame(player, {.scene = "radizaziza", .move = Move});
+    // The berries drift in on every side, and now and then one comes into the snake's way as it turns, however
+    // carefully it is steered: a careful run may make a mistake.
+    PlayMinigame(player, {.scene = "radizaziza", .move = Move, .carefulIsBest = false});
 }
 
 const Listed kRadizaziza("radizaziza", PlayRadizaziza);
