@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Cipher.h"
+#include "engine/platform/DatabasePages.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/App.h"
@@ -129,6 +130,13 @@ public:
 
     bool IsInTransaction() const { return !sqlite3_get_autocommit(_connection.get()); }
 
+    /// Ends a transaction without its changes. It cannot fail in a way that matters: a transaction that is not
+    /// committed leaves nothing behind.
+    void RollBack() {
+        if (IsInTransaction())
+            sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
 private:
     /// A log that starts afresh waits at its first commit until its header is on the disk. Opening makes that commit,
     /// rewriting a number that it leaves as it was, so that the wait is part of the app's start and not of a save.
@@ -176,18 +184,15 @@ StoredSettings& StoredSettings::Current() {
 
 StoredSettings::StoredSettings() : StoredSettings(FileOfCurrentApp()) {}
 
-StoredSettings::StoredSettings(const std::filesystem::path& file) {
+StoredSettings::StoredSettings(const std::filesystem::path& file) : _file(file) {
     try {
         _database = Open(file);
     } catch (const DamagedDatabaseError& error) {
-        const std::string aside = file.string() + ".damaged-" + RandomHex(8);
-        if (std::rename(file.c_str(), aside.c_str()) != 0)
+        StartOverFrom(error);
+    } catch (const IoError& error) {
+        if (file.empty())
             throw;
-        // The log belongs to the damaged file; a new file must not take its pages.
-        std::rename((file.string() + "-wal").c_str(), (aside + "-wal").c_str());
-        std::remove((file.string() + "-shm").c_str());
-        Log::Warning("{0}. Starting afresh; the damaged file is kept as {1}", error.what(), aside);
-        _database = Open(file);
+        KeepInMemory(ReadSettingsPages(file), error);
     }
 }
 
@@ -206,45 +211,98 @@ std::unique_ptr<StoredSettings::Database> StoredSettings::Open(const std::filesy
     }
 }
 
+template <class Use>
+auto StoredSettings::Recovering(const Use& use) const {
+    try {
+        return use();
+    } catch (const DamagedDatabaseError& error) {
+        // Within a transaction, the outermost call starts over, and then repeats the whole transaction.
+        if (_file.empty() || _database->IsInTransaction())
+            throw;
+        const_cast<StoredSettings*>(this)->StartOverFrom(error);
+        return use();
+    }
+}
+
+void StoredSettings::StartOverFrom(const std::exception& damage) {
+    _database.reset();
+    const std::string aside = _file.string() + ".damaged-" + RandomHex(8);
+    if (std::rename(_file.c_str(), aside.c_str()) != 0)
+        return KeepInMemory(ReadSettingsPages(_file), damage);
+    // The log belongs to the damaged file; a new file must not take its pages.
+    std::rename((_file.string() + "-wal").c_str(), (aside + "-wal").c_str());
+    std::remove((_file.string() + "-shm").c_str());
+    const std::map<std::string, std::string> texts = ReadSettingsPages(aside);
+    Log::Warning("{0}. Starting afresh with the {1} texts that could still be read; the damaged file is kept as {2}",
+                 damage.what(), texts.size(), aside);
+    Reopen(texts);
+}
+
+void StoredSettings::Reopen(const std::map<std::string, std::string>& texts) {
+    try {
+        _database = Open(_file);
+        _database->Run("BEGIN IMMEDIATE");
+        for (const auto& [key, value] : texts)
+            _database->Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+        _database->Run("COMMIT");
+    } catch (const IoError& error) {
+        KeepInMemory(texts, error);
+    }
+}
+
+void StoredSettings::KeepInMemory(const std::map<std::string, std::string>& texts, const std::exception& reason) {
+    _database = std::make_unique<Database>("", false);
+    _isKeptOnDisk = false;
+    for (const auto& [key, value] : texts)
+        _database->Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+    Log::Warning("{0}. The {1} stored texts are read into memory, and nothing that changes can be kept", reason.what(),
+                 texts.size());
+}
+
 StoredSettings::~StoredSettings() = default;
 
 std::optional<std::string> StoredSettings::Find(std::string_view key) const {
-    return _database->Run("SELECT value FROM settings WHERE key = ?", {key});
+    return Recovering([&] { return _database->Run("SELECT value FROM settings WHERE key = ?", {key}); });
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
-    _database->Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+    Recovering([&] { _database->Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value}); });
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-    _database->Run("DELETE FROM settings WHERE key = ?", {key});
-    if (_database->IsInTransaction())
-        _deletedInTransaction = true;
-    else
-        _database->EmptyLog();
+    Recovering([&] {
+        _database->Run("DELETE FROM settings WHERE key = ?", {key});
+        if (_database->IsInTransaction())
+            _deletedInTransaction = true;
+        else
+            _database->EmptyLog();
+    });
 }
 
 void StoredSettings::InTransaction(const std::function<void()>& changes) {
     if (_database->IsInTransaction())
         return changes();
-    _database->Run("BEGIN IMMEDIATE");
-    _deletedInTransaction = false;
-    try {
-        changes();
-        _database->Run("COMMIT");
-        if (_deletedInTransaction)
-            _database->EmptyLog();
-    } catch (...) {
-        if (_database->IsInTransaction())
-            _database->Run("ROLLBACK");
-        throw;
-    }
+    Recovering([&] {
+        _database->Run("BEGIN IMMEDIATE");
+        _deletedInTransaction = false;
+        try {
+            changes();
+            _database->Run("COMMIT");
+            if (_deletedInTransaction)
+                _database->EmptyLog();
+        } catch (...) {
+            _database->RollBack();
+            throw;
+        }
+    });
 }
 
 std::string StoredSettings::GetOrAdd(std::string_view key, std::string_view value) {
-    if (!HasKey(key))
-        _database->Run("INSERT OR IGNORE INTO settings VALUES (?, ?)", {key, value});
-    return GetString(key);
+    return Recovering([&] {
+        if (!_database->Run("SELECT value FROM settings WHERE key = ?", {key}))
+            _database->Run("INSERT OR IGNORE INTO settings VALUES (?, ?)", {key, value});
+        return _database->Run("SELECT value FROM settings WHERE key = ?", {key}).value_or("");
+    });
 }
 
 } // namespace Ruridid

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@ public:
     static StoredSettings& Current();
 
     StoredSettings();
-    /// An empty path keeps the store in memory. A file that is no database is set aside, with a warning.
+    /// An empty path keeps the store in memory. A file found damaged, when it opens or later, is set aside, and a new
+    /// one starts with every text that could still be read from it, with a warning. A file that cannot be opened for
+    /// writing, in a folder that is read-only for instance, is read into memory, and nothing is kept of this run.
     explicit StoredSettings(const std::filesystem::path& file);
     ~StoredSettings();
 
@@ -34,13 +37,26 @@ public:
     /// The text under the key; when there is none yet, it stores and gives `value`.
     std::string GetOrAdd(std::string_view key, std::string_view value);
 
+    /// Whether what is written outlives the app; false when the store was given a file that it could not write.
+    bool IsKeptOnDisk() const { return _isKeptOnDisk; }
+
 private:
     class Database;
 
     static std::unique_ptr<Database> Open(const std::filesystem::path& file);
+    /// Runs `use` and, when it finds the file damaged outside a transaction, starts over from what can be read of it
+    /// and runs it again.
+    template <class Use>
+    auto Recovering(const Use& use) const;
+    void StartOverFrom(const std::exception& damage);
+    /// Opens the file, or a store in memory when it cannot be written, and stores the texts there.
+    void Reopen(const std::map<std::string, std::string>& texts);
+    void KeepInMemory(const std::map<std::string, std::string>& texts, const std::exception& reason);
 
+    std::filesystem::path _file;
     std::unique_ptr<Database> _database;
     bool _deletedInTransaction = false;
+    bool _isKeptOnDisk = true;
 };
 
 } // namespace Ruridid

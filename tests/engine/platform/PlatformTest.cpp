@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/base/Errors.h"
+#include "engine/platform/DatabasePages.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -97,6 +98,104 @@ TEST(StoredSettings, SetsADamagedFileAsideAndNamesAnUnusableFolder) {
 
     EXPECT_EQ(StoredSettings(folder.path / "store").GetOrAdd("a", "b"), "b");
     EXPECT_EQ(Files::Read(app.log.back().substr(app.log.back().rfind(' ') + 1)), garbage);
+}
+
+/// Texts of a few models' sizes, from one line to several pages.
+std::map<std::string, std::string> SomeTexts() {
+    std::map<std::string, std::string> texts;
+    for (int i = 0; i < 40; ++i)
+        texts[Format("Model{0}", i)] = RandomHex(i % 7 == 0 ? 5000 : i % 3 == 0 ? 700 : 16);
+    return texts;
+}
+
+std::map<std::string, std::string> ReadBack(const StoredSettings& settings,
+                                            const std::map<std::string, std::string>& texts) {
+    std::map<std::string, std::string> found;
+    for (const auto& [key, value] : texts)
+        if (const auto stored = settings.Find(key); stored == value)
+            found.emplace(key, value);
+    return found;
+}
+
+TEST(StoredSettings, ItsPagesCanBeReadWithoutTheDatabase) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "store";
+    std::map<std::string, std::string> texts = SomeTexts();
+    {
+        StoredSettings settings(file);
+        for (const auto& [key, value] : texts)
+            settings.SetString(key, value);
+    }
+    EXPECT_EQ(ReadSettingsPages(file), texts);
+
+    // With the latest changes still in the log, and one of them a deletion.
+    StoredSettings settings(file);
+    settings.DeleteKey("Model3");
+    texts.erase("Model3");
+    for (const char* key : {"Model0", "Model5", "new"})
+        settings.SetString(key, texts[key] = RandomHex(900));
+    EXPECT_GT(fs::file_size(file.string() + "-wal"), 0u);
+    EXPECT_EQ(ReadSettingsPages(file), texts);
+    for (const char* nothing : {"", "missing"})
+        EXPECT_TRUE(ReadSettingsPages(folder.path / nothing).empty());
+}
+
+TEST(StoredSettings, ADamagedPageAnywhereLosesOnlyTheTextsOnIt) {
+    const TemporaryFolder folder;
+    const fs::path original = folder.path / "original";
+    const std::map<std::string, std::string> texts = SomeTexts();
+    {
+        StoredSettings settings(original);
+        for (const auto& [key, value] : texts)
+            settings.SetString(key, value);
+    }
+    const size_t pages = fs::file_size(original) / 4096;
+    ASSERT_GE(pages, 14u);
+    for (size_t page = 2; page <= pages; ++page) {
+        TestApp app(RegisterEngine);
+        const fs::path file = folder.path / Format("damaged-{0}", page);
+        std::string bytes = Files::Read(original);
+        bytes.replace((page - 1) * 4096, 4096, RandomHex(4096).substr(0, 4096));
+        Files::Write(file, bytes);
+        StoredSettings settings(file);
+        const std::map<std::string, std::string> found = ReadBack(settings, texts);
+        // What is lost was on that page: a few texts, of which a long one keeps less than a thousand bytes there, or
+        // the rest of a long one.
+        size_t lostBytes = 0;
+        for (const auto& [key, value] : texts)
+            lostBytes += found.contains(key) ? 0 : std::min<size_t>(value.size(), 1000);
+        EXPECT_TRUE(lostBytes < 4096 || texts.size() - found.size() == 1) << "page " << page << ": " << found.size();
+        settings.SetString("after", "kept");
+        EXPECT_EQ(StoredSettings(file).GetString("after"), "kept") << "page " << page;
+        EXPECT_LE(
+            std::ranges::count_if(app.log, [](const std::string& line) { return line.find("damaged") != line.npos; }),
+            1)
+            << "page " << page;
+    }
+}
+
+TEST(StoredSettings, AFolderThatCannotBeWrittenIsReadIntoMemory) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "store";
+    const std::map<std::string, std::string> texts = SomeTexts();
+    {
+        StoredSettings settings(file);
+        for (const auto& [key, value] : texts)
+            settings.SetString(key, value);
+        EXPECT_TRUE(settings.IsKeptOnDisk());
+    }
+    const ReadOnlyFolder readOnly(folder.path);
+    if (!readOnly.IsReadOnly())
+        GTEST_SKIP() << "No folder can be made read-only here";
+    TestApp app(RegisterEngine);
+    StoredSettings settings(file);
+    EXPECT_FALSE(settings.IsKeptOnDisk());
+    EXPECT_EQ(ReadBack(settings, texts), texts);
+    settings.SetString("Model1", "changed");
+    settings.InTransaction([&] { settings.DeleteKey("Model2"); });
+    EXPECT_EQ(settings.GetString("Model1"), "changed");
+    EXPECT_FALSE(settings.HasKey("Model2"));
+    EXPECT_EQ(ReadSettingsPages(file), texts);
 }
 
 TEST(Folders, AnAppWithoutADataFolderLeavesNothingBehind) {
