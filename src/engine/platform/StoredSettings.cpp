@@ -88,6 +88,9 @@ public:
         const int opened = sqlite3_open_v2(_name.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
         _connection.reset(connection);
         Check(opened);
+        // A file that the system lets nobody write opens for reading alone, and only its first write would fail.
+        if (sqlite3_db_readonly(connection, "main") == 1)
+            throw IoError(Format("Cannot write the stored settings {0}", _name));
         sqlite3_busy_timeout(connection, kWaitForOtherCopyMs);
         if (alone)
             Run("PRAGMA locking_mode = EXCLUSIVE");
