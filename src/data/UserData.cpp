@@ -7,6 +7,7 @@
 #include "data/feedback/Feedback.h"
 #include "data/hero/HeroSkins.h"
 #include "data/storage/Migration.h"
+#include "data/storage/StorageNotice.h"
 #include "data/user/UserDateTime.h"
 #include "data/user/UserDebug.h"
 #include "data/user/UserProgress.h"
@@ -18,7 +19,7 @@ namespace Ruridid {
 void RegisterUserData(Registry& registry) {
     registry.Add<UserProgressConfig, UserProfileConfig, UserSkinConfig, UserPromoConfig, UserDebugConfig,
                  UserDateTimeConfig, UserAuthInfoConfig, UserInfoConfig, UserCloudSaveConfig>();
-    registry.Add<UserFilesConfig, PrefsStorageConfigurator, UserFilesMigrationController>();
+    registry.Add<UserFilesConfig, PrefsStorageConfigurator, UserFilesMigrationController, StorageNotice>();
     registry.Add<CloudSavesConfig, CloudSavesEmulatorConfig, KeyValueCloudProviderConfig, FeedbackSmtpConfig,
                  AnalyticsConfig>();
     registry.Add<HeroGenderConfig, HeroStarsSkinConfig, HeroExtraSkinConfig, HeroSkinsDatabase, HeroSkins,

@@ -1,5 +1,8 @@
 #include "app/Features.h"
 #include "app/Launch.h"
+#include "data/storage/StorageNotice.h"
+#include "data/storage/TovuStorage.h"
+#include "data/user/UserDebug.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Errors.h"
 #include "engine/input/Raycaster.h"
@@ -173,6 +176,30 @@ TEST_F(SceneSwitchTest, OfTwoQuickToastsTheSecondShows) {
     toast.Show({"second", 2});
     app.Run(0.5f);
     EXPECT_EQ(toast.Object().FindInChildren<Text>()->GetText(), "second");
+}
+
+/// A disk that takes nothing more.
+struct FullStorage : DummyStorage {
+    void Write(const std::string&, const std::string&) override { throw IoError("The disk is full"); }
+    void WriteAll(const Entries&) override { throw IoError("The disk is full"); }
+};
+
+TEST_F(SceneSwitchTest, ASaveThatTheDiskRefusesIsToldToTheParentOnceOverEveryScene) {
+    Open("game");
+    Settle();
+    TovuStorage::OverrideStorage(StorageFactory<FullStorage>());
+    auto& debug = Configs::Load<UserDebugConfig>("config/user-debug");
+    debug.SwitchDebug();
+    Open("game");
+    app.Run(1);
+    const SceneObject& notice = World::Current().Find<StorageNotice>()->Object();
+    EXPECT_THAT(notice.FindInChildren<Text>()->GetText(), HasSubstr("нет места"));
+    EXPECT_TRUE(notice.FindInChildren<Text>()->Object().IsActiveInHierarchy());
+    Settle();
+    debug.SwitchDebug();
+    app.Run(10);
+    EXPECT_THAT(app.log, testing::Contains(HasSubstr("Told the parent")).Times(1));
+    EXPECT_FALSE(UnsavedModels::Current().IsEmpty());
 }
 
 } // namespace

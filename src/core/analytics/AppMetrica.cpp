@@ -1,6 +1,7 @@
 #include "core/analytics/AppMetrica.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
@@ -20,6 +21,10 @@ std::string ToJson(const auto& value) {
     return Json::Write(value);
 }
 
+struct UnwrittenEvents {
+    bool isTold = false;
+};
+
 void Append(const AnalyticsJournal& journal, const std::string& event, const char* key,
             const AnalyticsParameters& parameters) {
     Json::ObjectWriter values;
@@ -29,7 +34,13 @@ void Append(const AnalyticsJournal& journal, const std::string& event, const cha
     Json::ObjectWriter line;
     line.Add("time", Format("{0}-{1:00}-{2:00}T{3}Z", now.Year(), now.Month(), now.Day(), now.TimeOfDay().ToString()));
     line.Add("event", event).AddJson(key, values.ToString());
-    Files::AppendLine(Folders::Current().Data() / journal.fileName, line.ToString(), size_t(journal.sizeLimit));
+    try {
+        Files::AppendLine(Folders::Current().Data() / journal.fileName, line.ToString(), size_t(journal.sizeLimit));
+    } catch (const IoError& error) {
+        // A full or read-only disk: the events are dropped, and the game goes on.
+        if (!std::exchange(App::Current().Get<UnwrittenEvents>().isTold, true))
+            Log::Warning("{0}. Analytics events are dropped", error.what());
+    }
 }
 
 } // namespace

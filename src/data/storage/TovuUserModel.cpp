@@ -2,7 +2,9 @@
 
 #include "data/storage/TovuStorage.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/App.h"
+#include "engine/scene/World.h"
 
 namespace Ruridid {
 
@@ -14,6 +16,57 @@ std::string TovuUserModelExceptionArgs::FormatMessage() const {
 
 TovuUserModelExceptionsHandler& TovuUserModelExceptionsHandler::Current() {
     return App::Current().Get<TovuUserModelExceptionsHandler>();
+}
+
+UnsavedModels& UnsavedModels::Current() {
+    return App::Current().Get<UnsavedModels>();
+}
+
+UnsavedModels::UnsavedModels() {
+    World::Current().sceneLoaded += Bind(this, [this] { TryAgain(); });
+}
+
+void UnsavedModels::Write(const std::string& file, std::string text) {
+    if (_texts.empty()) {
+        try {
+            TovuStorage::DefaultStorage().Write(file, text);
+            return;
+        } catch (const IoError&) {
+            _texts[file] = std::move(text);
+            Failed();
+            throw;
+        }
+    }
+    _texts[file] = std::move(text);
+    WriteKept();
+}
+
+bool UnsavedModels::TryAgain() {
+    if (_texts.empty())
+        return true;
+    try {
+        WriteKept();
+        return true;
+    } catch (const IoError& error) {
+        Log::Warning("{0} texts still cannot be saved: {1}", _texts.size(), error.what());
+        return false;
+    }
+}
+
+void UnsavedModels::WriteKept() {
+    try {
+        TovuStorage::DefaultStorage().WriteAll({_texts.begin(), _texts.end()});
+    } catch (const IoError&) {
+        Failed();
+        throw;
+    }
+    Log::Info("{0} texts that could not be saved before are saved now", _texts.size());
+    _texts.clear();
+}
+
+void UnsavedModels::Failed() {
+    if (!std::exchange(_hasFailed, true))
+        firstFailure();
 }
 
 TovuUserModelBase::TovuUserModelBase(const std::type_info& dataType) : _fileName(Split(NameOf(dataType), ':').back()) {}
@@ -41,7 +94,13 @@ void TovuUserModelBase::Save() {
         BeforeSave();
         if (_hasUnreadText)
             KeepUnreadText();
-        TovuStorage::DefaultStorage().Write(_fileName, CryptHelper::Encrypt(WriteJson()));
+        const std::string text = CryptHelper::Encrypt(WriteJson());
+        try {
+            UnsavedModels::Current().Write(_fileName, text);
+        } catch (const IoError& error) {
+            Log::Warning("Save of {0} waits until the storage takes it: {1}", _fileName, error.what());
+            return ReportFailure("Save", false);
+        }
         _hasUnreadText = false;
     } catch (...) {
         ReportFailure("Save");
@@ -59,9 +118,10 @@ void TovuUserModelBase::KeepUnreadText() const {
     storage.Write(copy, text);
 }
 
-void TovuUserModelBase::ReportFailure(const char* methodName) const {
+void TovuUserModelBase::ReportFailure(const char* methodName, bool isLogged) const {
     const TovuUserModelExceptionArgs args{methodName, _fileName, std::current_exception()};
-    Log::Exception(Format("{0} of {1}", methodName, _fileName));
+    if (isLogged)
+        Log::Exception(Format("{0} of {1}", methodName, _fileName));
     try {
         TovuUserModelExceptionsHandler::ReportException(args);
     } catch (...) {

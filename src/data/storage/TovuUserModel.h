@@ -5,6 +5,7 @@
 #include "engine/scene/Config.h"
 
 #include <exception>
+#include <map>
 
 namespace Ruridid {
 
@@ -28,6 +29,34 @@ public:
     Event<const TovuUserModelExceptionArgs&> exception;
 };
 
+/// The texts of the models whose last save failed, on a full disk for instance, so that no progress is lost while the
+/// app runs: they are written again, all at once, at the next save of any model and when the next scene has loaded.
+class UnsavedModels : public Tracked {
+public:
+    static UnsavedModels& Current();
+
+    UnsavedModels();
+
+    /// Stores the text under the name, together with every text kept before. When the storage refuses, they are all
+    /// kept for the next try, and the IoError is thrown on.
+    void Write(const std::string& file, std::string text);
+    /// The storage has been told otherwise about that name, and the text kept for it would be stale.
+    void Forget(const std::string& file) { _texts.erase(file); }
+    /// Stores what is kept; false while the storage still refuses.
+    bool TryAgain();
+    bool IsEmpty() const { return _texts.empty(); }
+
+    /// Raised once in a run, at the first save that fails, so that somebody can tell the parent.
+    Event<> firstFailure;
+
+private:
+    void WriteKept();
+    void Failed();
+
+    std::map<std::string, std::string> _texts;
+    bool _hasFailed = false;
+};
+
 /// A configuration asset that keeps one piece of the child's state in the default storage, as encrypted JSON.
 /// Load and Save never throw: a failure is logged and goes to TovuUserModelExceptionsHandler.
 class TovuUserModelBase : public Config {
@@ -43,7 +72,8 @@ public:
     void Reset();
     /// Overwrites the fields that the stored text has. A damaged text changes nothing.
     void Load();
-    /// A stored text that the last Load could not read is first copied to "<key>.damaged".
+    /// A stored text that the last Load could not read is first copied to "<key>.damaged". When the storage refuses
+    /// the text, UnsavedModels keeps it.
     void Save();
     /// Pushes the model's state into the running app.
     void Apply() { OnApply(); }
@@ -58,8 +88,8 @@ protected:
     virtual void AfterSave() {}
     virtual void AfterLoad() {}
 
-    /// Logs and reports the exception being handled.
-    void ReportFailure(const char* methodName) const;
+    /// Logs, unless told otherwise, and reports the exception being handled.
+    void ReportFailure(const char* methodName, bool isLogged = true) const;
 
 private:
     virtual std::string WriteJson() const = 0;

@@ -41,6 +41,8 @@ void UserFilesConfig::SetDataByEncryptedJson(std::string_view text) const {
         entries.emplace_back(file.key, CryptHelper::Encrypt(json));
     }
     TovuStorage::DefaultStorage().WriteAll(entries);
+    for (const auto& [file, value] : entries)
+        UnsavedModels::Current().Forget(file);
 }
 
 std::string UserFilesConfig::CreateDumpFileName() {

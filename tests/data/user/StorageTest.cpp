@@ -18,6 +18,7 @@
 namespace Ruridid {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -158,13 +159,15 @@ TEST_P(EachStorage, AProcessKilledWhileSavingRestartsWithTheOldOrTheNewProgress)
     }
 }
 
-TEST_P(EachStorage, AFullDiskIsReportedAndLosesNothing) {
+TEST_P(EachStorage, AFullDiskIsToldOnceAndWhatItRefusedIsSavedOnceThereIsRoom) {
     {
         UserDataRun app(folder.path);
         UseStorage();
         std::vector<std::string> reports;
         TovuUserModelExceptionsHandler::Current().exception +=
             [&](const TovuUserModelExceptionArgs& args) { reports.push_back(args.methodName); };
+        int told = 0;
+        UnsavedModels::Current().firstFailure += [&] { ++told; };
         app.Progress().AddBonusStars(5);
         PlayGames(app.Progress().GetUserData(), 400);
         const std::string dump =
@@ -175,16 +178,32 @@ TEST_P(EachStorage, AFullDiskIsReportedAndLosesNothing) {
             EXPECT_THROW(app.UserFiles().SetDataByEncryptedJson(dump), IoError);
         }
         EXPECT_THAT(reports, ElementsAre("Save", "Save"));
-        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(folder.path.string()), HasSubstr(folder.path.string())));
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(app.TakeErrors().empty());
+        EXPECT_THAT(app.log,
+                    testing::Contains(AllOf(HasSubstr("UserProgress waits"), HasSubstr(folder.path.string()))));
         EXPECT_EQ(app.Stars(), 7);
         EXPECT_FALSE(Storage().Exists("UserSkins"));
-        Configs::Load<UserDebugConfig>("config/user-debug").SwitchDebug();
+        {
+            // Another model's change, and the next scene, try again.
+            const FullDisk stillFull(0);
+            Configs::Load<UserDebugConfig>("config/user-debug").SwitchDebug();
+            app.Load("{}");
+            EXPECT_FALSE(UnsavedModels::Current().IsEmpty());
+        }
+        EXPECT_EQ(told, 1);
+        app.TakeErrors();
+        app.Load("{}");
+        EXPECT_TRUE(UnsavedModels::Current().IsEmpty());
     }
     const FullDisk stillFull(0);
     const UserDataRun app(folder.path);
     UseStorage();
     app.Progress().Load();
-    EXPECT_EQ(app.Stars(), 5);
+    EXPECT_EQ(app.Stars(), 7);
+    auto& debug = Configs::Load<UserDebugConfig>("config/user-debug");
+    debug.Load();
+    EXPECT_TRUE(debug.GetUserData().IsDebug());
 }
 
 TEST(Dumps, MoveTheDataToADeviceWithAnotherKeyButNeverTheSignIn) {
