@@ -11,8 +11,15 @@ void SplineMeshAmountBase::Validate() {
 void SplineMeshAmountBase::OnLateUpdate() {
     if (!_spline)
         return;
+    // A ribbon that nothing has changed since it was built is left as it is: most stand still most of the time.
+    const BuiltFrom now{_sprite, _startAmount, _finishAmount, _color};
+    if (_built && now == _builtFrom && _splineGeometry.points == _spline->points &&
+        _splineGeometry.detail == _spline->detail && _splineGeometry.loop == _spline->loop)
+        return;
     _spline->CopyTo(_splineGeometry);
     Build(_splineGeometry, _tovuMesh);
+    _built = true;
+    _builtFrom = now;
     MeshRenderer& renderer = GetRenderer();
     _tovuMesh.Apply(renderer.mesh);
     renderer.image = _sprite;

@@ -31,11 +31,22 @@ protected:
     float _spriteScale = 1;
     float _startAmount = 0, _finishAmount = 1;
 
+    void OnFieldsChanged() override { _built = false; }
+
 private:
+    struct BuiltFrom {
+        std::shared_ptr<Picture> sprite;
+        float start = 0, finish = 0;
+        Color color;
+        bool operator==(const BuiltFrom&) const = default;
+    };
+
     void Validate() override;
     void OnLateUpdate() override;
 
     Ref<TovuSpline> _spline;
+    bool _built = false;
+    BuiltFrom _builtFrom;
     SplineMeshCache _tovuMesh;
     TovuSplineGeometry _splineGeometry;
 
