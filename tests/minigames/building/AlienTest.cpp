@@ -1,5 +1,6 @@
 #include "data/content/Content.h"
 #include "engine/physics/Collider.h"
+#include "kit/dragdrop/DragDropPosition.h"
 #include "minigames/building/OwnSyllables.h"
 #include "minigames/building/alien/BuildsSyllables.h"
 #include "minigames/building/alien/ContentUnitSlots.h"
@@ -132,6 +133,21 @@ TEST_F(AlienRoundTest, TheThirdMistakeInARowDealsTheFreeLettersAgainAndASuccessS
     EXPECT_TRUE(app.RunUntil([&] { return Candies("у").empty(); }, 2));
     EXPECT_TRUE(app.RunUntil([&] { return Candies("у").size() == 3 && Candies("м").size() == 1; }, 5));
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(AlienRoundTest, ALetterWhoseFlightIsCutOffFollowsItsSlotAgain) {
+    ContentUnitDragDrop& candy = *Candies("м").front();
+    Drop(candy.Object(), Place(0));
+    ASSERT_TRUE(candy.IsComplete());
+    ContentUnitDragDropSlot& slot = candy.Object().Parent()->Get<ContentUnitDragDropSlot>();
+    slot.SetVisible(false);
+    app.Run(0.2f);
+    EXPECT_FALSE(candy.Object().Get<DragDropPosition>().IsEnabled());
+    // Showing the slot again cuts the flight off; the lock must go with it.
+    slot.SetVisible(true);
+    app.Run(0.1f);
+    EXPECT_TRUE(candy.Object().Get<DragDropPosition>().IsEnabled());
+    EXPECT_LT(glm::distance(candy.Object().Position(), slot.Object().Position()), 0.01f);
 }
 
 } // namespace
