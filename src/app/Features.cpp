@@ -32,6 +32,7 @@
 #include "minigames/dragreading/island/IslandGame.h"
 #include "minigames/dragreading/metro/Metro.h"
 #include "minigames/dragreading/milkshake/Milkshake.h"
+#include "minigames/dragreading/vedevavozo/VedevaVozo.h"
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
@@ -75,6 +76,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);
     RegisterBuildingFixture(registry);
+    RegisterVedevaVozo(registry);
     RegisterGallery(registry);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Ruridid {
+
+class Registry;
+
+void RegisterVedevaVozo(Registry& registry);
+
+} // namespace Ruridid
