@@ -23,7 +23,7 @@ void RegisterUserData(Registry& registry) {
     registry.Add<CloudSavesConfig, CloudSavesEmulatorConfig, KeyValueCloudProviderConfig, FeedbackSmtpConfig,
                  AnalyticsConfig>();
     registry.Add<HeroGenderConfig, HeroStarsSkinConfig, HeroExtraSkinConfig, HeroSkinsDatabase, HeroSkins,
-                 HeroSkinsInstaller, HeroInGameView>();
+                 HeroSkinsInstaller, HeroInGameView, GuestGenderInstaller>();
 }
 
 } // namespace Ruridid

@@ -1,6 +1,9 @@
 #include "app/Features.h"
 #include "app/Launch.h"
+#include "data/user/UserProfile.h"
 #include "data/user/UserProgress.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
@@ -68,6 +71,19 @@ TEST_F(StoryBookTest, APlaceholderOpenedWithoutARewardSaysSoAndStillLeaves) {
         EXPECT_EQ(Service<UserProgressConfig>().GetUserData().FindReward("no-such-chapter"), nullptr);
         app.log.clear();
     }
+}
+
+// As the developers' scene list and the content check open a book: with a profile whose questionnaire is not answered.
+TEST_F(StoryBookTest, OpenedOnItsOwnItDrawsAHeroAndLeavesAnEmptyProfileEmpty) {
+    Service<UserProfileConfig>().UpdateUserProfile(UserGender::None, {});
+    World::Current().LoadScene("story-sample");
+    app.Run(1);
+    EXPECT_EQ(app.Get<Sprite>("Hero/Child/Figure/Head").image,
+              Configs::Load<HeroGenderConfig>("config/hero-girl").GetBodySprite());
+
+    World::Current().LoadScene("empty");
+    app.Run(1);
+    EXPECT_TRUE(Service<UserProfileConfig>().NeedUserProfileDialog());
 }
 
 } // namespace

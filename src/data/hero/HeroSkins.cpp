@@ -81,4 +81,15 @@ void HeroInGameView::SetGender(const HeroGenderConfig& genderConfig) {
     _body->image = genderConfig.GetBodySprite();
 }
 
+void GuestGenderInstaller::InstallBindings(Container&) {
+    _isLent = _userProfile->NeedUserProfileDialog();
+    if (_isLent)
+        _userProfile->GetUserData().SetGender(_gender);
+}
+
+void GuestGenderInstaller::OnDestroy() {
+    if (_isLent && _userProfile)
+        _userProfile->GetUserData().SetGender(UserGender::None);
+}
+
 } // namespace Ruridid

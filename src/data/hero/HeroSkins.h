@@ -66,7 +66,8 @@ private:
     BOOST_DESCRIBE_CLASS(HeroSkinsInstaller, (Installer), (), (), (_skins, _userConfig))
 };
 
-/// Draws the hero inside a game, with the child's gender and costume. The profile must already hold a gender.
+/// Draws the hero inside a game, with the child's gender and costume. The profile must already hold a gender, or the
+/// scene a GuestGenderInstaller.
 class HeroInGameView : public Component {
 public:
     void Initialize();
@@ -87,6 +88,19 @@ private:
     BOOST_DESCRIBE_CLASS(HeroInGameView, (Component), (), (),
                          (_skinRenderer, _openMouth1, _openMouth2, _body, _hatRenderers, _sleeveRenderers,
                           _backRenderers, _skins, _userProfile))
+};
+
+/// Lends a gender, for the scene's life and without storing it, to a profile that has none, so that the hero can be
+/// drawn. Only a scene that is started on its own, before the questionnaire has been answered, meets such a profile.
+class GuestGenderInstaller : public Installer {
+    void InstallBindings(Container& container) override;
+    void OnDestroy() override;
+
+    UserGender _gender = UserGender::Female;
+    Inject<UserProfileConfig> _userProfile;
+    bool _isLent = false;
+
+    BOOST_DESCRIBE_CLASS(GuestGenderInstaller, (Installer), (), (), (_gender, _userProfile))
 };
 
 } // namespace Ruridid

@@ -28,7 +28,7 @@ namespace Ruridid {
 void RegisterWardrobe(Registry& registry) {
     registry.Add<UIWardrobeButton, GameMapHero>();
     registry.Add<WardrobeScenario, WardrobeScenarioRunner, WardrobeCharacter, WardrobeCharacterRug, LeaveWardrobeButton,
-                 WardrobeFirstRunScenario, WardrobeHintController, WardrobeGuestInstaller>();
+                 WardrobeFirstRunScenario, WardrobeHintController>();
     registry.Add<WardrobeMenu, WardrobeMenuInitializer, WardrobeMenuArrow, WardrobeSlotPosition, WardrobeStarsSlot,
                  WardrobeExtraSlot, WardrobeMenuSlotShelvesView, WardrobeSlotAnimator, WardrobeOwnagePanelAnimator,
                  WardrobeSlotTween>();

@@ -81,15 +81,4 @@ void WardrobeScenarioRunner::Exit() {
     _scenesLoader->LoadGameMap(GetMapArgs());
 }
 
-void WardrobeGuestInstaller::InstallBindings(Container&) {
-    _isLent = _userProfile->NeedUserProfileDialog();
-    if (_isLent)
-        _userProfile->GetUserData().SetGender(_gender);
-}
-
-void WardrobeGuestInstaller::OnDestroy() {
-    if (_isLent && _userProfile)
-        _userProfile->GetUserData().SetGender(UserGender::None);
-}
-
 } // namespace Ruridid

@@ -98,19 +98,6 @@ class WardrobeScenarioRunner : public ScenarioRunner<WardrobeRunArgs, WardrobeSc
     BOOST_DESCRIBE_CLASS(WardrobeScenarioRunner, (ScenarioRunner), (), (), (_navigationPath, _scenesLoader))
 };
 
-/// Lends a gender, for the scene's life and without storing it, to a profile that has none. Only a wardrobe that is
-/// started on its own meets such a profile.
-class WardrobeGuestInstaller : public Installer {
-    void InstallBindings(Container& container) override;
-    void OnDestroy() override;
-
-    UserGender _gender = UserGender::Female;
-    Inject<UserProfileConfig> _userProfile;
-    bool _isLent = false;
-
-    BOOST_DESCRIBE_CLASS(WardrobeGuestInstaller, (Installer), (), (), (_gender, _userProfile))
-};
-
 using WardrobeRunConfig = TestRunnerConfig<WardrobeRunArgs>;
 using WardrobeScenarioTestRunner = SceneScenarioTestRunner<WardrobeRunArgs, WardrobeScenario>;
 
