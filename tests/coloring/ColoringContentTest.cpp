@@ -138,14 +138,14 @@ TEST_F(ColoringContentCheck, ALetterWithoutAPictureOrAWordFails) {
 }
 
 TEST_F(ColoringContentCheck, NoPictureHasMoreColoursThanItsGameCanName) {
-    for (const auto& [game, address] : {std::pair{"ColoringAudition", "config/coloring/audition-order"},
-                                        std::pair{"ColoringSyllables", "config/coloring/syllables-order"}}) {
+    for (const auto& [game, address] : {std::pair{"ColoringAudition", "config/coloring-orders/audition-order"},
+                                        std::pair{"ColoringSyllables", "config/coloring-orders/syllables-order"}}) {
         SCOPED_TRACE(game);
         const auto& order = Configs::Load<ColoringPicturesOrder>(address);
         const int most = MostColors(order);
         EXPECT_THAT(OrderFaults(order, FewestUnits(game, most)), IsEmpty());
     }
-    const auto& syllables = Configs::Load<ColoringPicturesOrder>("config/coloring/syllables-order");
+    const auto& syllables = Configs::Load<ColoringPicturesOrder>("config/coloring-orders/syllables-order");
     EXPECT_THAT(OrderFaults(syllables, 3), testing::Contains(HasSubstr("more than 3")));
 }
 
