@@ -1,6 +1,8 @@
 // Preloaded into the app by tools/benchmark: counts the frames that it shows and, as it ends, writes to the file
 // named by FRAMES_REPORT when the first one came, the processor time that the process and its main thread had spent
-// by then, and the frames a second and share of a processor from then on, as the cells of a Markdown table.
+// by then, and the frames a second and share of a processor from then on, as the cells of a Markdown table. With
+// FRAMES_SETTLE=SECONDS the frames and the share are counted only from that long after the first frame, once the scene
+// has settled.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -8,7 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static double start, first = -1, firstBusy, firstMainBusy, last, lastBusy;
+static double start, first = -1, firstBusy, firstMainBusy, last, lastBusy, settle, from = -1, fromBusy;
 static long frames;
 
 static double Seconds(clockid_t clock) {
@@ -35,10 +37,23 @@ static void Report(void) {
     FILE* out = name ? fopen(name, "w") : NULL;
     if (!out)
         return;
-    const double seconds = last - first;
+    const double seconds = from < 0 ? 0 : last - from;
     fprintf(out, "%.0f | %.0f | %.0f | %.1f | %.0f%%", (first - start) * 1000, firstBusy * 1000, firstMainBusy * 1000,
-            seconds > 0 ? (double)(frames - 1) / seconds : 0, seconds > 0 ? (lastBusy - firstBusy) / seconds * 100 : 0);
+            seconds > 0 ? (double)frames / seconds : 0, seconds > 0 ? (lastBusy - fromBusy) / seconds * 100 : 0);
     fclose(out);
+}
+
+// The loop polls once a frame, also in a frame that it does not show because nothing changed: the share is counted
+// up to the last poll, which leaves out the work of ending.
+int SDL_PollEvent(void* event) {
+    static int (*poll)(void*);
+    if (!poll)
+        poll = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_PollEvent");
+    if (first >= 0) {
+        last = Seconds(CLOCK_MONOTONIC);
+        lastBusy = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    }
+    return poll(event);
 }
 
 void SDL_GL_SwapWindow(void* window) {
@@ -55,6 +70,14 @@ void SDL_GL_SwapWindow(void* window) {
         first = last;
         firstBusy = lastBusy;
         firstMainBusy = Seconds(CLOCK_THREAD_CPUTIME_ID);
+        const char* wait = getenv("FRAMES_SETTLE");
+        settle = wait ? atof(wait) : 0;
     }
-    ++frames;
+    if (from < 0 && last - first >= settle) {
+        from = last;
+        fromBusy = lastBusy;
+        frames = 0;
+    } else if (from >= 0) {
+        ++frames;
+    }
 }
