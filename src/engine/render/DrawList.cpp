@@ -33,9 +33,12 @@ void DrawList::Reset(const View& view) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _pieces.clear();
 }
 
 void DrawList::Begin(const Mat4& transform, const Material* material, Color tint, float alpha, const Style* style) {
+    if (_pieces.empty() || _pieces.back() != _indices.size())
+        _pieces.push_back(uint32_t(_indices.size()));
     _transform = transform;
     _style = style ? *style : Style();
     _tint = tint;

@@ -110,6 +110,8 @@ public:
     std::span<const PackedVertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
+    /// Where each Begin's triangles start among the indices, in order: a renderer's share of the frame.
+    std::span<const uint32_t> Pieces() const { return _pieces; }
 
 private:
     Color32 Pack(const Color& color) const;
@@ -130,6 +132,7 @@ private:
     std::vector<PackedVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<uint32_t> _pieces;
 };
 
 } // namespace Ruridid

@@ -19,6 +19,7 @@ void Material::Read(const Data& data) {
     for (const auto& [name, value] : data.Entries()) {
         if (name == "shader") {
             _shader = Shader::Find(value.Text());
+            _edition.Renew();
             if (!_shader)
                 value.Fail("there is no shader '" + value.Text() + "'");
         } else if (name == "blend") {
@@ -52,7 +53,12 @@ Vec4 Material::GetVector(std::string_view name) const {
 }
 
 void Material::SetVector(std::string_view name, Vec4 value) {
-    _vectors[std::string(name)] = value;
+    if (const auto [at, added] = _vectors.try_emplace(std::string(name), value); !added) {
+        if (at->second == value)
+            return;
+        at->second = value;
+    }
+    _edition.Renew();
 }
 
 Mat4 Material::GetMatrix(std::string_view name) const {
@@ -61,7 +67,12 @@ Mat4 Material::GetMatrix(std::string_view name) const {
 }
 
 void Material::SetMatrix(std::string_view name, const Mat4& value) {
-    _matrices[std::string(name)] = value;
+    if (const auto [at, added] = _matrices.try_emplace(std::string(name), value); !added) {
+        if (at->second == value)
+            return;
+        at->second = value;
+    }
+    _edition.Renew();
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -78,6 +89,7 @@ const std::shared_ptr<Texture>& Material::GetTexture(std::string_view name) cons
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     _textures[std::string(name)] = std::move(texture);
+    _edition.Renew();
 }
 
 } // namespace Ruridid

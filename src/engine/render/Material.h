@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Edition.h"
 #include "engine/render/Shader.h"
 
 namespace Ruridid {
@@ -40,6 +41,8 @@ public:
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
     const std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Textures() const { return _textures; }
+    /// Tells this material with these properties from every other; its textures' own changes are not counted.
+    uint64_t Look() const { return _edition.Value(); }
 
     Blend blend = Blend::Normal;
     /// Its textures, and the renderer's, wrap round at their edges.
@@ -55,6 +58,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
     /// Holding the pictures that data named lets others who load them share their textures.
     std::vector<std::shared_ptr<Asset>> _pictures;
+    Edition _edition;
 };
 
 } // namespace Ruridid

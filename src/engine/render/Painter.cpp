@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace Ruridid {
 namespace {
 
@@ -75,8 +77,9 @@ void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
 
 } // namespace
 
-void Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
-    if (size != wantedSize) {
+bool Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
+    const bool anew = size != wantedSize;
+    if (anew) {
         Free();
         size = wantedSize;
         glGenTextures(1, &texture);
@@ -88,6 +91,7 @@ void Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return anew;
 }
 
 void Painter::Target::Free() {
@@ -95,7 +99,7 @@ void Painter::Target::Free() {
     glDeleteTextures(1, &texture);
 }
 
-Painter::Painter(bool offscreen) : _offscreen(offscreen), _white(std::make_shared<Texture>(Bitmap(1, 1))) {
+Painter::Painter(Output output) : _output(output), _white(std::make_shared<Texture>(Bitmap(1, 1))) {
     _white->Edit().Set(0, 0, {255, 255, 255, 255});
     glDisable(GL_DITHER);
     glGenVertexArrays(1, &_vertexArray);
@@ -167,10 +171,25 @@ Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {
 }
 
 void Painter::BindScreen() {
-    if (_offscreen)
-        _screen.Bind(_size, GL_RGBA8);
-    else
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (_output != Output::KeptWindow) {
+        if (_screen.Bind(_size, GL_RGBA8))
+            _changes.Forget();
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (std::exchange(_windowSize, _size) != _size)
+        _changes.Forget();
+}
+
+uint64_t Painter::LookOf(const DrawList::Batch& batch) const {
+    const DrawList::Style& style = batch.style;
+    const bool repeat = style.material && style.material->repeat;
+    uint64_t look = style.texture ? _textures.LookOf(*style.texture, batch.uvPerPixel, repeat) : 0;
+    if (style.material)
+        for (const auto& [name, texture] : style.material->Textures())
+            if (texture)
+                look = look * 31 + _textures.LookOf(*texture, batch.uvPerPixel, repeat);
+    return look;
 }
 
 void Painter::UseProgram(Program& program, const View& view, float maskSide) {
@@ -198,23 +217,24 @@ void Painter::SetBlend(const DrawList::Style& style) {
     glBlendFunc(source, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Painter::SetClip(const std::optional<Rect>& clip, const View& view) {
-    if (!clip)
-        return DisableClip();
-    const auto toPixel = [&](Vec2 point) {
-        return Vec2i(glm::round(glm::clamp(Vec2(view.WorldToScreen({point, 0})), Vec2(0), Vec2(_size))));
-    };
-    const Vec2i low = toPixel(clip->min), size = glm::max(toPixel(clip->max) - low, 0);
-    const std::array scissor{low.x, low.y, size.x, size.y};
-    if (std::exchange(_current.scissor, scissor) == scissor)
-        return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, size.x, size.y);
+bool Painter::SetClip(const std::optional<Rect>& clip, const View& view) {
+    PixelBox box = _box;
+    if (clip) {
+        const auto toPixel = [&](Vec2 point) {
+            return Vec2i(glm::round(glm::clamp(Vec2(view.WorldToScreen({point, 0})), Vec2(0), Vec2(_size))));
+        };
+        box = box.Overlap({toPixel(clip->min), toPixel(clip->max)});
+    }
+    if (box.IsEmpty())
+        return false;
+    SetScissor(box);
+    return true;
 }
 
-void Painter::DisableClip() {
-    if (std::exchange(_current.scissor, kNoClip) != kNoClip)
-        glDisable(GL_SCISSOR_TEST);
+void Painter::SetScissor(const PixelBox& box) {
+    const std::array scissor{box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y};
+    if (std::exchange(_current.scissor, scissor) != scissor)
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
 }
 
 void Painter::SetProperties(const Program& program, const DrawList::Batch& batch) {
@@ -250,44 +270,66 @@ void Painter::Draw(const DrawList::Batch& batch, const View& view) {
         _textures.IsDecoding(*style.texture))
         return;
     Program& program = ProgramFor(style);
-    if (program.name == 0)
+    if (program.name == 0 || !SetClip(style.clip, view))
         return;
     UseProgram(program, view, style.maskUse == MaskUse::Outside ? 1 : 0);
     SetProperties(program, batch);
     _textures.Bind(style.texture ? *style.texture : *_white, batch.uvPerPixel,
                    style.material && style.material->repeat);
     SetBlend(style);
-    SetClip(style.clip, view);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
 }
 
-void Painter::Paint(const DrawList& list, Color background) {
+bool Painter::Paint(const DrawList& list, Color background) {
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.style.texture)
             _textures.PrefetchDrawn(*batch.style.texture);
 
-    _size = Vec2i(list.GetView().ScreenSize());
+    const View& view = list.GetView();
+    _size = Vec2i(view.ScreenSize());
     BindScreen();
+    // What every pixel depends on.
+    uint64_t whole = uint64_t(_size.x) << 32 | uint32_t(_size.y);
+    for (const float value : std::span(&view.WorldToClip()[0][0], 16))
+        whole = whole * 1099511628211u ^ std::bit_cast<uint32_t>(value);
+    for (const float value : {background.r, background.g, background.b})
+        whole = whole * 1099511628211u ^ std::bit_cast<uint32_t>(value);
+    _changes.Compare(list, whole, [this](const DrawList::Batch& batch) { return LookOf(batch); });
+    if (_changes.Boxes().empty())
+        return false;
+
     glViewport(0, 0, _size.x, _size.y);
-    _current = {};
-    DisableClip();
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : _changes.Boxes())
+        PaintBox(list, background, box);
+    glDisable(GL_SCISSOR_TEST);
+    BindScreen();
+    return true;
+}
+
+void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box) {
+    _current = {};
+    _box = box;
+    SetScissor(box);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 
     // Masks are painted into a texture of their own, which gives them smooth edges.
     std::optional<int> maskBeingWritten;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    const std::span batches = list.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
         const bool writes = batch.style.maskUse == MaskUse::Write;
         if (const auto mask = writes ? std::optional(batch.style.mask) : std::nullopt; mask != maskBeingWritten) {
             maskBeingWritten = mask;
             glActiveTexture(GL_TEXTURE0 + kMaskUnit);
             if (writes) {
                 _mask.Bind(_size, GL_R8);
-                DisableClip();
+                SetScissor(box);
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);
             } else {
@@ -296,9 +338,19 @@ void Painter::Paint(const DrawList& list, Color background) {
             glBindTexture(GL_TEXTURE_2D, writes ? 0 : _mask.texture);
             glActiveTexture(GL_TEXTURE0);
         }
-        Draw(batch, list.GetView());
+        if (_changes.BatchBoxes()[i].Overlaps(box))
+            Draw(batch, list.GetView());
     }
     BindScreen();
+}
+
+void Painter::Present() {
+    if (_output != Output::Window)
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _screen.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
 }
 
 Bitmap Painter::ReadPixels() const {

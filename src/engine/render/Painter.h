@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
 
@@ -11,15 +12,29 @@ namespace Ruridid {
 
 struct Shader;
 
-/// Turns draw lists into OpenGL ES calls. Its context must be current for as long as it lives.
+/// Turns draw lists into OpenGL ES calls. Its context must be current for as long as it lives. It keeps the last
+/// frame and draws again only the boxes in which the next one differs.
 class Painter {
 public:
-    /// An offscreen painter draws into a picture of its own instead of the window.
-    explicit Painter(bool offscreen);
+    enum class Output {
+        /// A picture of its own, which is never shown.
+        Own,
+        /// The window, whose back buffer is undefined once shown: the frame is kept in a picture and copied to it.
+        Window,
+        /// The window, which keeps its back buffer as it was drawn.
+        KeptWindow,
+    };
+
+    explicit Painter(Output output);
     ~Painter();
 
     TextureCache& Textures() { return _textures; }
-    void Paint(const DrawList& list, Color background);
+    /// False when the frame is as it was, and nothing was drawn.
+    bool Paint(const DrawList& list, Color background);
+    /// Copies the frame to the window's back buffer.
+    void Present();
+    /// Makes the next frame be drawn whole.
+    void Forget() { _changes.Forget(); }
     /// What was last painted, made opaque.
     Bitmap ReadPixels() const;
 
@@ -43,14 +58,12 @@ private:
     };
 
     /// The state of the context as the batches so far have left it, so that only changes are passed on: each is
-    /// checked by the driver again. Unknown at the start of a frame.
-    static constexpr std::array kNoClip{0, 0, -1, -1};
-
+    /// checked by the driver again. Unknown at the start of a pass.
     struct Current {
         uint32_t program = 0;
         /// The blend factor of the source, or zero for none.
         std::optional<uint32_t> blend;
-        /// The scissor box, or kNoClip.
+        /// The scissor box.
         std::optional<std::array<int, 4>> scissor;
     };
 
@@ -58,26 +71,34 @@ private:
         uint32_t framebuffer = 0, texture = 0;
         Vec2i size;
 
-        void Bind(Vec2i wantedSize, uint32_t format);
+        /// True when it was made anew, and holds nothing yet.
+        bool Bind(Vec2i wantedSize, uint32_t format);
         void Free();
     };
 
     static Program Compile(const Shader& shader, Variant variant);
     Program& ProgramFor(const DrawList::Style& style);
     void BindScreen();
+    uint64_t LookOf(const DrawList::Batch& batch) const;
+    /// Draws the list again within one box.
+    void PaintBox(const DrawList& list, Color background, const PixelBox& box);
     void UseProgram(Program& program, const View& view, float maskSide);
     void SetBlend(const DrawList::Style& style);
-    void SetClip(const std::optional<Rect>& clip, const View& view);
-    void DisableClip();
+    /// Limits drawing to the box being drawn and the clip; false when they do not meet.
+    bool SetClip(const std::optional<Rect>& clip, const View& view);
+    void SetScissor(const PixelBox& box);
     void SetProperties(const Program& program, const DrawList::Batch& batch);
     void Draw(const DrawList::Batch& batch, const View& view);
 
-    const bool _offscreen;
-    Vec2i _size;
+    const Output _output;
+    Vec2i _size, _windowSize;
     TextureCache _textures;
     std::shared_ptr<Texture> _white;
     std::map<std::tuple<std::string, Variant>, Program, std::less<>> _programs;
     Target _screen, _mask;
+    ChangedAreas _changes;
+    /// The box being drawn again.
+    PixelBox _box;
     Current _current;
     uint32_t _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
 };

@@ -37,6 +37,7 @@ Bitmap& Texture::EditRows(int first, int count) {
         _rowChanges.erase(_rowChanges.begin());
     }
     _rowChanges.push_back({++_version, first, first + count});
+    _edition.Renew();
     return _pixels;
 }
 
@@ -50,6 +51,7 @@ void Texture::Replace(Bitmap pixels) {
 void Texture::ChangedWhole() {
     _rowsKnownSince = ++_version;
     _rowChanges.clear();
+    _edition.Renew();
 }
 
 std::optional<std::pair<int, int>> Texture::RowsChangedSince(uint32_t version) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Edition.h"
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ public:
     void Replace(Bitmap pixels);
     /// Grows with each change.
     uint32_t Version() const { return _version; }
+    /// Tells this texture in this state from every other, and from itself before any change.
+    uint64_t Look() const { return _edition.Value(); }
     /// The rows that have changed since that version, as the first and the one past the last; none when more than
     /// rows have changed, or when the changes are too many to tell.
     std::optional<std::pair<int, int>> RowsChangedSince(uint32_t version) const;
@@ -71,6 +74,7 @@ private:
     /// The latest changes of rows, oldest first: every change after `_rowsKnownSince` is among them.
     std::vector<RowChange> _rowChanges;
     uint32_t _rowsKnownSince = 0;
+    Edition _edition;
 };
 
 } // namespace Ruridid

@@ -58,6 +58,11 @@ private:
     int64_t _pixels;
 };
 
+float TexelsPerPixel(Vec2 uvPerPixel, Vec2i size) {
+    const Vec2 density = uvPerPixel * Vec2(size);
+    return std::max(density.x, density.y);
+}
+
 Vec2i Rounded(Vec2 size) {
     return glm::max(Vec2i(glm::round(size)), 1);
 }
@@ -216,6 +221,7 @@ void TextureCache::Upload(Entry& entry, Prepared prepared) {
     entry.coverage = std::move(prepared.coverage);
     entry.shrunk = prepared.shrunk;
     entry.mipmapped = prepared.levels.size() > 1;
+    entry.uploaded.Renew();
 }
 
 bool TextureCache::UploadRows(Entry& entry, const Texture& texture) {
@@ -229,6 +235,7 @@ bool TextureCache::UploadRows(Entry& entry, const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, entry.name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, pixels.Width(), rows->second - rows->first, GL_RED,
                         GL_UNSIGNED_BYTE, pixels.Row(rows->first).data());
+        entry.uploaded.Renew();
     }
     return true;
 }
@@ -267,12 +274,25 @@ const Coverage* TextureCache::CoverageOf(const Texture& texture) {
     return entry.coverage ? &*entry.coverage : nullptr;
 }
 
+bool TextureCache::UsesMipmaps(const Entry& entry, const Texture& texture, Vec2 uvPerPixel) {
+    return texture.Filter() == TextureFilter::Smooth && entry.mipmapped &&
+           TexelsPerPixel(uvPerPixel, entry.size) > kMostTexelsWithoutMipmaps;
+}
+
+uint64_t TextureCache::LookOf(const Texture& texture, Vec2 uvPerPixel, bool repeat) const {
+    const auto found = _entries.find(&texture);
+    const bool known = found != _entries.end() && !found->second.texture.expired();
+    const uint64_t uploaded = known ? found->second.uploaded.Value() : 0;
+    const bool mipmaps = known && UsesMipmaps(found->second, texture, uvPerPixel);
+    const bool wraps = repeat || texture.wrap == TextureWrap::Repeat;
+    return texture.Look() * 0x9E3779B97F4A7C15u ^ uploaded << 2 ^ uint64_t(mipmaps) << 1 ^ uint64_t(wraps);
+}
+
 void TextureCache::Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat) {
     Entry& entry = Ready(texture);
     glBindTexture(GL_TEXTURE_2D, entry.name);
 
-    const Vec2 density = uvPerPixel * Vec2(entry.size);
-    const float texels = std::max(density.x, density.y);
+    const float texels = TexelsPerPixel(uvPerPixel, entry.size);
     if (entry.shrunk && !entry.pending.valid() && texels > 0 && texels < kFewestTexels && entry.size.x < _largestSide)
         Decode(entry, texture, Vec2(entry.size) * (1.2f / texels));
     // Shown smaller than it was decoded, it is decoded again with its smaller copies; till then it is drawn without.
@@ -284,7 +304,7 @@ void TextureCache::Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat) {
     }
 
     const int plain = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-    const bool mipmaps = small && entry.mipmapped;
+    const bool mipmaps = UsesMipmaps(entry, texture, uvPerPixel);
     if (const int filter = mipmaps ? GL_LINEAR_MIPMAP_LINEAR : plain; std::exchange(entry.filter, filter) != filter) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);

@@ -37,6 +37,9 @@ public:
     const Coverage* CoverageOf(const Texture& texture);
     /// Binds to the active unit, with the cheapest filter that suits `uvPerPixel`.
     void Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat);
+    /// Tells what Bind would sample now from every other state: another texture, other pixels, another upload, another
+    /// filter or wrap. Changes nothing.
+    uint64_t LookOf(const Texture& texture, Vec2 uvPerPixel, bool repeat) const;
 
 private:
     /// Premultiplied pixels ready for upload.
@@ -59,8 +62,12 @@ private:
         bool alphaOnly = false, shrunk = false, mipmapped = false, wantsMipmaps = false;
         int filter = 0, wrap = 0;
         uint64_t lastDrawnFrame = 0;
+        /// Renewed with each upload.
+        Edition uploaded;
     };
 
+    /// Whether a texture of that entry, so drawn, is drawn with its smaller copies.
+    static bool UsesMipmaps(const Entry& entry, const Texture& texture, Vec2 uvPerPixel);
     static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps);
     Entry& Find(const Texture& texture);
     Entry& Ready(const Texture& texture);

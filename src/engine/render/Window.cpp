@@ -14,6 +14,7 @@
 #include "engine/scene/ObjectLoader.h"
 #include "engine/scene/World.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #if __has_feature(address_sanitizer)
@@ -50,6 +51,8 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        // Through EGL the window can keep its picture from one frame to the next (see KeepPicture).
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("There is no display to open a window on");
     }
@@ -73,8 +76,15 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     if (options.mode == WindowMode::Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const Vec2i size = options.mode == WindowMode::Offscreen ? kSmallestWindow : App::Current().ScreenSize();
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    const auto open = [&] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags);
+    };
+    SDL_Window* window = open();
+    if (!window && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        window = open();
+    }
     if (!window)
         Fail("A window with OpenGL ES 3 cannot be opened");
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
@@ -118,6 +128,29 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
     return context;
+}
+
+/// Asks the window to keep what its back buffer holds when it is shown, so that a frame need only draw what changed
+/// over the last. True if it will.
+bool KeepPicture() {
+    // Loaded already when the context came from EGL; otherwise no EGL surface is current.
+    const std::unique_ptr<void, decltype(&SDL_UnloadObject)> library(SDL_LoadObject("libEGL.so.1"), SDL_UnloadObject);
+    if (!library)
+        return false;
+    const auto find = [&]<typename Function>(Function*, const char* name) {
+        return reinterpret_cast<Function*>(SDL_LoadFunction(library.get(), name));
+    };
+    const auto display = find(static_cast<EGLDisplay (*)()>(nullptr), "eglGetCurrentDisplay");
+    const auto surface = find(static_cast<EGLSurface (*)(EGLint)>(nullptr), "eglGetCurrentSurface");
+    const auto set =
+        find(static_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint)>(nullptr), "eglSurfaceAttrib");
+    const auto query =
+        find(static_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*)>(nullptr), "eglQuerySurface");
+    if (!display || !surface || !set || !query || display() == EGL_NO_DISPLAY || surface(EGL_DRAW) == EGL_NO_SURFACE)
+        return false;
+    EGLint behaviour = 0;
+    return set(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           query(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 /// Decodes pictures as soon as they are loaded, but for those of a file's objects that nothing will show when the tree
@@ -197,7 +230,9 @@ struct Window::Parts {
           video(offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
-          painter(offscreen),
+          painter(offscreen       ? Painter::Output::Own
+                  : KeepPicture() ? Painter::Output::KeptWindow
+                                  : Painter::Output::Window),
           list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
 
     const bool offscreen;
@@ -210,6 +245,8 @@ struct Window::Parts {
     std::unique_ptr<DecodeAhead> decodeAhead;
     /// Set as a scene enters; the old scene's pictures are given back in the next frame.
     bool sceneLeft = false;
+    /// Set when the window's picture must be shown again, though it has not changed.
+    bool unshown = true;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -278,7 +315,13 @@ void Window::PollEvents() {
                 case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    app.SetPaused(false);
+                    _parts->unshown = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: _parts->unshown = true; break;
                 default: break;
             }
         }
@@ -291,7 +334,7 @@ void Window::PollEvents() {
         app.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void Window::Paint() {
+bool Window::Paint() {
     FollowSize();
     _parts->painter.Textures().BeginFrame();
     if (std::exchange(_parts->sceneLeft, false))
@@ -303,15 +346,18 @@ void Window::Paint() {
             _parts->painter.Textures().Prefetch(*texture);
     const Camera* camera = Camera::Main();
     [[maybe_unused]] const DriverMemory driverMemory;
-    _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);
+    return _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);
 }
 
 void Window::Draw() {
-    Paint();
-    if (_parts->offscreen)
-        glFinish();
-    else
+    const bool changed = Paint();
+    if (_parts->offscreen) {
+        if (changed)
+            glFinish();
+    } else if (changed || std::exchange(_parts->unshown, false)) {
+        _parts->painter.Present();
         SDL_GL_SwapWindow(_parts->window.get());
+    }
 }
 
 Bitmap Window::Capture(bool complete) {

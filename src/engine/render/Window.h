@@ -33,7 +33,8 @@ public:
 
     /// Hands what has happened since the last call to the app and its input service.
     void PollEvents();
-    /// Draws the objects as they stand, and returns when the frame is shown.
+    /// Draws the objects as they stand, and returns when the frame is shown. A frame that is as the last one was is
+    /// neither drawn nor shown again.
     void Draw();
     /// Draws the objects as they stand and gives the pixels instead of showing them. Unless `complete` is false, it
     /// first waits for every picture that is being decoded, which a frame of Draw may leave out while it fades in.
@@ -46,7 +47,8 @@ public:
 private:
     struct Parts;
 
-    void Paint();
+    /// False when nothing changed.
+    bool Paint();
     void FollowSize();
     void SceneLoaded();
 

@@ -1,0 +1,248 @@
+#include "engine/render/ChangedAreas.h"
+
+#include "engine/render/Material.h"
+
+#include <cstring>
+
+namespace Ruridid {
+namespace {
+
+/// Quads that cover fewer pixels are not worth looking under.
+constexpr int64_t kSmallestCover = 64 * 64;
+/// The biggest covers of a frame that each piece is looked for under.
+constexpr size_t kMostCovers = 8;
+
+/// From this share of the screen on, one pass over the whole of it costs less than passes over its parts.
+constexpr float kMostOfTheScreen = 0.6f;
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
+    return hash ^ hash >> 29;
+}
+
+uint64_t Bits(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+uint64_t KeyOf(const DrawList::Style& style, uint64_t look) {
+    uint64_t key = Mix(look, reinterpret_cast<uintptr_t>(style.texture));
+    key = Mix(key, reinterpret_cast<uintptr_t>(style.material));
+    if (const Material* material = style.material)
+        key = Mix(Mix(key, material->Look()), uint64_t(material->blend) << 1 | uint64_t(material->repeat));
+    if (style.clip)
+        for (const float side : {style.clip->min.x, style.clip->min.y, style.clip->max.x, style.clip->max.y})
+            key = Mix(key, Bits(side));
+    return Mix(key, uint64_t(style.maskUse) | uint64_t(style.mask) << 8 | uint64_t(style.opaque) << 40 |
+                        uint64_t(style.clip.has_value()) << 41);
+}
+
+/// The pixels that a world point falls in, or nothing when it lies behind the eye.
+std::optional<Vec2> ToPixel(const Mat4& worldToClip, Vec3 point, Vec2 screen) {
+    const Vec4 clip = worldToClip * Vec4(point, 1);
+    if (clip.w <= 1e-6f)
+        return std::nullopt;
+    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+}
+
+/// With a pixel to spare on every side, for rounding.
+PixelBox Around(Vec2 low, Vec2 high) {
+    return {Vec2i(glm::floor(glm::max(low, Vec2(-1e6f)))) - 1, Vec2i(glm::ceil(glm::min(high, Vec2(1e6f)))) + 1};
+}
+
+/// The pixels whose centres an upright quad surely covers; none for a turned one.
+PixelBox Inside(std::span<const DrawList::PackedVertex> corners, const Mat4& worldToClip, Vec2 screen) {
+    std::array<Vec2, 4> pixels;
+    for (size_t i = 0; i < 4; ++i) {
+        const std::optional<Vec2> pixel = ToPixel(worldToClip, corners[i].position, screen);
+        if (!pixel)
+            return {};
+        pixels[i] = *pixel;
+    }
+    const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    const bool upright = (same(pixels[0].y, pixels[1].y) && same(pixels[1].x, pixels[2].x) &&
+                          same(pixels[2].y, pixels[3].y) && same(pixels[3].x, pixels[0].x)) ||
+                         (same(pixels[0].x, pixels[1].x) && same(pixels[1].y, pixels[2].y) &&
+                          same(pixels[2].x, pixels[3].x) && same(pixels[3].y, pixels[0].y));
+    if (!upright)
+        return {};
+    const Vec2 low = glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3]));
+    const Vec2 high = glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]));
+    return {Vec2i(glm::ceil(glm::max(low, Vec2(-1e6f)))), Vec2i(glm::floor(glm::min(high, Vec2(1e6f))))};
+}
+
+} // namespace
+
+PixelBox PixelBox::Joined(const PixelBox& other) const {
+    if (IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return *this;
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+}
+
+PixelBox PixelBox::Overlap(const PixelBox& other) const {
+    return {glm::max(min, other.min), glm::min(max, other.max)};
+}
+
+void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
+    static_assert(sizeof(DrawList::PackedVertex) == 3 * sizeof(uint64_t));
+    _pieces.clear();
+    _batchBoxes.clear();
+    _covers.clear();
+    const std::span vertices = list.Vertices();
+    const std::span indices = list.Indices();
+    const std::span starts = list.Pieces();
+    const std::span batches = list.Batches();
+    const Mat4& worldToClip = list.GetView().WorldToClip();
+    const Vec2 screen(_screen.max);
+    size_t next = 0;
+    for (const DrawList::Batch& batch : batches) {
+        const auto batchIndex = uint32_t(&batch - batches.data());
+        const uint64_t style = KeyOf(batch.style, lookOf ? lookOf(batch) : 0);
+        std::optional<PixelBox> clip;
+        if (const std::optional<Rect>& world = batch.style.clip) {
+            const auto low = ToPixel(worldToClip, {world->min, 0}, screen);
+            const auto high = ToPixel(worldToClip, {world->max, 0}, screen);
+            if (low && high)
+                clip = Around(glm::min(*low, *high), glm::max(*low, *high));
+        }
+        const uint32_t end = batch.firstIndex + batch.indexCount;
+        for (uint32_t from = batch.firstIndex; from < end;) {
+            while (next < starts.size() && starts[next] <= from)
+                ++next;
+            const uint32_t to = next < starts.size() ? std::min(starts[next], end) : end;
+            uint32_t lowest = UINT32_MAX, highest = 0;
+            for (uint32_t i = from; i < to; ++i) {
+                lowest = std::min(lowest, indices[i]);
+                highest = std::max(highest, indices[i]);
+            }
+            uint64_t key = Mix(style, to - from);
+            for (uint32_t i = from; i < to; ++i)
+                key = Mix(key, indices[i] - lowest);
+            Vec2 low(INFINITY), high(-INFINITY);
+            bool behind = false;
+            for (uint32_t v = lowest; v <= highest; ++v) {
+                std::array<uint64_t, 3> words{};
+                std::memcpy(words.data(), &vertices[v], sizeof words);
+                key = Mix(Mix(Mix(key, words[0]), words[1]), words[2]);
+                if (const std::optional<Vec2> pixel = ToPixel(worldToClip, vertices[v].position, screen)) {
+                    low = glm::min(low, *pixel);
+                    high = glm::max(high, *pixel);
+                } else {
+                    behind = true;
+                }
+            }
+            PixelBox box = behind ? _screen : Around(low, high).Overlap(_screen);
+            if (clip)
+                box = box.Overlap(*clip);
+            _pieces.push_back({key, box, batchIndex});
+            from = to;
+        }
+        // An opaque quad is drawn without blending: whatever lies wholly beneath it does not show.
+        if (batch.style.opaque && !batch.style.clip && batch.style.maskUse == DrawList::MaskUse::None)
+            for (uint32_t i = batch.firstIndex; i + 6 <= end; i += 6)
+                if (const PixelBox inside = Inside(vertices.subspan(indices[i], 4), worldToClip, screen);
+                    inside.Area() >= kSmallestCover)
+                    _covers.push_back({inside, batchIndex});
+    }
+
+    // From the top down, each piece is looked for under the biggest covers drawn after it.
+    std::ranges::sort(_covers, std::greater{}, [](const Cover& cover) { return cover.box.Area(); });
+    if (_covers.size() > kMostCovers)
+        _covers.resize(kMostCovers);
+    _batchBoxes.assign(batches.size(), {});
+    std::erase_if(_pieces, [&](const Piece& piece) {
+        const bool writesMask = batches[piece.batch].style.maskUse == DrawList::MaskUse::Write;
+        const bool hidden = !writesMask && std::ranges::any_of(_covers, [&](const Cover& cover) {
+            return cover.batch > piece.batch && cover.box.Overlap(piece.box) == piece.box;
+        });
+        if (!hidden)
+            _batchBoxes[piece.batch] = _batchBoxes[piece.batch].Joined(piece.box);
+        return hidden;
+    });
+}
+
+void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& lookOf) {
+    std::swap(_pieces, _before);
+    _screen = {{0, 0}, Vec2i(list.GetView().ScreenSize())};
+    Measure(list, lookOf);
+    _boxes.clear();
+    const bool known = _known && whole == _whole;
+    _known = true;
+    _whole = whole;
+    if (!known) {
+        Add(_screen);
+        return;
+    }
+    if (std::ranges::equal(_pieces, _before, {}, &Piece::key, &Piece::key))
+        return;
+
+    // What is in both frames must also be in the same order, or what covers what has changed.
+    _kept.clear();
+    _keptBefore.clear();
+    _counts.clear();
+    for (const Piece& piece : _before)
+        ++_counts[piece.key];
+    for (const Piece& piece : _pieces) {
+        if (const auto found = _counts.find(piece.key); found != _counts.end() && found->second > 0) {
+            --found->second;
+            _kept.push_back(piece.key);
+        } else {
+            Add(piece.box);
+        }
+    }
+    _counts.clear();
+    for (const Piece& piece : _pieces)
+        ++_counts[piece.key];
+    for (const Piece& piece : _before) {
+        if (const auto found = _counts.find(piece.key); found != _counts.end() && found->second > 0) {
+            --found->second;
+            _keptBefore.push_back(piece.key);
+        } else {
+            Add(piece.box.Overlap(_screen));
+        }
+    }
+    int64_t area = 0;
+    for (const PixelBox& box : _boxes)
+        area += box.Area();
+    if (_kept != _keptBefore || float(area) > kMostOfTheScreen * float(_screen.Area())) {
+        _boxes.clear();
+        Add(_screen);
+    }
+}
+
+void ChangedAreas::Add(PixelBox box) {
+    if (box.IsEmpty())
+        return;
+    // A box joins another when the two together cost no more pixels than apart.
+    for (size_t i = 0; i < _boxes.size();) {
+        if (const PixelBox both = _boxes[i].Joined(box); both.Area() <= _boxes[i].Area() + box.Area()) {
+            box = both;
+            _boxes.erase(_boxes.begin() + std::ptrdiff_t(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    _boxes.push_back(box);
+    if (_boxes.size() <= kMostBoxes)
+        return;
+    size_t first = 0, second = 1;
+    int64_t least = INT64_MAX;
+    for (size_t i = 0; i < _boxes.size(); ++i)
+        for (size_t j = i + 1; j < _boxes.size(); ++j)
+            if (const int64_t growth = _boxes[i].Joined(_boxes[j]).Area() - _boxes[i].Area() - _boxes[j].Area();
+                growth < least) {
+                least = growth;
+                first = i;
+                second = j;
+            }
+    const PixelBox both = _boxes[first].Joined(_boxes[second]);
+    _boxes.erase(_boxes.begin() + std::ptrdiff_t(second));
+    _boxes.erase(_boxes.begin() + std::ptrdiff_t(first));
+    Add(both);
+}
+
+} // namespace Ruridid

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace Ruridid {
+
+/// A box of screen pixels, counted from the lower left corner; `max` is just outside it.
+struct PixelBox {
+    Vec2i min{0}, max{0};
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    int64_t Area() const { return IsEmpty() ? 0 : int64_t(max.x - min.x) * (max.y - min.y); }
+    PixelBox Joined(const PixelBox& other) const;
+    PixelBox Overlap(const PixelBox& other) const;
+    bool Overlaps(const PixelBox& other) const { return !Overlap(other).IsEmpty(); }
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// Tells where a frame differs from the one before it, so that only those boxes are drawn again over the picture
+/// that the window keeps: each renderer's share of the draw list is compared with its share last time, by its
+/// triangles, colours, texture, material and everything else that it is drawn with. A share that lies wholly under an
+/// opaque picture drawn after it is left out, of the comparison and of the drawing.
+class ChangedAreas {
+public:
+    /// More boxes than this are joined: each costs a pass over the draw list.
+    static constexpr size_t kMostBoxes = 16;
+
+    /// What a batch's textures and material look like beyond its style (TextureCache::LookOf, Material::Look).
+    using LookOf = std::function<uint64_t(const DrawList::Batch&)>;
+
+    /// Compares the list with the one before. `whole` stands for what touches every pixel (the view, the background):
+    /// when it differs from last time, everything has changed.
+    void Compare(const DrawList& list, uint64_t whole, const LookOf& lookOf);
+    /// Makes the next comparison find everything changed, as after the picture is lost.
+    void Forget() { _known = false; }
+
+    /// The boxes to draw again, apart, within the screen; none when nothing changed.
+    const std::vector<PixelBox>& Boxes() const { return _boxes; }
+    /// Where each batch of the list may draw and be seen, clipped to the screen; nowhere for one that is hidden.
+    const std::vector<PixelBox>& BatchBoxes() const { return _batchBoxes; }
+
+private:
+    struct Piece {
+        uint64_t key;
+        PixelBox box;
+        uint32_t batch;
+    };
+
+    /// Pixels that an opaque quad of a batch surely paints.
+    struct Cover {
+        PixelBox box;
+        uint32_t batch;
+    };
+
+    void Measure(const DrawList& list, const LookOf& lookOf);
+    void Add(PixelBox box);
+
+    std::vector<Piece> _pieces, _before;
+    std::vector<PixelBox> _boxes, _batchBoxes;
+    std::vector<Cover> _covers;
+    std::unordered_map<uint64_t, int> _counts;
+    std::vector<uint64_t> _kept, _keptBefore;
+    std::vector<bool> _matched;
+    PixelBox _screen;
+    uint64_t _whole = 0;
+    bool _known = false;
+};
+
+} // namespace Ruridid

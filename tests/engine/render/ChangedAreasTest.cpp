@@ -1,0 +1,231 @@
+#include "engine/render/ChangedAreas.h"
+#include "engine/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Texture.h"
+#include "support/TestApp.h"
+#include "support/TestScreen.h"
+
+#include <optional>
+
+namespace Ruridid {
+namespace {
+
+using testing::IsEmpty;
+
+/// A unit is 36 pixels, and the world's origin is the screen's middle, (320, 180).
+const View kView({0, 0, -10}, Quat(1, 0, 0, 0), {}, {640, 360});
+const PixelBox kScreen{{0, 0}, {640, 360}};
+
+struct Square {
+    Vec2 at;
+    Color color{1, 1, 1, 0.5f};
+    const Texture* texture = nullptr;
+    float side = 1;
+};
+
+/// Each square is a renderer's share, translucent unless given an opaque colour.
+void Fill(DrawList& list, const std::vector<Square>& squares) {
+    list.Reset(kView);
+    for (const Square& square : squares) {
+        list.Begin(Mat4(1), nullptr, square.color);
+        list.SetTexture(square.texture);
+        const Rect rect = Rect::FromCenter(square.at, Vec2(square.side));
+        list.AddQuad({Vertex{{rect.min, 0}, {0, 0}}, Vertex{{rect.max.x, rect.min.y, 0}, {1, 0}},
+                      Vertex{{rect.max, 0}, {1, 1}}, Vertex{{rect.min.x, rect.max.y, 0}, {0, 1}}});
+    }
+}
+
+bool Covers(const std::vector<PixelBox>& boxes, const PixelBox& box) {
+    return std::ranges::any_of(boxes, [&](const PixelBox& each) { return each.Overlap(box) == box; });
+}
+
+bool Meets(const std::vector<PixelBox>& boxes, const PixelBox& box) {
+    return std::ranges::any_of(boxes, [&](const PixelBox& each) { return each.Overlaps(box); });
+}
+
+/// The pixels of the unit square about a point.
+PixelBox PixelsOf(Vec2 at) {
+    const Vec2i middle = Vec2i(320, 180) + Vec2i(at * 36.f);
+    return {middle - 18 + 2, middle + 18 - 2};
+}
+
+TEST(ChangedAreasTest, FindsWhatMovedAppearedOrWentAndLeavesTheRest) {
+    const Color kOpaque{1, 1, 1, 1};
+    const auto texture = std::make_shared<Texture>(Bitmap(1, 1));
+    struct Case {
+        const char* name;
+        std::vector<Square> before, after;
+        /// The places that must be drawn again, and those that must not.
+        std::vector<Vec2> changed, kept;
+        bool whole = false;
+    };
+    const Case cases[] = {
+        {"nothing changed", {{{-4, 0}}, {{4, 0}}}, {{{-4, 0}}, {{4, 0}}}, {}, {{-4, 0}, {4, 0}}},
+        {"one moved", {{{-4, 0}}, {{4, 0}}}, {{{-4, 0}}, {{5, 2}}}, {{4, 0}, {5, 2}}, {{-4, 0}}},
+        {"one appeared", {{{-4, 0}}}, {{{-4, 0}}, {{4, 0}}}, {{4, 0}}, {{-4, 0}}},
+        {"one went", {{{-4, 0}}, {{4, 0}}}, {{{4, 0}}}, {{-4, 0}}, {{4, 0}}},
+        {"a colour changed", {{{-4, 0}}, {{4, 0}}}, {{{-4, 0}, {1, 0, 0, 0.5f}}, {{4, 0}}}, {{-4, 0}}, {{4, 0}}},
+        {"a texture changed",
+         {{{-4, 0}}, {{4, 0}}},
+         {{{-4, 0}, {1, 1, 1, 0.5f}, texture.get()}, {{4, 0}}},
+         {{-4, 0}},
+         {{4, 0}}},
+        {"two swapped places in the order",
+         {{{0, 0}}, {{0.5f, 0}, {1, 0, 0, 0.5f}}},
+         {{{0.5f, 0}, {1, 0, 0, 0.5f}}, {{0, 0}}},
+         {},
+         {},
+         true},
+        {"one moved under an opaque square",
+         {{{-4, 0}}, {{0, 0}}, {{0, 0.1f}, kOpaque, {}, 3}},
+         {{{-4, 0}}, {{0, -0.1f}}, {{0, 0.1f}, kOpaque, {}, 3}},
+         {},
+         {{-4, 0}, {0, 0}}},
+        {"one moved over an opaque square",
+         {{{0, 0.1f}, kOpaque, {}, 3}, {{0, 0}}},
+         {{{0, 0.1f}, kOpaque, {}, 3}, {{0, -0.1f}}},
+         {{0, 0}},
+         {}},
+        {"one was uncovered",
+         {{{0, 0}}, {{0, 0.1f}, kOpaque, {}, 3}},
+         {{{0, 0}}, {{5, 0}, kOpaque, {}, 3}},
+         {{0, 0}, {5, 0}},
+         {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        DrawList list(kView);
+        ChangedAreas changes;
+        Fill(list, test.before);
+        changes.Compare(list, 1, {});
+        EXPECT_EQ(changes.Boxes(), std::vector{kScreen}) << "the first frame is drawn whole";
+        Fill(list, test.after);
+        changes.Compare(list, 1, {});
+        if (test.whole)
+            EXPECT_EQ(changes.Boxes(), std::vector{kScreen});
+        for (const Vec2& place : test.changed)
+            EXPECT_TRUE(Covers(changes.Boxes(), PixelsOf(place))) << place.x << ", " << place.y;
+        for (const Vec2& place : test.kept)
+            EXPECT_FALSE(Meets(changes.Boxes(), PixelsOf(place))) << place.x << ", " << place.y;
+        EXPECT_LE(changes.Boxes().size(), ChangedAreas::kMostBoxes);
+    }
+}
+
+TEST(ChangedAreasTest, TheViewTheLooksOfTexturesAndForgettingChangeEverything) {
+    DrawList list(kView);
+    ChangedAreas changes;
+    Fill(list, {{{-4, 0}}, {{4, 0}}});
+    changes.Compare(list, 1, {});
+    changes.Compare(list, 1, {});
+    EXPECT_THAT(changes.Boxes(), IsEmpty());
+    changes.Compare(list, 2, {});
+    EXPECT_EQ(changes.Boxes(), std::vector{kScreen}) << "another view or background";
+
+    changes.Forget();
+    changes.Compare(list, 2, {});
+    EXPECT_EQ(changes.Boxes(), std::vector{kScreen});
+
+    // The look of what a batch samples, as the texture cache tells it.
+    const auto look = [](uint64_t value) { return [value](const DrawList::Batch&) { return value; }; };
+    changes.Compare(list, 2, look(7));
+    EXPECT_FALSE(changes.Boxes().empty());
+    changes.Compare(list, 2, look(7));
+    EXPECT_THAT(changes.Boxes(), IsEmpty());
+}
+
+TEST(ChangedAreasTest, ManyChangesAreJoinedIntoFewBoxesOrTheWholeScreen) {
+    for (const float side : {1.f, 2.f}) {
+        SCOPED_TRACE(side);
+        DrawList list(kView);
+        ChangedAreas changes;
+        std::vector<Square> squares;
+        for (int i = 0; i < 40; ++i)
+            squares.push_back({{float(i % 8) * 2 - 7, float(i / 8) * 2 - 4}, {1, 1, 1, 0.5f}, nullptr, side});
+        Fill(list, squares);
+        changes.Compare(list, 1, {});
+        std::vector<Square> moved = squares;
+        for (Square& square : moved)
+            square.at.y += 0.05f;
+        Fill(list, moved);
+        changes.Compare(list, 1, {});
+        EXPECT_LE(changes.Boxes().size(), ChangedAreas::kMostBoxes);
+        if (side == 2)
+            EXPECT_EQ(changes.Boxes(), std::vector{kScreen}) << "most of the screen changed";
+        for (size_t i = 0; i < squares.size(); ++i) {
+            EXPECT_TRUE(Covers(changes.Boxes(), PixelsOf(squares[i].at))) << i;
+            EXPECT_TRUE(Covers(changes.Boxes(), PixelsOf(moved[i].at))) << i;
+        }
+    }
+}
+
+/// Whatever a frame changes, what it leaves on the screen is what drawing it whole would give.
+TEST(ChangedAreasTest, AFrameDrawnInPartsLooksAsIfDrawnWhole) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    const auto filled = [](int side, Color32 color) {
+        Bitmap pixels(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                pixels.Set(x, y, color);
+        return pixels;
+    };
+    ProvidePicture("square", filled(4, {255, 255, 255, 255}), {{"size", "144,144"}});
+    // Solid where it is, so that it is drawn without blending, and covers what lies beneath.
+    ProvidePicture("wall", filled(400, {0, 160, 0, 255}), {{"size", "400,400"}});
+    std::optional<TestScreen> screen(std::in_place);
+    app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Sky: {Backdrop: {colors: ['#36c', '#fff']}}
+  Cloud: {at: [-5, 2], Sprite: {image: square, color: ['#fff', 0.6]}}
+  Under: {at: [3, 0], Sprite: {image: square, color: '#f80'}}
+  Wall: {at: [3, 0], Sprite: {image: wall, size: [6, 6]}}
+  Ball: {at: [0, -2], Sprite: {image: square, color: ['#f0f', 0.7], size: [1.5, 1.5]}}
+  Tinted: {at: [-3, -2], Sprite: {image: square, material: {_Color: '#ff0'}}}
+  Cake:
+    at: [-6, -2]
+    SortingGroup: {}
+    Sprite: {image: square, size: [3, 2], color: '#0ff', masking: outside}
+    children: {Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}}
+  Veil: {Sprite: {image: square, size: [30, 20], color: ['#000', 0.2], layer: overlay}})");
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the cloud drifts", [&] { app.Object("Cloud").SetPosition({-4.9f, 2.05f, 0}); }},
+        {"what is under the wall moves", [&] { app.Object("Under").SetPosition({3.3f, 0.2f, 0}); }},
+        {"the wall moves off it", [&] { app.Object("Wall").SetPosition({6, 0, 0}); }},
+        {"the ball fades and turns",
+         [&] {
+             app.Get<Sprite>("Ball").color.a = 0.3f;
+             app.Object("Ball").SetLocalRotation(glm::angleAxis(0.3f, Vec3(0, 0, 1)));
+         }},
+        {"a material's colour changes", [&] { app.Get<Sprite>("Tinted").OwnMaterial().SetColor("_Color", {0, 1, 1}); }},
+        {"the bite moves", [&] { app.Object("Bite").SetPosition({-5.6f, -1.8f, 0}); }},
+        {"the ball goes under the cloud",
+         [&] {
+             app.Object("Ball").SetPosition({-5, 2, 0});
+             app.Get<Sprite>("Ball").order = -1;
+         }},
+        {"the cloud is switched off", [&] { app.Object("Cloud").SetActive(false); }},
+        {"the veil thickens", [&] { app.Get<Sprite>("Veil").color.a = 0.5f; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        app.Step();
+        const Bitmap inParts = screen->Draw();
+        screen.reset();
+        screen.emplace();
+        const Bitmap whole = screen->Draw();
+        ASSERT_EQ(inParts.Size(), whole.Size());
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y)
+            for (int x = 0; x < whole.Width(); ++x)
+                differing += inParts.Get(x, y) != whole.Get(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+} // namespace
+} // namespace Ruridid
