@@ -10,7 +10,7 @@ namespace {
 /// Quads that cover fewer pixels are not worth looking under.
 constexpr int64_t kSmallestCover = 64 * 64;
 /// The biggest covers of a frame that each piece is looked for under.
-constexpr size_t kMostCovers = 8;
+constexpr size_t kMostCovers = 16;
 
 /// From this share of the screen on, one pass over the whole of it costs less than passes over its parts.
 constexpr float kMostOfTheScreen = 0.6f;
@@ -162,6 +162,13 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
             _batchBoxes[piece.batch] = _batchBoxes[piece.batch].Joined(piece.box);
         return hidden;
     });
+}
+
+bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within) const {
+    const PixelBox seen = _batchBoxes[batch].Overlap(within);
+    return seen.IsEmpty() || std::ranges::any_of(_covers, [&](const Cover& cover) {
+               return cover.batch > batch && cover.box.Overlap(seen) == seen;
+           });
 }
 
 void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& lookOf) {

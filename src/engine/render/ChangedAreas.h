@@ -42,6 +42,8 @@ public:
     const std::vector<PixelBox>& Boxes() const { return _boxes; }
     /// Where each batch of the list may draw and be seen, clipped to the screen; nowhere for one that is hidden.
     const std::vector<PixelBox>& BatchBoxes() const { return _batchBoxes; }
+    /// True when nothing that a batch draws within the box shows, since an opaque picture drawn after it covers that.
+    bool IsHidden(size_t batch, const PixelBox& within) const;
 
 private:
     struct Piece {

@@ -338,7 +338,7 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
             glBindTexture(GL_TEXTURE_2D, writes ? 0 : _mask.texture);
             glActiveTexture(GL_TEXTURE0);
         }
-        if (_changes.BatchBoxes()[i].Overlaps(box))
+        if (writes ? _changes.BatchBoxes()[i].Overlaps(box) : !_changes.IsHidden(i, box))
             Draw(batch, list.GetView());
     }
     BindScreen();

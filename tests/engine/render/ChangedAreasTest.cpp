@@ -160,6 +160,18 @@ TEST(ChangedAreasTest, ManyChangesAreJoinedIntoFewBoxesOrTheWholeScreen) {
     }
 }
 
+TEST(ChangedAreasTest, ABatchIsLeftOutWhereAnOpaqueSquareDrawnAfterItCoversIt) {
+    DrawList list(kView);
+    ChangedAreas changes;
+    Fill(list, {{{0, 0}, {1, 0, 0, 0.5f}, nullptr, 4}, {{0, 0}, {1, 1, 1, 1}, nullptr, 3}});
+    changes.Compare(list, 1, {});
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_TRUE(changes.IsHidden(0, PixelsOf({0, 0})));
+    EXPECT_FALSE(changes.IsHidden(0, kScreen)) << "its edge shows round the square";
+    EXPECT_FALSE(changes.IsHidden(1, PixelsOf({0, 0})));
+    EXPECT_TRUE(changes.IsHidden(1, PixelsOf({6, 0}))) << "it draws nothing there";
+}
+
 /// Whatever a frame changes, what it leaves on the screen is what drawing it whole would give.
 TEST(ChangedAreasTest, AFrameDrawnInPartsLooksAsIfDrawnWhole) {
     TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
