@@ -8,24 +8,11 @@
 #include "shell/scenes/Scenario.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
+#include "support/StubMap.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
 
 namespace Ruridid {
-
-/// Stands in for the map, and keeps what it was opened with.
-class StubMap : public Component, public IScenarioRunner<RunGameMapArgs> {
-public:
-    Promise<> LoadAsync(RunGameMapArgs mapArgs) override {
-        args = std::move(mapArgs);
-        return {};
-    }
-    void RunScenario() override {}
-
-    RunGameMapArgs args;
-
-    BOOST_DESCRIBE_CLASS(StubMap, (Component), (), (), ())
-};
 
 /// A game that ends when the test says so.
 class StubGame : public MinigameScenario {

@@ -7,33 +7,21 @@
 #include "engine/scene/Container.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
+#include "support/StubMap.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
 
 namespace Ruridid::Story {
 namespace {
 
-/// Remembers where the story sent the child back to.
-class MapStub : public Component, public IScenarioRunner<RunGameMapArgs> {
-public:
-    Promise<> LoadAsync(RunGameMapArgs mapArgs) override {
-        args = std::move(mapArgs);
-        return {};
-    }
-    void RunScenario() override {}
-    RunGameMapArgs args;
-
-    BOOST_DESCRIBE_CLASS(MapStub, (Component), (), (), ())
-};
-
 class StoryBookTest : public testing::Test {
 protected:
     StoryBookTest()
         : app([](Registry& registry) {
               RegisterFeatures(registry);
-              registry.Add<MapStub>();
+              registry.Add<StubMap>();
           }) {
-        Assets::Current().Provide("scenes/game-map.yaml", "MapStub: {}");
+        Assets::Current().Provide("scenes/game-map.yaml", "StubMap: {}");
         Launch("empty");
         WaitForSwitch();
     }
@@ -64,7 +52,7 @@ TEST_F(StoryBookTest, APlaceholderOpenedWithoutARewardSaysSoAndStillLeaves) {
         Tap(app.Object("Done"));
         WaitForSwitch();
         ASSERT_TRUE(app.RunUntil([] { return World::Current().SceneName() == "game-map"; }));
-        EXPECT_EQ(app.Get<MapStub>("/").args.GetNavigationPath(), test.path);
+        EXPECT_EQ(app.Get<StubMap>("/").args.GetNavigationPath(), test.path);
         EXPECT_TRUE(std::ranges::any_of(app.log, [](const std::string& line) {
             return line.find("nothing is marked as read") != std::string::npos;
         }));
