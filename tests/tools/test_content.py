@@ -189,3 +189,48 @@ class GlowTest(ContentTest):
         self.assertEqual(len(errors), 1)
         self.assertIn("scenes/pond.yaml:3", errors[0])
         self.assertIn('"pond/heap"', errors[0])
+
+
+
+class SpellingTest(ContentTest):
+    def spell(self, files):
+        for name, text in files.items():
+            self.path(name).write_text(text, encoding="utf-8")
+        return build.update(self.source, self.out, self.cache, steps=["spelling"])
+
+    def test_only_words_that_the_dictionary_lacks_fail_each_at_its_first_place(self):
+        errors = self.spell({
+            "voice/a.txt": "# Карова, in a comment\n"
+                           "task: Найд+и б+укву {б}! Он+а звуч+ит так: <бь>. [0.5] [big] Где ж+ираф и ж+ыраф?\n"
+                           "say: Полож+ы в сумк+у мол+око\u0301 и +эм, и б+э.\n"
+                           "  Вот кар+ова.\n"
+                           "tale: Ж+или-б+ыли кар+ова и мал+око.\n",
+            "tables/words.csv": "Word,Syllables,Picture,Category\nкорова,ко-рО-ва,noto:cow,animals\n",
+            "tables/syllables.csv": "Letter,Difficulty,Syllables\nм,0,ма мо\n",
+            "templates/dialog.yaml": 'Title: {Text: {_text: "Сохранить игру? Мо-мо! МА"}}\n'
+                                     "Button: {Text: {_text: Отмнеа}}\n",
+            "art/a.svg": "<svg><text>Вот кот и собака.</text></svg>",
+        })
+        places = [(error.split(": ")[0], error.split('"')[1], "(and 1 more)" in error) for error in errors]
+        self.assertEqual(places, [
+            (f"{self.source}/templates/dialog.yaml:2", "Отмнеа", False),
+            (f"{self.source}/voice/a.txt:4", "карова", True),
+            (f"{self.source}/voice/a.txt:5", "малоко", False),
+        ])
+
+    def test_the_accepted_list_names_each_word_once_with_its_reason_and_only_while_it_is_needed(self):
+        text = {"voice/a.txt": "a: Ж+учка за Ж+учкой.\n", "tables/t.csv": "Title\nПопкорн\n"}
+        accepted = "Жучкой: the dog's name\nпопкорн: newer dictionaries have it\n"
+        self.assertEqual(self.spell({**text, "sources/accepted-words.txt": accepted}), [])
+        unaccepted = self.spell({"sources/accepted-words.txt": ""})
+        self.assertEqual([error.split('"')[1] for error in unaccepted], ["Попкорн", "Жучкой"])
+        wrong = "ромы:\nжучкой: again\nЖучка: a name\nзюзя: a name\nJohn: a name\n"
+        errors = self.spell({"sources/accepted-words.txt": accepted + wrong})
+        listed = f"{self.source}/sources/accepted-words.txt"
+        self.assertEqual(sorted(errors), sorted([
+            f'{listed}:3: say why "ромы" is accepted',
+            f'{listed}:4: "жучкой" is already accepted at {listed}:1',
+            f'{listed}:5: "жучка" is in the dictionary: take it off the list',
+            f'{listed}:6: "зюзя" is no longer used: take it off the list',
+            f'{listed}:7: "John" is not a Russian word',
+        ]))
