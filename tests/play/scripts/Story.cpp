@@ -49,11 +49,20 @@ void PlayPlaceholder(Player& player) {
     // The monkey may have left by the home button instead.
     player.Expect(player.IsMonkey() || StatusOf(player, first) == Status::Completed, "the chapter to be read");
 
-    OpenChapterFromBook(player, "snow-queen", 0);
+    // From the book: choosing its second chapter unpacks every chapter of it that is earned, and only those.
+    GrantStars(player, PriceOf(player, "snow-queen-3"));
+    player.Expect(StatusOf(player, "snow-queen-2") < Status::Unpacked, "the second chapter to be still wrapped");
+    OpenChapterFromBook(player, "snow-queen", 1);
+    for (const char* chapter : {"snow-queen-2", "snow-queen-3"})
+        player.Expect(StatusOf(player, chapter) >= Status::Unpacked, Format("{0} to be unpacked by the book", chapter));
+    player.Expect(StatusOf(player, "snow-queen-4") < Status::Unpacked, "the unearned chapter to stay as it was");
     player.Wait(1);
     player.Tap("Done");
     SettleOnMap(player);
-    player.Expect(MenuPath(player).starts_with("Rewards/Stories"), "a story opened from its book to come back to it");
+    player.Shot("back-to-book");
+    player.Expect(MenuPath(player) == "Rewards/Stories", "a story opened from its book to come back to its shelf");
+    player.Expect(StatusOf(player, "snow-queen-2") == Status::Completed, "the chosen chapter to be read");
+    player.Expect(StatusOf(player, "snow-queen-3") == Status::Unpacked, "the next one to wait unread");
 }
 
 void PlaySample(Player& player) {
