@@ -26,6 +26,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
+#include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/objects/StoryAnimator.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryHero.h"
@@ -64,6 +65,9 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::MosquitoGame;
     registry.Add<StoryMosquitoGameGroupBounds, StoryMosquitoGameMosquitoMovement, StoryMosquitoGameMosquito,
                  StoryMosquitoGameMosquitoGroup, StoryMosquitoGameGameplay>();
+    using namespace Story::MiniGames::ShardsGame;
+    registry.Add<DragShardView, ShardGroupController, StoryShardGameMirror, StoryShardGameGameplay,
+                 StoryShardGameFinishEffect>();
     Story::Sample::RegisterStorySample(registry);
 }
 

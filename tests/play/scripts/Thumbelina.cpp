@@ -40,9 +40,18 @@ void PlayMosquito(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+void PlayShards(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-shards");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
 } // namespace
 
 const Listed kThumbelina1("thumbelina-1", PlayThumbelina1);
 const Listed kMosquito("story-mosquito", PlayMosquito);
+const Listed kShards("story-shards", PlayShards);
 
 } // namespace Ruridid::Play

@@ -11,6 +11,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
+#include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
 
@@ -60,6 +61,28 @@ void MoveMosquitoes(Player& player, StoryMiniGameBranch&) {
     if (player.Slips(0.2f))
         player.TapAt(Player::ScreenPoint(flying.front()->Object().Position() + Vec3(2.5f, 2.5f, 0)));
     player.TryTap(flying[size_t(player.Dice().Range(0, int(flying.size())))]->Object());
+}
+
+/// Drags a loose shard onto its place; the clumsy now and then onto another shard's place, which sends it back.
+void MoveShards(Player& player, StoryMiniGameBranch& game) {
+    using Story::MiniGames::ShardsGame::DragShardView;
+    using Story::MiniGames::ShardsGame::StoryShardGameGameplay;
+    const auto& controller = dynamic_cast<StoryShardGameGameplay&>(game.Gameplay()).Controller();
+    std::vector<DragShardView*> loose;
+    for (const Ref<DragShardView>& shard : controller.Shards())
+        if (shard->IsDraggable() && player.CanTap(shard->Object()))
+            loose.push_back(shard.Get());
+    if (loose.empty())
+        return player.Step();
+    DragShardView& shard = *loose[size_t(player.Dice().Range(0, int(loose.size())))];
+    const SceneObject* place = &shard.CorrectReceiver().CorrectReceiver()->Object();
+    if (player.Slips(0.25f)) {
+        const auto& shards = controller.Shards();
+        const DragShardView& other = *shards[size_t(player.Dice().Range(0, int(shards.size())))];
+        place = &other.CorrectReceiver().CorrectReceiver()->Object();
+    }
+    player.Drag(shard.Object(), *place);
+    player.Wait(player.IsClumsy() ? 0.1f : 0.4f);
 }
 
 } // namespace
@@ -211,7 +234,8 @@ void OpenChapterFromBook(Player& player, std::string_view bookId, int chapter) {
 }
 
 const StoryGameMoves& AllStoryGameMoves() {
-    static const StoryGameMoves moves{{"StoryMosquitoGameGameplay", MoveMosquitoes}};
+    static const StoryGameMoves moves{{"StoryMosquitoGameGameplay", MoveMosquitoes},
+                                      {"StoryShardGameGameplay", MoveShards}};
     return moves;
 }
 
