@@ -27,10 +27,11 @@ public:
 /// The shards game as a chapter has it, and a finger that drags in world units.
 class ShardsTest : public testing::Test {
 protected:
-    ShardsTest() : app([](Registry& registry) {
-        RegisterFeatures(registry);
-        registry.Add<ActionBranch>();
-    }) {}
+    ShardsTest()
+        : app([](Registry& registry) {
+              RegisterFeatures(registry);
+              registry.Add<ActionBranch>();
+          }) {}
 
     void Load(std::string_view game = "") {
         app.Load(Format(R"(
@@ -38,38 +39,45 @@ children:
   Camera: {{at: [0, 0, -10], tag: MainCamera, Camera: {{}}, PhysicsRaycaster: {{}}}}
   Audio: {{use: templates/audio-service}}
   Action: {{ActionBranch: {{}}}}
-  Game: {{use: templates/story/shards, {0}}}
+  Hero: {{StoryHero: {{}}}}
+  Game: {{use: templates/story/shards, {0} children: {{Comments: {{StoryMiniGameCommentProvider: {{_speaker: /Hero}}}}}}}}
 )",
                         game));
         app.Step(2);
+        shards.clear();
+        for (int number = 1; number <= 5; ++number)
+            shards.emplace_back(app.Get<DragShardView>(Format("Game/Board/Starts/S{0}/Shard", number)));
     }
 
     StoryMiniGameBranch& Branch() { return app.Get<StoryMiniGameBranch>("Game"); }
     StoryShardGameGameplay& Gameplay() { return app.Get<StoryShardGameGameplay>("Game"); }
-    DragShardView& Shard(int number) { return app.Get<DragShardView>(Format("Game/Board/Starts/S{0}/Shard", number)); }
+    DragShardView& Shard(int number) { return *shards[size_t(number - 1)]; }
     SceneObject& Place(int number) { return app.Object(Format("Game/Board/Mirror/Places/P{0}", number)); }
 
     static Vec2 Screen(Vec3 world) { return View::Current().WorldToScreen(world); }
 
-    /// Takes the shard by its middle and lets go of it over the place, after a moment there.
-    void Drag(DragShardView& shard, const SceneObject& place, int frames = 10) {
+    /// Takes the shard by its middle and lets go of it over the place, after a moment there. The first little move
+    /// starts the drag, so the shard ends that much short.
+    void Drag(DragShardView& shard, const SceneObject& place) {
         const Vec3 from = shard.Object().Position(), to = place.Position();
         Input::Current().PointerDown(0, Screen(from));
+        Input::Current().PointerMove(0, Screen(from + Normalized(to - from) * 0.2f));
+        app.Step();
         for (int step = 1; step <= 8; ++step) {
             Input::Current().PointerMove(0, Screen(Lerp(from, to, float(step) / 8)));
             app.Step();
         }
-        app.Step(frames);
+        app.Step(10);
         Input::Current().PointerUp(0, Screen(to));
         app.Step();
     }
 
     bool IsPlaced(int number) {
-        return Shard(number).Object().Parent() == &Place(number) &&
-               Shard(number).Renderer().masking == Masking::Inside;
+        return Shard(number).Object().Parent() == &Place(number) && Shard(number).Renderer().masking == Masking::Inside;
     }
 
     TestApp app;
+    std::vector<Ref<DragShardView>> shards;
 };
 
 TEST_F(ShardsTest, AWrongPlaceSendsTheShardBackAndItsOwnPlaceTakesItIntoTheMirror) {
@@ -105,33 +113,35 @@ TEST_F(ShardsTest, AWrongPlaceSendsTheShardBackAndItsOwnPlaceTakesItIntoTheMirro
         Drag(Shard(number), Place(number));
         app.Run(1);
     }
-    Await(app, played);
     EXPECT_EQ(Branch().Score(), 5);
     for (int number = 1; number <= 5; ++number)
         EXPECT_TRUE(IsPlaced(number)) << number;
-    EXPECT_TRUE(app.RunUntil([&] { return app.Object("Game/Board/Troll/Figure").IsActive(); }, 5)) << "the troll peeps out";
-    EXPECT_TRUE(app.RunUntil([&] { return app.Object("Game/Blind/Flash").IsActive(); }, 10)) << "then the light";
+    EXPECT_TRUE(app.RunUntil([&] { return app.Object("Game/Board/Troll/Figure").IsActive(); }, 5)) << "the troll";
+    EXPECT_EQ(app.Get<Sprite>("Game/Board/Mirror/Whole").color.a, 1) << "peeps out once the mirror is whole";
+    EXPECT_TRUE(app.RunUntil([&] { return app.Object("Game/Blind/Flash").IsActive(); }, 5)) << "then the light";
+    EXPECT_FALSE(app.Object("Game/Board/Troll/Figure").IsActive()) << "after he has gone";
+    Await(app, played);
 }
 
 TEST_F(ShardsTest, AShardPutOnItsPlaceWhileAnotherIsBeingPlacedCountsAtTheNextStep) {
     Load();
     const Promise<> played = Branch().Play();
     ASSERT_TRUE(app.RunUntil([&] { return Shard(1).IsDraggable(); }));
-    Drag(Shard(1), Place(1), 0);
-    Drag(Shard(2), Place(2), 0);
+    Drag(Shard(1), Place(1));
+    Drag(Shard(2), Place(2));
     EXPECT_TRUE(IsPlaced(1));
     EXPECT_FALSE(Shard(2).IsDraggable()) << "it waits on its place";
     app.Run(2);
     EXPECT_TRUE(IsPlaced(2));
     EXPECT_EQ(Branch().Score(), 2);
     for (int number = 3; number <= 5; ++number)
-        Drag(Shard(number), Place(number), 0);
+        Drag(Shard(number), Place(number));
     Await(app, played);
     EXPECT_EQ(Branch().Score(), 5);
 }
 
 TEST_F(ShardsTest, WithoutATrollTheFinishEndsWithTheMirrorAndAnActionPlaysAsDraggingBegins) {
-    Load("troll: ~, action: Action");
+    Load("troll: ~, action: /Action,");
     auto& gameplay = Gameplay();
     EXPECT_EQ(gameplay.Initialize(), 5);
     const Promise<> started = gameplay.StartGame();

@@ -40,8 +40,8 @@ private:
     Ref<DragDropLerpPosition> _lerpPosition;
 
     BOOST_DESCRIBE_CLASS(DragShardView, (Component), (), (),
-                         (_collision, _renderer, _animator, _placeSound, _dragDrop, _positionOnCancel,
-                          _correctReceiver, _receivers, _lerpPosition))
+                         (_collision, _renderer, _animator, _placeSound, _dragDrop, _positionOnCancel, _correctReceiver,
+                          _receivers, _lerpPosition))
 };
 
 /// A shard and its place on the mirror.
