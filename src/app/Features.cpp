@@ -36,6 +36,7 @@
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
+#include "story/tales/redhead/RedHeadStory.h"
 #include "story/tales/thumbelina/Thumbelina.h"
 
 namespace Ruridid {
@@ -72,6 +73,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterChestLetters(registry);
     RegisterAddingSyllables(registry);
     RegisterThumbelina(registry);
+    RegisterRedHeadStory(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);

@@ -120,7 +120,8 @@ bool IsChapterPlaying(const Player& player) {
     return ShownChapter(player) >= 0;
 }
 
-int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function<bool()>& stopWhen) {
+int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function<bool()>& stopWhen,
+                const std::vector<std::string>& prefer) {
     player.WaitUntil("a chapter to be shown", [&] { return IsChapterPlaying(player) || !IsStoryScene(player); });
     const int chapter = ShownChapter(player);
     if (chapter < 0)
@@ -176,7 +177,14 @@ int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function
         } else if (armed.size() > 1 && !std::exchange(shotChoice, true)) {
             player.Shot("choice");
         }
-        player.TryTap(armed[size_t(player.Dice().Range(0, int(armed.size())))]->Object());
+        StoryClickableHighlightingObject* chosen = armed[size_t(player.Dice().Range(0, int(armed.size())))];
+        for (const std::string& name : prefer)
+            if (const auto found = std::ranges::find(armed, name, [](auto* each) { return each->Object().Name(); });
+                found != armed.end()) {
+                chosen = *found;
+                break;
+            }
+        player.TryTap(chosen->Object());
         player.Step();
     }
     return chapter;
