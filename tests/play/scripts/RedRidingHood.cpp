@@ -42,6 +42,9 @@ void PlayRedRidingHood1(Player& player) {
         player.WaitUntil("the yard again", [&] { return ShownChapter(player) == 0; });
         player.Expect(!IsDark(player) && !IsMenuOpen(player), "the yard to start again with its close view shut");
         player.Monkey(10, [&] { return !player.IsIn("red-riding-hood"); });
+        // A leave dialog that the monkey opened and left open waits for an answer: play on.
+        if (player.IsIn("red-riding-hood") && player.CanTap(player.Object("LeaveDialog/Cancel")))
+            player.Tap("LeaveDialog/Cancel");
     }
     if (player.IsClumsy() && !player.IsMonkey()) {
         PageMidway(player, true);

@@ -1,0 +1,174 @@
+#include "app/Features.h"
+#include "app/Launch.h"
+#include "core/animation/BoolAnimator.h"
+#include "data/user/UserProfile.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/DrawScope.h"
+#include "engine/render/View.h"
+#include "engine/ui/Button.h"
+#include "shell/scenes/ScenesLoader.h"
+#include "shell/scenes/ScenesSwitcher.h"
+#include "story/engine/core/StoryBook.h"
+#include "story/engine/objects/StoryHero.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "story/tales/redhead/scenario1/RedHeadStoryScenario1.h"
+#include "support/TestApp.h"
+#include "support/Touch.h"
+
+namespace Ruridid::Story {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// The whole app, in Red Riding Hood's book, heard line by line.
+class RedRidingHoodTest : public testing::Test, public Tracked {
+protected:
+    RedRidingHoodTest() : app(RegisterFeatures) {
+        Assets::Current().Provide("scenes/game-map.yaml", "{}");
+        Launch("empty");
+        WaitForSwitch();
+        World::Current().SceneRoot().GetContainer().Resolve<UserProfileConfig>().UpdateUserProfile(UserGender::Male,
+                                                                                                   {5, 6});
+        AudioMixer::Current().started += Bind(this, [this](const PlayingSound& sound) {
+            if (sound.group == AudioGroup::Voice)
+                spoken.push_back(std::filesystem::path(sound.address).stem());
+        });
+    }
+
+    void WaitForSwitch() {
+        app.Step();
+        ASSERT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
+    }
+
+    /// The yard, alone or with the chapter after it.
+    void OpenBook(std::vector<std::string> chapters = {"red-riding-hood-1"}) {
+        World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+            "red-riding-hood", RunStoryArgs(std::move(chapters), 0, ""));
+        WaitForSwitch();
+    }
+
+    static std::vector<StoryClickableHighlightingObject*> Armed() {
+        std::vector<StoryClickableHighlightingObject*> armed;
+        for (auto* object : World::Current().SceneRoot().FindAllInChildren<StoryClickableHighlightingObject>())
+            if (object->IsWaiting())
+                armed.push_back(object);
+        return armed;
+    }
+
+    /// Plays the yard, tapping the objects named in `taps` one after the other as each choice comes, until the
+    /// chapter is over or, with `until`, until that holds.
+    void PlayYard(std::vector<std::string> taps, const std::function<bool()>& until = {}) {
+        bool begun = false;
+        for (int frames = 0; World::Current().SceneName() == "red-riding-hood"; ++frames) {
+            ASSERT_LT(frames, 60 * 600) << "the chapter to end";
+            if (until && until())
+                return;
+            begun = begun || Chapter() != nullptr;
+            if (begun && Chapter() == nullptr && !taps.empty())
+                FAIL() << "the yard ended with " << taps.front() << " still to tap";
+            app.Step();
+            std::vector<StoryClickableHighlightingObject*> armed = Armed();
+            if (armed.empty() || (taps.empty() && until))
+                continue;
+            app.Step(20);
+            ASSERT_FALSE(taps.empty()) << "a tap to be asked for after the last one planned";
+            const auto found =
+                std::ranges::find(armed, taps.front(), [](auto* each) { return each->Object().Name(); });
+            ASSERT_NE(found, armed.end()) << taps.front() << " to be offered";
+            StoryClickableHighlightingObject& tapped = **found;
+            Tap(View::Current().WorldToScreen(tapped.Object().Get<Collider>().WorldBounds().Center()));
+            taps.erase(taps.begin());
+            ASSERT_TRUE(app.RunUntil([&] { return !tapped.IsWaiting(); })) << "the tap to be taken";
+        }
+    }
+
+    /// Presses the book's next or previous button.
+    static void Page(std::string_view button) {
+        World::Current().SceneRoot().FindDescendant("Hud")->FindChild("Book")->FindChild(button)->Get<Button>().Click();
+    }
+
+    static RedHeadStory::RedHeadStoryScenario1* Chapter() {
+        return World::Current().SceneRoot().FindInChildren<RedHeadStory::RedHeadStoryScenario1>();
+    }
+
+    TestApp app;
+    std::vector<std::string> spoken;
+};
+
+const std::vector<std::string> kAtTheDoor = {"speaker-intro", "hero-intro", "speaker-door-hint", "hero-no-red-head",
+                                             "hero-use-magic", "speaker-use-magic"};
+const std::vector<std::string> kTheDog = {"dog-rrr", "speaker-feed-the-dog", "hero-ask-dog", "dog-answer"};
+
+TEST_F(RedRidingHoodTest, TheDogFirstLeavesTheBasketInTheHouseAndTheRemarksReplay) {
+    OpenBook();
+    bool basket = true;
+    PlayYard({"Door", "Dog", "Bone", "Clothesline", "Flowerbed", "Clothesline", "Door", "Basket", "Mirror"}, [&] {
+        if (Chapter())
+            basket = Chapter()->BasketReceived();
+        return false;
+    });
+    EXPECT_FALSE(basket);
+    std::vector<std::string> expected = kAtTheDoor;
+    expected.insert(expected.end(), kTheDog.begin(), kTheDog.end());
+    expected.insert(expected.end(), {"hero-clothesline-comment", "hero-flowerbed-comment", "hero-clothesline-comment",
+                                     "hero-house-basket-take", "hero-mirror-hint", "hero-outro"});
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+}
+
+TEST_F(RedRidingHoodTest, TheHouseFirstGivesTheBasketLeavesTheMirrorAndSendsTheHeroToTheDog) {
+    OpenBook();
+    bool basket = false;
+    PlayYard({"Door", "Door", "Mirror", "Basket", "Dog", "Bone", "Door", "Mirror"}, [&] {
+        if (Chapter())
+            basket = Chapter()->BasketReceived();
+        return false;
+    });
+    EXPECT_TRUE(basket);
+    std::vector<std::string> expected = kAtTheDoor;
+    expected.insert(expected.end(),
+                    {"hero-house-mirror-skip", "hero-house-basket-take", "hero-house-question", "speaker-dog-hint"});
+    expected.insert(expected.end(), kTheDog.begin(), kTheDog.end());
+    expected.insert(expected.end(), {"hero-mirror-hint", "hero-outro"});
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+}
+
+TEST_F(RedRidingHoodTest, AfterTheHouseAndThenTheDogTheHeroRemindsOfTheMirrorWhileNothingIsTapped) {
+    OpenBook();
+    // The house, then the dog: in the yard after that, the hero's question comes back while nothing is tapped.
+    PlayYard({"Door", "Door", "Basket", "Mirror", "Dog", "Bone"}, [&] {
+        return Chapter() && Chapter()->BasketReceived() && spoken.size() > 2 && spoken.back() == "dog-answer";
+    });
+    spoken.clear();
+    app.Step(60 * 20);
+    EXPECT_THAT(spoken, testing::Contains("hero-house-question"));
+}
+
+TEST_F(RedRidingHoodTest, PagingOutOfTheOpenHouseLeavesNoDarknessAndTheYardStartsAgain) {
+    OpenBook({"red-riding-hood-1", "red-riding-hood-2"});
+    auto& hero = World::Current().SceneRoot().FindDescendant("Hero")->Get<SortingGroup>();
+    const int before = hero.order;
+    PlayYard({"Door", "Door"}, [] {
+        const auto* menu = World::Current().SceneRoot().FindInChildren<StoryCloseViewMenu>();
+        return menu && menu->Active();
+    });
+    app.Step(30);
+    ASSERT_NE(hero.order, before) << "the hero to be raised into the close view";
+    Page("Next");
+    ASSERT_TRUE(app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryDelayScenario>(); }));
+    app.Step(30);
+    EXPECT_FALSE(World::Current().SceneRoot().FindInChildren<StoryBlackoutFx>()->Object().Get<BoolAnimator>().BoolValue());
+    EXPECT_FALSE(World::Current().SceneRoot().FindInChildren<WizardEyeFx>()->Object().Get<BoolAnimator>().BoolValue());
+    EXPECT_EQ(hero.order, before);
+    spoken.clear();
+    ASSERT_TRUE(app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryBookPlayer>()->IsPlaying(); }));
+    Page("Prev");
+    ASSERT_TRUE(app.RunUntil([] { return Chapter() != nullptr; }));
+    ASSERT_TRUE(app.RunUntil([this] { return !spoken.empty(); }));
+    EXPECT_EQ(spoken.front(), "speaker-intro");
+    EXPECT_FALSE(Chapter()->BasketReceived());
+}
+
+} // namespace
+} // namespace Ruridid::Story
