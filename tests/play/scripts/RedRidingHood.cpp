@@ -55,13 +55,14 @@ void PlayRedRidingHood1(Player& player) {
         CancelLeaving(player);
     }
     bool sawBasket = false;
-    PlayChapter(player, AllStoryGameMoves(),
-                [&] {
-                    if (!player.All<Story::RedHeadStory::RedHeadStoryScenario1>().empty())
-                        sawBasket = player.The<Story::RedHeadStory::RedHeadStoryScenario1>().BasketReceived();
-                    return false;
-                },
-                prefer);
+    PlayChapter(
+        player, AllStoryGameMoves(),
+        [&] {
+            if (!player.All<Story::RedHeadStory::RedHeadStoryScenario1>().empty())
+                sawBasket = player.The<Story::RedHeadStory::RedHeadStoryScenario1>().BasketReceived();
+            return false;
+        },
+        prefer);
     player.Expect(player.IsMonkey() || sawBasket == houseFirst,
                   houseFirst ? "the house to be entered before the dog" : "the dog to be fed before the house");
     PlayStoryToMap(player, AllStoryGameMoves());

@@ -74,8 +74,7 @@ protected:
                 continue;
             app.Step(20);
             ASSERT_FALSE(taps.empty()) << "a tap to be asked for after the last one planned";
-            const auto found =
-                std::ranges::find(armed, taps.front(), [](auto* each) { return each->Object().Name(); });
+            const auto found = std::ranges::find(armed, taps.front(), [](auto* each) { return each->Object().Name(); });
             ASSERT_NE(found, armed.end()) << taps.front() << " to be offered";
             StoryClickableHighlightingObject& tapped = **found;
             Tap(View::Current().WorldToScreen(tapped.Object().Get<Collider>().WorldBounds().Center()));
@@ -97,8 +96,8 @@ protected:
     std::vector<std::string> spoken;
 };
 
-const std::vector<std::string> kAtTheDoor = {"speaker-intro", "hero-intro", "speaker-door-hint", "hero-no-red-head",
-                                             "hero-use-magic", "speaker-use-magic"};
+const std::vector<std::string> kAtTheDoor = {"speaker-intro",    "hero-intro",     "speaker-door-hint",
+                                             "hero-no-red-head", "hero-use-magic", "speaker-use-magic"};
 const std::vector<std::string> kTheDog = {"dog-rrr", "speaker-feed-the-dog", "hero-ask-dog", "dog-answer"};
 
 TEST_F(RedRidingHoodTest, TheDogFirstLeavesTheBasketInTheHouseAndTheRemarksReplay) {
@@ -158,11 +157,13 @@ TEST_F(RedRidingHoodTest, PagingOutOfTheOpenHouseLeavesNoDarknessAndTheYardStart
     Page("Next");
     ASSERT_TRUE(app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryDelayScenario>(); }));
     app.Step(30);
-    EXPECT_FALSE(World::Current().SceneRoot().FindInChildren<StoryBlackoutFx>()->Object().Get<BoolAnimator>().BoolValue());
+    EXPECT_FALSE(
+        World::Current().SceneRoot().FindInChildren<StoryBlackoutFx>()->Object().Get<BoolAnimator>().BoolValue());
     EXPECT_FALSE(World::Current().SceneRoot().FindInChildren<WizardEyeFx>()->Object().Get<BoolAnimator>().BoolValue());
     EXPECT_EQ(hero.order, before);
     spoken.clear();
-    ASSERT_TRUE(app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryBookPlayer>()->IsPlaying(); }));
+    ASSERT_TRUE(
+        app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryBookPlayer>()->IsPlaying(); }));
     Page("Prev");
     ASSERT_TRUE(app.RunUntil([] { return Chapter() != nullptr; }));
     ASSERT_TRUE(app.RunUntil([this] { return !spoken.empty(); }));

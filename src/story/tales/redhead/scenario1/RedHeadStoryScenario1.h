@@ -27,14 +27,14 @@ inline constexpr std::string_view dogAnswer = "dogAnswer", dogRrr = "dogRrr", he
                                   heroClotheslineComment = "heroClotheslineComment",
                                   heroFlowerbedComment = "heroFlowerbedComment",
                                   heroHouseBasketTake = "heroHouseBasketTake",
-                                  heroHouseMirrorSkip = "heroHouseMirrorSkip",
-                                  heroHouseQuestion = "HeroHouseQuestion", heroIntro = "heroIntro",
-                                  heroMirrorHint = "heroMirrorHint", heroNoRedHead = "heroNoRedHead",
-                                  heroOutro = "heroOutro", heroUseMagic = "heroUseMagic",
-                                  speakerDogHint = "speakerDogHint", speakerDogShortHint = "speakerDogShortHint",
-                                  speakerDoorHint = "speakerDoorHint", speakerFeedTheDog = "speakerFeedTheDog",
-                                  speakerIntro = "speakerIntro", speakerKnockHint = "speakerKnockHint",
-                                  speakerUseMagic = "speakerUseMagic", basket = "basket", mirror = "mirror";
+                                  heroHouseMirrorSkip = "heroHouseMirrorSkip", heroHouseQuestion = "HeroHouseQuestion",
+                                  heroIntro = "heroIntro", heroMirrorHint = "heroMirrorHint",
+                                  heroNoRedHead = "heroNoRedHead", heroOutro = "heroOutro",
+                                  heroUseMagic = "heroUseMagic", speakerDogHint = "speakerDogHint",
+                                  speakerDogShortHint = "speakerDogShortHint", speakerDoorHint = "speakerDoorHint",
+                                  speakerFeedTheDog = "speakerFeedTheDog", speakerIntro = "speakerIntro",
+                                  speakerKnockHint = "speakerKnockHint", speakerUseMagic = "speakerUseMagic",
+                                  basket = "basket", mirror = "mirror";
 } // namespace RedHeadStoryScenarioBindings
 
 /// The yard's dog: it growls while hungry, wags its tail once fed, and answers in a voice of its own.
@@ -187,7 +187,8 @@ private:
     Inject<StoryCloseViewObject> _basket{"basket"};
     Inject<StoryPhrase> _heroHouseBasketTake{"heroHouseBasketTake"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryBasketBranch, (StoryScenarioBranch), (), (), (_hero, _basket, _heroHouseBasketTake))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryBasketBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _basket, _heroHouseBasketTake))
 };
 
 /// Before the dog has told of it, the hero leaves the mirror where it lies.
