@@ -37,6 +37,7 @@
 #include "services/Services.h"
 #include "story/engine/Story.h"
 #include "story/tales/redhead/RedHeadStory.h"
+#include "story/tales/pussinboots/PussInBoots.h"
 #include "story/tales/thumbelina/Thumbelina.h"
 
 namespace Ruridid {
@@ -74,6 +75,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterAddingSyllables(registry);
     RegisterThumbelina(registry);
     RegisterRedHeadStory(registry);
+    RegisterPussInBoots(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);
