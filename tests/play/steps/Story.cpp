@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
+#include "shell/dialogs/DialogBehaviour.h"
 #include "story/engine/core/StoryBook.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
@@ -39,6 +40,18 @@ StoryMiniGameBranch* RunningGame(const Player& player) {
 
 bool IsStoryScene(const Player& player) {
     return !player.IsSwitching() && !player.All<Story::StoryBookScenarioBase>().empty();
+}
+
+/// The leave dialog that random taps have opened: a child who plays on closes it.
+bool CloseLeaveDialog(Player& player) {
+    for (const DialogBase* dialog : player.All<DialogBase>())
+        if (dialog->IsShowing() && dialog->Object().Name() == "LeaveDialog") {
+            player.Wait(0.5f);
+            player.TryTap(player.Object("LeaveDialog/Cancel"));
+            player.Step(3);
+            return true;
+        }
+    return false;
 }
 
 /// Something in the picture that waits for no tap: a clumsy child taps it anyway.
@@ -192,6 +205,8 @@ int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function
             player.Step();
             continue;
         }
+        if (CloseLeaveDialog(player))
+            continue;
         if (player.Slips(0.01f))
             TapSomethingElse(player);
         if (player.IsSpeaking() && player.Slips(0.02f)) {
