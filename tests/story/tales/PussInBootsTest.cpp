@@ -99,7 +99,8 @@ protected:
             if (chosen->Object().Name() == "House" && !sawEye)
                 eyeBeforeHouse = EyeOpen();
             Tap(chosen->Object());
-            ASSERT_TRUE(app.RunUntil([&] { return !chosen->IsWaiting(); })) << chosen->Object().Name() << " to take the tap";
+            ASSERT_TRUE(app.RunUntil([&] { return !chosen->IsWaiting(); }))
+                << chosen->Object().Name() << " to take the tap";
             if (chosen->Object().Name() == "Map")
                 WatchTheMapGo(chosen->Object());
         }

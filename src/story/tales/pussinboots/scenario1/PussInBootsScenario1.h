@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Container.h"
 #include "story/engine/core/StoryFork.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
-#include "engine/scene/Container.h"
 
 // Puss in Boots, the mill: the miller's youngest son has only his cat left, the house hides a shard of the broken
 // mirror and an old torn map of the way to the castle, and the child mends the map.
