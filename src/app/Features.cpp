@@ -36,8 +36,8 @@
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
-#include "story/tales/redhead/RedHeadStory.h"
 #include "story/tales/pussinboots/PussInBoots.h"
+#include "story/tales/redhead/RedHeadStory.h"
 #include "story/tales/thumbelina/Thumbelina.h"
 
 namespace Ruridid {
