@@ -2,10 +2,17 @@
 
 set(RURIDID_CONTENT ${PROJECT_SOURCE_DIR}/build/content)
 
-# A C++ program that a step calls as `build.tool("<name>", ...)`, made of tools/<name> and the given source folders.
-# The content waits for it, so it links no layer, and is optimised and free of sanitizers in every preset.
+# A C++ program that a step calls as `build.tool("<name>", ...)`, made of tools/<name> and the given source folders
+# or files. The content waits for it, so it links no layer, and is optimised and free of sanitizers in every preset.
 function(ruridid_content_tool name)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  set(patterns)
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "[.]cpp$")
+      list(APPEND patterns ${source})
+    else()
+      list(APPEND patterns ${source}/*.cpp)
+    endif()
+  endforeach()
   file(GLOB sources CONFIGURE_DEPENDS tools/${name}/*.cpp ${patterns})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE src)
@@ -19,4 +26,8 @@ add_custom_target(content ALL
           --programs ${PROJECT_BINARY_DIR}
   COMMENT "Content" USES_TERMINAL VERBATIM)
 
-ruridid_content_tool(picture-import src/imaging/pixels)
+# The contour tracer reports a bad path index through the engine's errors, which format with fmt.
+pkg_check_modules(ContentToolFmt REQUIRED IMPORTED_TARGET fmt)
+ruridid_content_tool(picture-import src/imaging/pixels src/imaging/shapes/ContourTracer.cpp src/engine/base/Errors.cpp
+                     src/engine/base/Format.cpp)
+target_link_libraries(picture-import PRIVATE PkgConfig::ContentToolFmt)

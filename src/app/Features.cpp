@@ -36,7 +36,6 @@
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
-#include "story/tales/pussinboots/PussInBoots.h"
 #include "story/tales/redhead/RedHeadStory.h"
 #include "story/tales/thumbelina/Thumbelina.h"
 
@@ -75,7 +74,6 @@ void RegisterFeatures(Registry& registry) {
     RegisterAddingSyllables(registry);
     RegisterThumbelina(registry);
     RegisterRedHeadStory(registry);
-    RegisterPussInBoots(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);

@@ -29,7 +29,7 @@ void RegisterColoring(Registry& registry) {
                  ColoringSyllablesRLEScenario, ColoringAuditionRLEScenario, PainterReactions, TovuColoring,
                  TovuColoringSprite, PicturePartStateAnimator, PicturePartAnimator, ColoringParticlesFx, PicturePart,
                  PictureCompleteAnimator, PictureAnimator, Coloring::Picture, PictureController, ColoringImportPartData,
-                 ColoringImportDecorData, ColoringImportData, PictureImporter, PicturePartImporter,
+                 ColoringImportDecorData, ColoringImportData, AtlasPiece, PictureImporter, PicturePartImporter,
                  TovuColoringTransliterationNamingRules, ColoringPictureFactory, ColoringTransitionAnimator,
                  ColoringAudio, ColoringLettersScenario, ColoringSyllablesScenario, ColoringAuditionScenario>();
 }

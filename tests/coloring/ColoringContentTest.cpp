@@ -1,13 +1,17 @@
-// The content check of the colouring games: every letter has its two pictures and its two words, and no picture of an
-// order has more colours than a run of its game can name.
+// The content check of the colouring games: every letter has its two pictures, as pages and as pictures made of parts,
+// and its two words, and no picture of an order has more colours than a run of its game can name.
 
 #include "app/Features.h"
+#include "coloring/scenarios/ColoringPartsScenarios.h"
 #include "coloring/scenarios/ColoringRLEScenarios.h"
 #include "data/catalogue/CatalogueConfigs.h"
 #include "data/content/ContentData.h"
 #include "data/content/ContentUnitsLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Format.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
+#include "support/Await.h"
 #include "support/TestApp.h"
 
 namespace Ruridid::Coloring {
@@ -29,6 +33,30 @@ std::variant<std::vector<RGBAColor>, std::string> ColorsOf(std::string_view addr
         return areas.GetColors();
     } catch (const std::exception& error) {
         return Format("{0}: {1}", address, error.what());
+    }
+}
+
+/// Why the template cannot be a picture to paint: it is missing, or it has no parts, or a part lacks its colour, its
+/// tap target or its drawing. None when it can.
+std::optional<std::string> PartsFault(TestApp& app, ColoringPictureFactory& factory, const std::string& name) {
+    try {
+        const Ref<Picture> picture = Await(app, factory.InstantiateAsync(name + ".prefab", ColoringPictureInitArgs()));
+        if (!picture)
+            return name + " holds no picture";
+        std::optional<std::string> fault;
+        if (picture->parts.empty())
+            fault = name + " has no parts";
+        for (const auto& part : picture->parts) {
+            const auto* collider = dynamic_cast<const PolygonCollider*>(part->Collider2d());
+            if (part->colorName.empty() || !collider || collider->points.size() < 3 || !part->SpriteColorFill() ||
+                !part->SpriteColorFill()->image)
+                fault = Format("{0}: the part {1} lacks its colour, its outline or its drawing", name,
+                               part->Object().Name());
+        }
+        picture->Object().Destroy();
+        return fault;
+    } catch (const std::exception& error) {
+        return Format("{0}: {1}", name, error.what());
     }
 }
 
@@ -69,6 +97,15 @@ std::vector<std::string> OrderFaults(const ColoringPicturesOrder& order, int mos
 
 class ColoringContentCheck : public testing::Test {
 protected:
+    /// The pictures made of parts that the letter lacks, as its letters' scene names them.
+    std::vector<std::string> PartsFaults(const Letter& letter, std::string_view pictureFormat = "picture-{0}") {
+        std::vector<std::string> faults;
+        for (const std::string_view format : {std::string_view("letter-{0}"), pictureFormat})
+            if (auto fault = PartsFault(app, factory, Format(format, letter.GetFile())))
+                faults.push_back(*fault);
+        return faults;
+    }
+
     /// The fewest units that a lesson of the game brings: its letters, or their distinct short syllables.
     int FewestUnits(const std::string& minigame, int wanted) const {
         int fewest = wanted;
@@ -105,11 +142,16 @@ protected:
     TestApp app{RegisterFeatures};
     const Content& content = Configs::Load<ContentData>("config/content").GetOrCreateContent();
     const MetagameColoringDBSheet& sheet = Configs::Load<MetagameColoringDBSheet>("config/coloring-words");
+    ColoringPictureFactory& factory =
+        app.Load("ColoringPictureFactory: {_groupName: templates/coloring-parts, _root: .}")
+            .Get<ColoringPictureFactory>();
 };
 
 TEST_F(ColoringContentCheck, EveryLetterHasItsTwoPicturesAndItsTwoWords) {
-    for (const Letter* letter : content.GetUnits<Letter>().GetUnits())
+    for (const Letter* letter : content.GetUnits<Letter>().GetUnits()) {
         EXPECT_THAT(LetterFaults(content, sheet, *letter), IsEmpty()) << letter->GetValue();
+        EXPECT_THAT(PartsFaults(*letter), IsEmpty()) << letter->GetValue();
+    }
 
     // The rows name letters in either case, and a later row of a letter and order overrides an earlier one.
     Assets::Current().Provide("tables/test-coloring-words.csv", "Letter,Order,Words\nШ,0,шапка\nш,0,шар\nш,1, ШАР \n");
@@ -135,6 +177,25 @@ TEST_F(ColoringContentCheck, ALetterWithoutAPictureOrAWordFails) {
                 testing::ElementsAre(HasSubstr("has no image")));
     EXPECT_THAT(LetterFaults(content, sheet, a, "config/coloring/test-missing-{0}"),
                 testing::ElementsAre(HasSubstr("test-missing-а")));
+
+    // A page whose file claims more colours than a palette holds.
+    std::string wide;
+    for (const int32_t number : {1, 1, 1, 1, 257})
+        wide.append(reinterpret_cast<const char*>(&number), 4);
+    wide.append(4 * 257, '\xFF');
+    for (const int32_t number : {1, 0})
+        wide.append(reinterpret_cast<const char*>(&number), 4);
+    Assets::Current().Provide("coloring/test-wide.bytes", wide);
+    Assets::Current().Provide(
+        "config/coloring/test-wide-а.yaml",
+        "type: TovuColoringRLEConfig\n_coloring: coloring/test-wide\n_outline: coloring/test-wide\n");
+    EXPECT_THAT(LetterFaults(content, sheet, a, "config/coloring/test-wide-{0}"),
+                testing::ElementsAre(HasSubstr("too many colours")));
+
+    // The same for the pictures made of parts: one missing, and one that has nothing to paint.
+    EXPECT_THAT(PartsFaults(a, "test-missing-{0}"), testing::ElementsAre(HasSubstr("test-missing-а")));
+    Assets::Current().Provide("templates/coloring-parts/test-bare-а.yaml", "Picture: {}\nchildren: {Outline: {}}\n");
+    EXPECT_THAT(PartsFaults(a, "test-bare-{0}"), testing::ElementsAre(HasSubstr("has no parts")));
 }
 
 TEST_F(ColoringContentCheck, NoPictureHasMoreColoursThanItsGameCanName) {

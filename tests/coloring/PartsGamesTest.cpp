@@ -4,6 +4,7 @@
 #include "engine/render/View.h"
 #include "engine/text/Text.h"
 #include "minigames/MinigameFixture.h"
+#include "support/Await.h"
 
 namespace Ruridid::Coloring {
 namespace {
@@ -119,6 +120,74 @@ ColoringLettersScenario:
     ASSERT_TRUE(app.RunUntil([&] { return rounds == 2; }));
     EXPECT_EQ(successes, 6);
     EXPECT_EQ(The<ColoringLettersScenario>().Pictures()[0]->Object().Parent()->Name(), "Parked");
+}
+
+/// A picture as the import leaves it: records and hooks, but no list of parts and no colours on them.
+constexpr std::string_view kImported = R"(
+Picture: {}
+PictureImporter: {_picture: .}
+ColoringImportData:
+  _palette: {type: TovuColoringPalette, _colors: [{name: sky, color: blue}, {name: leaf, color: green}]}
+  _parts: [Leaf, Sky]
+  _importers: [.]
+children:
+  Sky:
+    PicturePart: {_spriteColorFill: Fill}
+    PicturePartImporter: {_picturePart: .}
+    ColoringImportPartData: {_sourceArea: {_colorId: 0}, _importers: [.]}
+    children: {Fill: {Sprite: {}, AtlasPiece: {_atlas: ui/rounded-small, _rect: [2, 3, 20, 10]}}}
+  Leaf:
+    PicturePart: {}
+    PicturePartImporter: {_picturePart: .}
+    ColoringImportPartData: {_sourceArea: {_colorId: 1}, _importers: [.]}
+)";
+
+TEST_F(PartsGamesTest, TheFactoryRunsTheImportHooksOfEachCopyAndAPieceOutsideItsAtlasIsAnError) {
+    Assets::Current().Provide("templates/test-imported.yaml", std::string(kImported));
+    std::string outside(kImported);
+    outside.replace(outside.find("[2, 3, 20, 10]"), 14, "[2, 3, 2000, 10]");
+    Assets::Current().Provide("templates/test-outside.yaml", outside);
+    Enter("StubGame: {}" + std::string(kGame));
+    auto& factory = The<ColoringPictureFactory>();
+
+    const Ref<Picture> picture = Await(app, factory.InstantiateAsync("test-imported.prefab", {}));
+    ASSERT_EQ(picture->parts.size(), 2u);
+    EXPECT_EQ(picture->parts[0]->Object().Name(), "Leaf") << "in the order of the records";
+    EXPECT_EQ(picture->parts[1]->colorName, "sky");
+    const auto& image = picture->parts[1]->SpriteColorFill()->image;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->PixelSize(), Vec2(20, 10));
+    EXPECT_EQ(image->Size(), Vec2(0.2f, 0.1f)) << "a hundred of the atlas's pixels to a unit";
+    const Ref<Picture> outsider = Await(app, factory.InstantiateAsync("test-outside.prefab", {}));
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("lies outside ui/rounded-small")));
+    EXPECT_FALSE(outsider->parts[1]->SpriteColorFill()->image) << "shows nothing rather than another piece";
+}
+
+TEST_F(PartsGamesTest, TheScenesGiveEveryColourOfTheirPictureASyllableOfItsOwn) {
+    for (const std::string scene : {"coloring-parts-syllables", "coloring-parts-audition"}) {
+        SCOPED_TRACE(scene);
+        EnterScene(scene, Lesson());
+        const Picture& picture = *World::Current().Find<ColoringPartsSyllablesBase>()->CurrentPicture();
+        std::set<std::string> titles;
+        for (const std::string& name : picture.GetColorNames())
+            titles.insert(picture.GetParts(name).front()->TextMesh()->text);
+        EXPECT_EQ(titles.size(), picture.GetColorNames().size());
+        EXPECT_GE(picture.GetColorNames().size(), 4u) << "the picture is no blank";
+    }
+}
+
+TEST_F(PartsGamesTest, TheLettersSceneShowsThePartsOfBothPicturesAndPointsAtTheLargestTitle) {
+    EnterScene("coloring-parts-letters", Lesson({"ж"}));
+    const auto& pictures = The<ColoringLettersScenario>().Pictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    for (const auto& picture : pictures)
+        EXPECT_FALSE(picture->parts.empty());
+    std::vector<Vec3> pointedAt;
+    Bus().Subscribe<RunTouchHintArgs>(
+        Bind(this, [&](const RunTouchHintArgs& hint) { pointedAt.push_back(hint.target->Position()); }));
+    ASSERT_TRUE(app.RunUntil([&] { return Controller().GetPaletteView().SelectedButton(); }));
+    ASSERT_FALSE(pointedAt.empty());
+    EXPECT_EQ(pointedAt.back(), Controller().GetHintPart()->TextMesh()->Object().Position());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ColoringPage.h"
 #include "imaging/pixels/TovuSdfGenerator.h"
+#include "imaging/shapes/ContourTracer.h"
 
 #include <fstream>
 #include <iostream>
@@ -12,7 +13,8 @@ namespace {
 
 constexpr std::string_view kUsage = R"(usage:
   picture-import field WIDTH HEIGHT DISTANCE
-  picture-import coloring WIDTH HEIGHT COLOURS LINE_WIDTH AREAS_FILE OUTLINE_FILE)";
+  picture-import coloring WIDTH HEIGHT COLOURS LINE_WIDTH AREAS_FILE OUTLINE_FILE
+  picture-import contour WIDTH HEIGHT PIXELS_PER_UNIT)";
 
 /// Whatever is fainter, such as a prop's shadow, is no part of its shape.
 constexpr float kShadowAlpha = 0.3f;
@@ -69,12 +71,25 @@ void MakeColoring(const RGBAImage& picture, const ColoringPage::Options& options
     }
 }
 
+/// Prints a line for each closed path round the picture's opaque shapes, as x and y pairs in units about its middle.
+void MakeContour(const RGBAImage& picture, float pixelsPerUnit) {
+    ContourTracer tracer;
+    tracer.Trace(picture, Vec2(0.5f), pixelsPerUnit, 3, 0.99f, 0.5f);
+    for (int index = 0; index < tracer.PathCount(); ++index) {
+        for (const Vec2& point : tracer.GetPath(index))
+            std::cout << point.x << ' ' << point.y << ' ';
+        std::cout << '\n';
+    }
+}
+
 void Run(const std::vector<std::string>& words) {
     const auto picture = [&] { return ReadPicture(std::stoi(words[1]), std::stoi(words[2])); };
     if (words.size() == 4 && words[0] == "field")
         MakeField(picture(), std::stoi(words[3]));
     else if (words.size() == 7 && words[0] == "coloring")
         MakeColoring(picture(), {std::stoi(words[3]), std::stof(words[4])}, words[5], words[6]);
+    else if (words.size() == 4 && words[0] == "contour")
+        MakeContour(picture(), std::stof(words[3]));
     else
         throw ArgumentError(std::string(kUsage));
 }

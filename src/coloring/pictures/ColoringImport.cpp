@@ -32,6 +32,17 @@ void PicturePartImporter::Import(ColoringImportData& coloringData, ColoringImpor
     _picturePart->sourceColor = coloringData.Palette()[id];
 }
 
+void AtlasPiece::OnCreate() {
+    if (!_atlas)
+        throw ContentError("An atlas piece of " + Object().Path() + " names no atlas");
+    const Rect pixels{{_rect.x, _rect.y}, {_rect.x + _rect.z, _rect.y + _rect.w}};
+    const Rect whole = _atlas->PixelRect();
+    if (!(pixels.Width() > 0 && pixels.Height() > 0) || !whole.Contains(pixels.min) || !whole.Contains(pixels.max))
+        throw ContentError("The atlas piece of " + Object().Path() + " lies outside " + _atlas->Name());
+    Object().Get<Sprite>().image =
+        std::make_shared<::Ruridid::Picture>(_atlas->GetTexture(), pixels, _pivot, _pixelsPerUnit);
+}
+
 FillAmountPalette::FillAmountPalette(std::vector<Color32> colors)
     : _colors(std::move(colors)), _points(_colors.size(), Vec3(0)) {
     if (std::ssize(_colors) > kWidth)

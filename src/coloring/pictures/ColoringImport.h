@@ -110,6 +110,22 @@ private:
     BOOST_DESCRIBE_CLASS(PicturePartImporter, (ColoringPartDataImporter), (), (), (_picturePart))
 };
 
+/// Shows one piece of a picture's atlas on the Sprite beside it: the import packs all the pieces of a picture into
+/// one texture.
+class AtlasPiece : public Component {
+protected:
+    void OnCreate() override;
+
+private:
+    std::shared_ptr<::Ruridid::Picture> _atlas;
+    /// Left, bottom, width and height, in the atlas's pixels from its bottom left.
+    Vec4 _rect{0};
+    Vec2 _pivot{0.5f};
+    float _pixelsPerUnit = 100;
+
+    BOOST_DESCRIBE_CLASS(AtlasPiece, (Component), (), (), (_atlas, _rect, _pivot, _pixelsPerUnit))
+};
+
 /// An entry of an imported palette.
 class ColorInfo {
 public:

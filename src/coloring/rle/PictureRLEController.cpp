@@ -1,6 +1,7 @@
 #include "coloring/rle/PictureRLEController.h"
 
 #include "coloring/palette/PaletteView.h"
+#include "coloring/pictures/PictureController.h"
 #include "engine/render/Particles.h"
 
 namespace Ruridid::Coloring {
@@ -87,12 +88,19 @@ Promise<> PictureRLEController::Run() {
 }
 
 void PainterReactions::OnCreate() {
-    _controller->areaClick += Bind(this, &PainterReactions::OnAreaClick);
+    if (_controller)
+        _controller->areaClick += Bind(this, &PainterReactions::OnAreaClick);
+    if (_pictureController)
+        _pictureController->areaClick +=
+            Bind(this, [this](bool isCorrect) { SetTrigger(isCorrect ? "Success" : "Mistake"); });
 }
 
 void PainterReactions::OnAreaClick(ColoringRuntimeArea&, bool isCorrect, bool isColorComplete) {
+    SetTrigger(!isCorrect ? "Mistake" : isColorComplete ? "Cheer" : "Success");
+}
+
+void PainterReactions::SetTrigger(const char* trigger) {
     Animator& animator = Object().Get<Animator>();
-    const char* trigger = !isCorrect ? "Mistake" : isColorComplete ? "Cheer" : "Success";
     if (animator.HasParameter(trigger))
         animator.SetTrigger(trigger);
 }

@@ -12,6 +12,7 @@ namespace Ruridid::Coloring {
 
 class ColorButton;
 class PaletteView;
+class PictureController;
 
 /// The page of a colouring game: choosing a colour on the palette lights up its areas, a tap on one of them fills it,
 /// and a finished colour moves the palette on to the next. Run completes inside the tap that paints the last area.
@@ -69,10 +70,13 @@ private:
     void Validate() override { Object().Get<Animator>(); }
     void OnCreate() override;
     void OnAreaClick(ColoringRuntimeArea& area, bool isCorrect, bool isColorComplete);
+    void SetTrigger(const char* trigger);
 
+    /// Either the page's controller or that of a picture made of parts, which tells only whether a tap was right.
     Ref<PictureRLEController> _controller;
+    Ref<PictureController> _pictureController;
 
-    BOOST_DESCRIBE_CLASS(PainterReactions, (Component), (), (), (_controller))
+    BOOST_DESCRIBE_CLASS(PainterReactions, (Component), (), (), (_controller, _pictureController))
 };
 
 } // namespace Ruridid::Coloring

@@ -1,6 +1,7 @@
 #include "coloring/scenarios/ColoringPartsScenarios.h"
 
 #include "coloring/palette/PaletteView.h"
+#include "coloring/pictures/ColoringImport.h"
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/Timeline.h"
 #include "core/util/Collections.h"
@@ -12,6 +13,15 @@
 #include "shell/audio/TovuAudio.h"
 
 namespace Ruridid::Coloring {
+
+// ColoringPictureFactory
+
+Promise<Ref<Picture>> ColoringPictureFactory::InstantiateAsync(std::string assetName, ColoringPictureInitArgs args) {
+    const Ref<SceneObject> copy = co_await CopyAsync(std::move(assetName));
+    if (auto* importData = copy->Find<ColoringImportData>())
+        importData->Import();
+    co_return Initialized(copy->Find<Picture>(), args);
+}
 
 // ColoringTransitionAnimator
 

@@ -21,8 +21,12 @@ class ColorButton;
 struct ColoringPictureInitArgs {};
 BOOST_DESCRIBE_STRUCT(ColoringPictureInitArgs, (), ())
 
-/// Makes pictures of parts from the templates of its group.
+/// Makes pictures of parts from the templates of its group. A template that still holds the records of its import
+/// has its import hooks run on the copy first, which give the picture its parts and each part its colour.
 class ColoringPictureFactory : public AddressablePrefabFactory<ColoringPictureInitArgs, Picture> {
+public:
+    Promise<Ref<Picture>> InstantiateAsync(std::string assetName, ColoringPictureInitArgs args);
+
     BOOST_DESCRIBE_CLASS(ColoringPictureFactory, (AddressablePrefabFactory), (), (), ())
 };
 

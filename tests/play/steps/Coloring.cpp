@@ -1,9 +1,12 @@
 #include "play/steps/Coloring.h"
 
 #include "coloring/palette/PaletteView.h"
+#include "coloring/pictures/PictureController.h"
 #include "coloring/rle/PictureRLEController.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "engine/text/Text.h"
 
 namespace Ruridid::Play {
 
@@ -42,6 +45,36 @@ const ColoringRuntimeArea* FindArea(const ColoringRuntimeAreas& areas, RGBAColor
     return nullptr;
 }
 
+/// A part to tap: one of the chosen colour that is open to taps, or one of another colour when the game should err.
+const PicturePart* FindPart(const PictureController& controller, const ColorButton& selected, bool wrong) {
+    for (const PicturePart* part : controller.PartsToPaint())
+        if ((part->colorName == selected.ColorName()) != wrong && (wrong || part->Collider2d()->IsEnabled()))
+            return part;
+    return nullptr;
+}
+
+/// The middle of the part's title, which lies inside the part by its making; else the part's own middle.
+Vec3 InsideOf(const PicturePart& part) {
+    if (const Text* title = part.TextMesh(); title && title->box.x > 0)
+        return title->Object().Position();
+    return part.Object().Position();
+}
+
+/// Picks another open paint on the tray now and then; true when it did.
+bool SlipOnTray(Player& player, const PaletteView& palette) {
+    if (!player.Slips(0.15f))
+        return false;
+    std::vector<ColorButton*> open;
+    for (const auto& button : palette.Buttons())
+        if (button && !button->isCompleted && button->Object().IsActiveInHierarchy())
+            open.push_back(button.Get());
+    if (open.empty())
+        return false;
+    player.TryTap(open[size_t(player.Dice().Range(0, int(open.size())))]->Object());
+    player.Wait(0.3f);
+    return true;
+}
+
 } // namespace
 
 /// Whether the object of that name, if the scene has one, is playing its one-shot animation.
@@ -60,17 +93,8 @@ void ColoringMove(Player& player, Game& game) {
     if (!selected || controller.Areas().IsComplete())
         return;
 
-    if (player.Slips(0.15f)) {
-        std::vector<ColorButton*> open;
-        for (const auto& button : controller.GetPaletteView().Buttons())
-            if (button && !button->isCompleted && button->Object().IsActiveInHierarchy())
-                open.push_back(button.Get());
-        if (!open.empty()) {
-            player.TryTap(open[size_t(player.Dice().Range(0, int(open.size())))]->Object());
-            player.Wait(0.3f);
-            return;
-        }
-    }
+    if (SlipOnTray(player, controller.GetPaletteView()))
+        return;
 
     const bool wrong = game.ShouldErr();
     const ColoringRuntimeArea* area = FindArea(controller.Areas(), *selected, wrong);
@@ -84,6 +108,32 @@ void ColoringMove(Player& player, Game& game) {
         if (player.Slips(0.2f))
             player.TapAt(Player::ScreenPoint(*point));
     }
+    player.Wait(0.35f);
+}
+
+void ColoringPartsMove(Player& player, Game& game) {
+    if (IsTurning("Turn"))
+        game.Shot("page-turn");
+    if (IsTurning("Shown"))
+        game.Shot("tray-turn");
+    const auto& controller = player.The<PictureController>();
+    const ColorButton* selected = controller.GetPaletteView().SelectedButton();
+    if (!selected || controller.PartsToPaint().empty() || !FindPart(controller, *selected, false))
+        return;
+    if (SlipOnTray(player, controller.GetPaletteView()))
+        return;
+
+    const bool wrong = game.ShouldErr();
+    const PicturePart* part = FindPart(controller, *selected, wrong);
+    if (!part && wrong)
+        part = FindPart(controller, *selected, false);
+    if (!part)
+        return;
+    const Vec3 point = InsideOf(*part);
+    game.Shot(wrong ? "mistake" : "painting", 0.3f);
+    player.TapAt(Player::ScreenPoint(point));
+    if (player.Slips(0.2f))
+        player.TapAt(Player::ScreenPoint(point));
     player.Wait(0.35f);
 }
 

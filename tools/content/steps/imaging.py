@@ -6,7 +6,7 @@ import math
 
 from PIL import Image, ImageChops, ImageDraw
 
-from .. import art, jigsaw, raster, rows
+from .. import art, jigsaw, parts, raster, rows
 from ..build import ContentError, call
 from .files import FONTS
 
@@ -48,13 +48,17 @@ def _config(kind, fields, listed, items):
     return "\n".join(lines + [f"  - {json.dumps(item, ensure_ascii=False)}" for item in items]) + "\n"
 
 
-def page(outs, tool, name, body, frame, options):
-    config = outs[0]
+def page_drawing(scratch, body, frame, options):
+    """A drawing at the page's size, with room for the outline about it. `scratch` is a file it may write."""
     body, margin = f'<g shape-rendering="crispEdges" text-rendering="optimizeSpeed">{body}</g>', options["line"] + 4
     frame = {"clip": False} | frame
-    _, facts = _drawn(body, frame | {"scale": [0.1]}, config)
-    drawing, _ = _drawn(body, frame | {"scale": [(options["size"] - 2 * margin) / max(facts["size"])]}, config)
-    _import(outs, tool, name, drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin)), options)
+    _, facts = _drawn(body, frame | {"scale": [0.1]}, scratch)
+    drawing, _ = _drawn(body, frame | {"scale": [(options["size"] - 2 * margin) / max(facts["size"])]}, scratch)
+    return drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin))
+
+
+def page(outs, tool, name, body, frame, options):
+    _import(outs, tool, name, page_drawing(outs[0], body, frame, options), options)
 
 
 LETTER_COLOURS = ["#F2594B", "#4A9DF0", "#FFD763", "#6BCB52", "#A678E8", "#FFAA33"]
@@ -68,6 +72,10 @@ def _star(draw, centre, radius, colour):
 
 
 def letter_page(outs, tool, name, font, letter, cuts, options):
+    _import(outs, tool, name, letter_drawing(font, letter, cuts, options), options)
+
+
+def letter_drawing(font, letter, cuts, options):
     """A capital of the reading font cut into pieces of different colours, as its jigsaw is cut, with stars about it."""
     glyph, _ = jigsaw._glyph(font, letter)
     regions = jigsaw._pieces(glyph, jigsaw._seams(glyph, cuts))
@@ -90,17 +98,37 @@ def letter_page(outs, tool, name, font, letter, cuts, options):
     margin = options["line"] + 4
     scale = (options["size"] - 2 * margin) / side
     drawing = canvas.resize((round(side * scale), round(side * scale)), Image.Resampling.NEAREST)
-    _import(outs, tool, name, drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin)), options)
+    return drawing.crop((-margin, -margin, drawing.width + margin, drawing.height + margin))
+
+
+def cut(tool, drawing, options, areas_file, outline_file):
+    """The page's area records, and the colours that are not painted; the files get its areas and its outline."""
+    printed = call(tool, "coloring", *drawing.size, options["colors"], options["line"], areas_file, outline_file,
+                   stdin=_bottom_up(drawing).tobytes())
+    areas = [_area(number, line) for number, line in enumerate(printed.decode().splitlines())]
+    return areas, [color for color in dict.fromkeys(area["_color"] for area in areas) if _is_unpainted(color)]
 
 
 def _import(outs, tool, name, drawing, options):
     config, areas_file, outline_file = outs
-    printed = call(tool, "coloring", *drawing.size, options["colors"], options["line"], areas_file, outline_file,
-                   stdin=_bottom_up(drawing).tobytes())
-    areas = [_area(number, line) for number, line in enumerate(printed.decode().splitlines())]
-    ignored = [color for color in dict.fromkeys(area["_color"] for area in areas) if _is_unpainted(color)]
+    areas, ignored = cut(tool, drawing, options, areas_file, outline_file)
     fields = {"_coloring": f"coloring/{name}", "_outline": f"coloring/{name}-outline", "_ignoreColors": ignored}
     config.write_text(_config("TovuColoringRLEConfig", fields, "_areas", areas), encoding="utf-8")
+
+
+def _parts(outs, tool, name, origin, drawing, options):
+    scratch = outs[0].parent
+    areas, ignored = cut(tool, drawing, options, scratch / "areas.bytes", scratch / "outline.bytes")
+    parts.template(outs, tool, name, origin, areas, ignored, scratch / "areas.bytes")
+
+
+def parts_page(outs, tool, name, origin, body, frame, options):
+    """The page as a template made of parts; its outline is the page's own."""
+    _parts(outs, tool, name, origin, page_drawing(outs[1], body, frame, options), options)
+
+
+def parts_letter_page(outs, tool, name, origin, font, letter, cuts, options):
+    _parts(outs, tool, name, origin, letter_drawing(font, letter, cuts, options), options)
 
 
 def field(out, tool, body, frame):
@@ -173,21 +201,27 @@ def plan(build):
                 raise ContentError(f"{row.origin}: a grid of bytes names at most 255 colours")
             build.add([f"config/indexed/{row.name}.yaml", f"indexed/{row.name}.bytes"], row.origin, indexed, row.name,
                       *art.drawing(build, _reference(name), row.origin), options)
-    tool = build.tool("picture-import", "src/imaging/pixels")
+    tool = build.tool("picture-import", "src/imaging/pixels", "src/imaging/shapes/ContourTracer.cpp",
+                      "src/engine/base/Errors.cpp", "src/engine/base/Format.cpp")
     cuts = {row.name: row.text.split()[1:] for row in rows.read(build, build.source / "sources/letters/jigsaws.txt")}
     for row in pages:
         with build.reporting():
             name, *words = row.text.split() or [""]
             addresses = [f"config/coloring/{row.name}.yaml", f"coloring/{row.name}.bytes",
                          f"coloring/{row.name}-outline.bytes"]
+            templates = [f"templates/coloring-parts/{row.name}.yaml", f"coloring-parts/{row.name}.png"]
             if name.startswith("letter:"):
                 letter = name.partition(":")[2]
                 if letter not in cuts:
                     raise ContentError(f'{row.origin}: no cuts for the letter "{letter}" in sources/letters/jigsaws.txt')
                 build.add(addresses, row.origin, letter_page, tool, row.name, FONTS["bold"], letter, cuts[letter],
                           _page_options(words, row.origin))
+                build.add(templates, row.origin, parts_letter_page, tool, row.name, row.origin, FONTS["bold"], letter,
+                          cuts[letter], _page_options(words, row.origin))
                 continue
-            build.add(addresses, row.origin, page, tool, row.name, *art.drawing(build, _reference(name), row.origin),
+            drawing = art.drawing(build, _reference(name), row.origin)
+            build.add(addresses, row.origin, page, tool, row.name, *drawing, _page_options(words, row.origin))
+            build.add(templates, row.origin, parts_page, tool, row.name, row.origin, *drawing,
                       _page_options(words, row.origin))
     for row in folders:
         build.add(f"config/sdf/{row.name}.yaml", row.origin, pairs, row.text.split())
