@@ -36,6 +36,7 @@
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
+#include "story/tales/pussinboots/PussInBoots.h"
 #include "story/tales/redhead/RedHeadStory.h"
 #include "story/tales/thumbelina/Thumbelina.h"
 
@@ -74,6 +75,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterAddingSyllables(registry);
     RegisterThumbelina(registry);
     RegisterRedHeadStory(registry);
+    RegisterPussInBoots(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);

@@ -25,6 +25,7 @@
 #include "story/engine/core/StoryFork.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/objects/StoryAnimator.h"
@@ -68,6 +69,8 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::ShardsGame;
     registry.Add<DragShardView, ShardGroupController, StoryShardGameMirror, StoryShardGameGameplay,
                  StoryShardGameFinishEffect>();
+    using namespace Story::MiniGames::MapGame;
+    registry.Add<MapObject, MapMark, MapTool, StoryMapGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

@@ -7,9 +7,11 @@
 #include "engine/physics/Collider.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
+#include "shell/dialogs/DialogBehaviour.h"
 #include "story/engine/core/StoryBook.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/objects/StoryHero.h"
@@ -38,6 +40,18 @@ StoryMiniGameBranch* RunningGame(const Player& player) {
 
 bool IsStoryScene(const Player& player) {
     return !player.IsSwitching() && !player.All<Story::StoryBookScenarioBase>().empty();
+}
+
+/// The leave dialog that random taps have opened: a child who plays on closes it.
+bool CloseLeaveDialog(Player& player) {
+    for (const DialogBase* dialog : player.All<DialogBase>())
+        if (dialog->IsShowing() && dialog->Object().Name() == "LeaveDialog") {
+            player.Wait(0.5f);
+            player.TryTap(player.Object("LeaveDialog/Cancel"));
+            player.Step(3);
+            return true;
+        }
+    return false;
 }
 
 /// Something in the picture that waits for no tap: a clumsy child taps it anyway.
@@ -83,6 +97,39 @@ void MoveShards(Player& player, StoryMiniGameBranch& game) {
     }
     player.Drag(shard.Object(), *place);
     player.Wait(player.IsClumsy() ? 0.1f : 0.4f);
+}
+
+/// Mends the marks of the tool in hand. Now and then a child picks up another tool, or taps a spot that the tool in
+/// hand does not mend, which does nothing.
+void MoveMap(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::MapGame;
+    auto& gameplay = dynamic_cast<StoryMapGameGameplay&>(game.Gameplay());
+    const MapTool* tool = gameplay.ActiveTool();
+    if (!tool || gameplay.Selection().empty())
+        return player.Step();
+    player.Wait(player.IsClumsy() ? 0.15f : 0.5f);
+    if (player.Slips(0.15f)) {
+        std::vector<MapObject*> any;
+        for (MapObject* object : player.All<MapObject>())
+            if (player.CanTap(object->Object()))
+                any.push_back(object);
+        if (!any.empty()) {
+            player.TryTap(any[size_t(player.Dice().Range(0, int(any.size())))]->Object());
+            return;
+        }
+    }
+    const auto relation =
+        std::ranges::find_if(gameplay.Relations(), [&](const auto& each) { return &each.Tool() == tool; });
+    if (relation == gameplay.Relations().end() || relation->Marks().empty()) {
+        for (const Ref<MapTool>& other : gameplay.Tools())
+            if (other.Get() != tool) {
+                player.TryTap(other->Object());
+                return;
+            }
+        return player.Step();
+    }
+    const auto& marks = relation->Marks();
+    player.TryTap(marks[size_t(player.Dice().Range(0, int(marks.size())))]->Object());
 }
 
 } // namespace
@@ -158,6 +205,8 @@ int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function
             player.Step();
             continue;
         }
+        if (CloseLeaveDialog(player))
+            continue;
         if (player.Slips(0.01f))
             TapSomethingElse(player);
         if (player.IsSpeaking() && player.Slips(0.02f)) {
@@ -243,7 +292,8 @@ void OpenChapterFromBook(Player& player, std::string_view bookId, int chapter) {
 
 const StoryGameMoves& AllStoryGameMoves() {
     static const StoryGameMoves moves{{"StoryMosquitoGameGameplay", MoveMosquitoes},
-                                      {"StoryShardGameGameplay", MoveShards}};
+                                      {"StoryShardGameGameplay", MoveShards},
+                                      {"StoryMapGameGameplay", MoveMap}};
     return moves;
 }
 

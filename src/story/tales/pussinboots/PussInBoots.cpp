@@ -1,0 +1,20 @@
+#include "story/tales/pussinboots/PussInBoots.h"
+
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "story/engine/objects/StorySound.h"
+#include "story/tales/pussinboots/scenario1/PussInBootsScenario1.h"
+
+namespace Ruridid {
+
+void RegisterPussInBoots(Registry& registry) {
+    using namespace Story::PussInBootsStory;
+    using namespace Story::PussInBootsStory::Scenario1;
+    registry.Add<PussInBootsStoryHouse, PussInBootsScenario1Installer, PussInBootsStoryStartBranch,
+                 PussInBootsStoryMillerBranch, PussInBootsStoryHouseMillerBranch, PussInBootsStoryHouseBranch,
+                 PussInBootsStoryShardBranch, PussInBootsStoryMapBranch, PussInBootsStoryExitBranch,
+                 PussInBootsStoryScenario1, PussInBootsStoryScenarioAsyncFactory1>();
+}
+
+} // namespace Ruridid

@@ -1,0 +1,96 @@
+#include "story/tales/pussinboots/scenario1/PussInBootsScenario1.h"
+
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "story/engine/objects/StorySound.h"
+
+namespace Ruridid::Story::PussInBootsStory::Scenario1 {
+
+Promise<> PussInBootsStoryHouse::PlayDoorSound() {
+    co_await _doorOpenSound->PlayAsync();
+}
+
+void PussInBootsScenario1Installer::InstallBindings(Container& container) {
+    namespace Ids = PussInBootsStoryScenario1Bindings;
+    container.BindInstance(*_miller);
+    container.BindInstance(*_map, std::string(Ids::map));
+    container.BindInstance(*_shard, std::string(Ids::shard));
+    container.BindInstance(*_game);
+    container.BindInstance(*_house);
+    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
+        {Ids::millerPhrase, &_millerPhrase},
+        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
+        {Ids::heroIntroPhrase, &_heroIntroPhrase},
+        {Ids::heroMillerPhrase, &_heroMillerPhrase},
+        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase},
+        {Ids::heroShardPhrase, &_heroShardPhrase},
+        {Ids::speakerMapPhrase, &_speakerMapPhrase},
+        {Ids::heroOutroPhrase, &_heroOutroPhrase},
+        {Ids::heroMapPhrase, &_heroMapPhrase},
+    };
+    for (const auto& [id, phrase] : phrases)
+        container.BindInstance(**phrase, std::string(id));
+}
+
+Promise<> PussInBootsStoryStartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+    co_await _hero->Phrase(_heroIntroPhrase);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryMillerBranch::Play() {
+    co_await _miller->Phrase(_millerPhrase);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryHouseMillerBranch::Play() {
+    // Never ends: the house keeps its remark until the miller has spoken.
+    co_await _hero->Phrase(_heroMillerPhrase);
+}
+
+Promise<> PussInBootsStoryHouseBranch::Play() {
+    co_await _house->PlayDoorSound();
+    co_await _hero->Phrase(_heroWizardEyePhrase);
+    co_await _wizardEyeFx->SetVisibleAsync(true);
+}
+
+Promise<> PussInBootsStoryShardBranch::Play() {
+    co_await _hero->Phrase(_heroShardPhrase);
+    co_await _shard->Take(_hero->Object().Position());
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryMapBranch::Play() {
+    co_await _hero->Phrase(_heroMapPhrase);
+    // The eye fades while the map is put away.
+    _wizardEyeFx->SetVisible(false);
+    co_await _map->Hide();
+    _heroEmotions->SetEmotion(StoryHeroEmotion::Happy);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryExitBranch::Play() {
+    co_await _hero->Phrase(_heroOutroPhrase);
+    EndBranch();
+}
+
+} // namespace Ruridid::Story::PussInBootsStory::Scenario1
+
+namespace Ruridid::Story::PussInBootsStory {
+
+Promise<> PussInBootsStoryScenario1::PlaySequence() {
+    while (!_millerBranch->IsEnded())
+        currentBranch = co_await _millerFork->ChooseBranch();
+    _house.ClickableObject().ResetHighlight();
+    co_await _house.WaitForClickAndPlay();
+    CloseViewMenu().SetModel(*_shardMenu);
+    co_await CloseViewMenu().Play();
+    CloseViewMenu().SetModel(*_mapMenu);
+    co_await CloseViewMenu().Play();
+    co_await CloseViewMenu().HideMenuAsync();
+    co_await _mapGame->Play();
+}
+
+} // namespace Ruridid::Story::PussInBootsStory
