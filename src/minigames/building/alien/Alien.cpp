@@ -6,9 +6,12 @@
 #include "engine/input/Raycaster.h"
 #include "engine/render/Particles.h"
 #include "minigames/building/alien/AlienAnimators.h"
+#include "minigames/building/alien/AlienLegacy.h"
 #include "minigames/building/alien/BuildsSyllables.h"
 #include "minigames/building/alien/ContentUnitSlots.h"
+#include "minigames/dragreading/dragword/DragWordView.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
+#include "minigames/framework/speaker/TaskView.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/TovuAudio.h"
 
@@ -21,7 +24,8 @@ void RegisterAlien(Registry& registry) {
                  ContentUnitDragDropSlot, ContentUnitReceiverSlot, ContentUnitsDragSlotsLayout,
                  ContentUnitsReceiverSlotsLayout, ContentUnitsReceiverSlots, ContentUnitsSlotsDelayLayoutAnimator,
                  ContentUnitsSlotsCompleteLayoutAnimator, ContentUnitDragSlotEatAnimator, AlienAnimator,
-                 AlienController, AlienEatTarget, AlienInstaller>();
+                 AlienController, AlienEatTarget, AlienInstaller, AlienScenarioLegacy, AlienStateAnimator,
+                 DragGroupController, DragReceiverView, CandyAnimator>();
 }
 
 } // namespace Ruridid
