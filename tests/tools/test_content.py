@@ -6,7 +6,7 @@ from pathlib import Path
 import numpy
 from PIL import Image
 
-from content import audio, build, festival, icons, speech
+from content import audio, build, festival, icons, speech, strokes
 
 STEPS = ["files", "music", "pictures", "sounds", "voice"]
 DOT = '<svg><symbol id="dot"><circle r="10" fill="red"/></symbol></svg>'
@@ -234,3 +234,21 @@ class SpellingTest(ContentTest):
             f'{listed}:6: "зюзя" is no longer used: take it off the list',
             f'{listed}:7: "John" is not a Russian word',
         ]))
+
+
+class StrokesTest(ContentTest):
+    def test_a_body_centred_letter_stands_where_it_would_without_its_marks(self):
+        self.path("sources/letters/strokes.txt").write_text(
+            "Е: 0,0 0,100 | 0,0 58,0 | 0,49 50,49 | 0,100 58,100\n"
+            "Ё: 0,0 0,100 | 0,0 58,0 | 0,49 50,49 | 0,100 58,100 | dot 13,-25 | dot 45,-25\n"
+            "И: 0,0 0,100 | 0,100 68,0 | 68,0 68,100\n"
+            "Й: 0,0 0,100 | 0,100 68,0 | 68,0 68,100 | arc 34,-40 20,18 205 335\n", encoding="utf-8")
+        job = build.Build(self.source, self.cache)
+        for body_centred, expected in ((False, [False, False]), (True, [True, True])):
+            letters = {row.name: lines for row, lines in strokes.read(job, 1, body_centred)}
+            self.assertEqual(job.errors, [])
+            same = [abs(letters[plain][0].points[0] - letters[marked][0].points[0]) < 1e-9
+                    for plain, marked in (("Е", "Ё"), ("И", "Й"))]
+            self.assertEqual(same, expected)
+        self.assertEqual(strokes.marks([line.points for line in letters["Ё"]]), [False] * 4 + [True, True])
+        self.assertEqual(strokes.marks([line.points for line in letters["Е"]]), [False] * 4)

@@ -70,14 +70,26 @@ def _parse(text):
     return points
 
 
-def read(build, scale):
-    """Gives each row of the table with its strokes, centred on the origin and multiplied by `scale`."""
+def marks(lines):
+    """Which strokes are marks above the letter, as the dots of Ё and the breve of Й: each wholly above every stroke
+    that reaches lower than it does."""
+    lowest = [min(p.imag for p in line) for line in lines]
+    return [any(low < own for low in lowest) and
+            all(max(p.imag for p in other) < own for other, low in zip(lines, lowest) if low < own)
+            for own in lowest]
+
+
+def read(build, scale, body_centred=False):
+    """Gives each row of the table with its strokes, centred on the origin and multiplied by `scale`. Body-centred, a
+    letter's marks are left out of the centring, so that Й stands where И does and its breve rises above."""
     letters = []
     for row in rows.read(build, build.source / "sources/letters/strokes.txt"):
         with build.reporting(row.origin):
             file_name(row.name)
             lines = [_parse(text) for text in row.text.split("|")]
-            xs, ys = zip(*((point.real, point.imag) for line in lines for point in line))
+            xs = [point.real for line in lines for point in line]
+            body = [line for line, mark in zip(lines, marks(lines)) if not (body_centred and mark)]
+            ys = [point.imag for line in body for point in line]
             centre = complex(min(xs) + max(xs), min(ys) + max(ys)) / 2
             letters.append((row, [Stroke([(point - centre) * scale for point in line]) for line in lines]))
     return letters

@@ -88,7 +88,8 @@ def plan(build):
     if not (build.source / "sources/letters").is_dir():
         return
     layouts = _plan_pictures(build)
-    capitals = [(row, lines) for row, lines in strokes.read(build, strokeparts.PARTS_SCALE) if row.name.isupper()]
+    capitals = [(row, lines) for row, lines in strokes.read(build, strokeparts.PARTS_SCALE, body_centred=True)
+                if row.name.isupper()]
     kinds = {"tracing": (_tracing, 2, strokes.read(build, TRACING_SCALE)), "jigsaw": (_jigsaw, 2, layouts),
              "solid": (_solid, 1, layouts), "pieces": (strokeparts.pieces, 2, capitals),
              "slots": (strokeparts.slots, 2, capitals), "strokes": (strokeparts.legacy_letter, 2, capitals),
