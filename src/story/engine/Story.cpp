@@ -24,6 +24,7 @@
 #include "story/engine/core/StoryChapterKit.h"
 #include "story/engine/core/StoryFork.h"
 #include "story/engine/core/StoryScenario.h"
+#include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
@@ -71,6 +72,9 @@ void RegisterStory(Registry& registry) {
                  StoryShardGameFinishEffect>();
     using namespace Story::MiniGames::MapGame;
     registry.Add<MapObject, MapMark, MapTool, StoryMapGameGameplay>();
+    using namespace Story::MiniGames::BerryGame;
+    registry.Add<BerryGameBerryTween, BerryGameLeafAnimator, BerryGameLeaf, StoryBerryGameBerry, BerryGameObjectPool,
+                 StoryBerryGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

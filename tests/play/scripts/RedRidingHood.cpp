@@ -72,8 +72,17 @@ void PlayRedRidingHood1(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+void PlayBerries(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-berries");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
 } // namespace
 
 const Listed kRedRidingHood1("red-riding-hood-1", PlayRedRidingHood1);
+const Listed kBerries("story-berries", PlayBerries);
 
 } // namespace Ruridid::Play

@@ -10,6 +10,7 @@
 #include "shell/dialogs/DialogBehaviour.h"
 #include "story/engine/core/StoryBook.h"
 #include "story/engine/core/StoryScenario.h"
+#include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
@@ -130,6 +131,21 @@ void MoveMap(Player& player, StoryMiniGameBranch& game) {
     }
     const auto& marks = relation->Marks();
     player.TryTap(marks[size_t(player.Dice().Range(0, int(marks.size())))]->Object());
+}
+
+/// Picks a berry from the bush; the clumsy now and then tap a leaf, which only waves.
+void MoveBerries(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::BerryGame;
+    const auto& pool = dynamic_cast<StoryBerryGameGameplay&>(game.Gameplay()).Pool();
+    std::vector<SceneObject*> berries, leaves;
+    for (const Ref<Story::MiniGames::StoryBerryGameObject>& object : pool.ClickableObjects())
+        if (player.CanTap(object->Object()))
+            (dynamic_cast<StoryBerryGameBerry*>(object.Get()) ? berries : leaves).push_back(&object->Object());
+    if (berries.empty())
+        return player.Step();
+    const std::vector<SceneObject*>& from = !leaves.empty() && player.Slips(0.25f) ? leaves : berries;
+    player.TryTap(*from[size_t(player.Dice().Range(0, int(from.size())))]);
+    player.Wait(player.IsClumsy() ? 0.1f : 0.5f);
 }
 
 } // namespace
@@ -293,7 +309,8 @@ void OpenChapterFromBook(Player& player, std::string_view bookId, int chapter) {
 const StoryGameMoves& AllStoryGameMoves() {
     static const StoryGameMoves moves{{"StoryMosquitoGameGameplay", MoveMosquitoes},
                                       {"StoryShardGameGameplay", MoveShards},
-                                      {"StoryMapGameGameplay", MoveMap}};
+                                      {"StoryMapGameGameplay", MoveMap},
+                                      {"StoryBerryGameGameplay", MoveBerries}};
     return moves;
 }
 
