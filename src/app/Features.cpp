@@ -38,6 +38,7 @@
 #include "story/engine/Story.h"
 #include "story/tales/pussinboots/PussInBoots.h"
 #include "story/tales/redhead/RedHeadStory.h"
+#include "story/tales/snowqueen/SnowQueen.h"
 #include "story/tales/thumbelina/Thumbelina.h"
 
 namespace Ruridid {
@@ -76,6 +77,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterThumbelina(registry);
     RegisterRedHeadStory(registry);
     RegisterPussInBoots(registry);
+    RegisterSnowQueen(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);

@@ -45,8 +45,8 @@ TEST_F(StoryBookTest, APlaceholderOpenedWithoutARewardSaysSoAndStillLeaves) {
         std::string path;
     };
     for (const Case& test : {Case{{{}, 0, ""}, "Rewards/Stars"},
-                             Case{{{"no-such-chapter"}, 0, "snow-queen"}, "Rewards/Stories/snow-queen"}}) {
-        Service<ScenesSwitcher>().LoadStory("snow-queen", test.args);
+                             Case{{{"no-such-chapter"}, 0, "fisherman"}, "Rewards/Stories/fisherman"}}) {
+        Service<ScenesSwitcher>().LoadStory("fisherman", test.args);
         WaitForSwitch();
         app.Run(1);
         Tap(app.Object("Done"));

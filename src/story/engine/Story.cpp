@@ -25,6 +25,7 @@
 #include "story/engine/core/StoryFork.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
+#include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
@@ -75,6 +76,9 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::BerryGame;
     registry.Add<BerryGameBerryTween, BerryGameLeafAnimator, BerryGameLeaf, StoryBerryGameBerry, BerryGameObjectPool,
                  StoryBerryGameGameplay>();
+    using namespace Story::MiniGames::FlowerGame;
+    registry.Add<StoryFlowerGameFlowerTween, StoryFlowerGameFlower, StoryFlowerGamePotTween, StoryFlowerGamePot,
+                 StoryFlowerGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

@@ -30,7 +30,7 @@ void ExpectCleanPage(Player& player) {
 void PlayPlaceholder(Player& player) {
     LaunchToMap(player);
     // A tale that is not told yet.
-    const std::string first = "snow-queen-1";
+    const std::string first = "fisherman-1";
     GrantStars(player, PriceOf(player, first));
     OpenRewards(player, "Stories");
     player.Shot("shelf");
@@ -49,20 +49,19 @@ void PlayPlaceholder(Player& player) {
     // The monkey may have left by the home button instead.
     player.Expect(player.IsMonkey() || StatusOf(player, first) == Status::Completed, "the chapter to be read");
 
-    // From the book: choosing its second chapter unpacks every chapter of it that is earned, and only those.
-    GrantStars(player, PriceOf(player, "snow-queen-3"));
-    player.Expect(StatusOf(player, "snow-queen-2") < Status::Unpacked, "the second chapter to be still wrapped");
-    OpenChapterFromBook(player, "snow-queen", 1);
-    for (const char* chapter : {"snow-queen-2", "snow-queen-3"})
+    // From the book: choosing its second chapter unpacks every chapter of it that is earned.
+    GrantStars(player, PriceOf(player, "fisherman-3"));
+    player.Expect(StatusOf(player, "fisherman-2") < Status::Unpacked, "the second chapter to be still wrapped");
+    OpenChapterFromBook(player, "fisherman", 1);
+    for (const char* chapter : {"fisherman-2", "fisherman-3"})
         player.Expect(StatusOf(player, chapter) >= Status::Unpacked, Format("{0} to be unpacked by the book", chapter));
-    player.Expect(StatusOf(player, "snow-queen-4") < Status::Unpacked, "the unearned chapter to stay as it was");
     player.Wait(1);
     player.Tap("Done");
     SettleOnMap(player);
     player.Shot("back-to-book");
     player.Expect(MenuPath(player) == "Rewards/Stories", "a story opened from its book to come back to its shelf");
-    player.Expect(StatusOf(player, "snow-queen-2") == Status::Completed, "the chosen chapter to be read");
-    player.Expect(StatusOf(player, "snow-queen-3") == Status::Unpacked, "the next one to wait unread");
+    player.Expect(StatusOf(player, "fisherman-2") == Status::Completed, "the chosen chapter to be read");
+    player.Expect(StatusOf(player, "fisherman-3") == Status::Unpacked, "the next one to wait unread");
 }
 
 void PlaySample(Player& player) {

@@ -11,6 +11,7 @@
 #include "story/engine/core/StoryBook.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
+#include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
@@ -146,6 +147,33 @@ void MoveBerries(Player& player, StoryMiniGameBranch& game) {
     const std::vector<SceneObject*>& from = !leaves.empty() && player.Slips(0.25f) ? leaves : berries;
     player.TryTap(*from[size_t(player.Dice().Range(0, int(from.size())))]);
     player.Wait(player.IsClumsy() ? 0.1f : 0.5f);
+}
+
+/// Plants the flower that glows in its own pot. Now and then a child tries a pot of another colour, or picks another
+/// flower first.
+void MoveFlowers(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::FlowerGame;
+    auto* gameplay = dynamic_cast<StoryFlowerGameGameplay*>(&game.Gameplay());
+    StoryFlowerGameFlower* active = gameplay ? gameplay->ActiveFlower() : nullptr;
+    const std::vector<Ref<StoryFlowerGamePot>>& pots =
+        gameplay ? gameplay->Pots() : std::vector<Ref<StoryFlowerGamePot>>{};
+    if (!active || pots.empty() || !active->Collision().IsEnabled())
+        return player.Step();
+    player.Wait(player.IsClumsy() ? 0.2f : 0.5f);
+    const auto random = [&] { return pots[size_t(player.Dice().Range(0, int(pots.size())))]; };
+    if (pots.size() > 1 && player.Slips(0.15f)) {
+        const Ref<StoryFlowerGamePot> other = random();
+        if (&other->RelatedFlower() != active)
+            player.Shot("game-mistake");
+        player.TryTap(other->Object());
+    } else if (pots.size() > 1 && player.Slips(0.15f)) {
+        player.TryTap(random()->RelatedFlower().Object());
+    } else {
+        for (const Ref<StoryFlowerGamePot>& pot : pots)
+            if (&pot->RelatedFlower() == active)
+                player.TryTap(pot->Object());
+    }
+    player.Step(2);
 }
 
 } // namespace
@@ -310,7 +338,8 @@ const StoryGameMoves& AllStoryGameMoves() {
     static const StoryGameMoves moves{{"StoryMosquitoGameGameplay", MoveMosquitoes},
                                       {"StoryShardGameGameplay", MoveShards},
                                       {"StoryMapGameGameplay", MoveMap},
-                                      {"StoryBerryGameGameplay", MoveBerries}};
+                                      {"StoryBerryGameGameplay", MoveBerries},
+                                      {"StoryFlowerGameGameplay", MoveFlowers}};
     return moves;
 }
 

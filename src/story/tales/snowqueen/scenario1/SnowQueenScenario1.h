@@ -1,0 +1,228 @@
+#pragma once
+
+#include "story/engine/core/StoryFork.h"
+#include "story/engine/core/StoryScenario.h"
+#include "story/engine/objects/StoryHero.h"
+
+// The Snow Queen, the garden: a hurried crow tells where to look, the sad flowers of the garden are planted in their
+// pots and bloom again, and they say where the little rogue lives. The shard of the mirror hides behind the window.
+
+namespace Ruridid::Story {
+class StoryCloseViewMenuTemplate;
+class StoryCloseViewObject;
+class WizardEyeFx;
+namespace MiniGames {
+class StoryMiniGameBranch;
+}
+} // namespace Ruridid::Story
+
+namespace Ruridid::Story::SnowQueen::Scenario1 {
+
+/// The ids of the chapter's phrases, as its template binds them.
+namespace SnowQueenStoryScenarioBindings {
+inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase",
+                                  heroFlowerReactionPhrase = "heroFlowerReactionPhrase",
+                                  heroGreetingPhrase = "heroGreetingPhrase", heroLatePhrase = "heroLatePhrase",
+                                  heroShardPhrase = "heroShardPhrase", heroThanksPhrase = "heroThanksPhrase",
+                                  heroTrollPhrase = "heroTrollPhrase",
+                                  heroTrollQuestionPhrase = "heroTrollQuestionPhrase",
+                                  heroWherePhrase = "heroWherePhrase", speakerIntroPhrase = "speakerIntroPhrase",
+                                  speakerOutroPhrase = "speakerOutroPhrase", speakerShardPhrase = "speakerShardPhrase",
+                                  crowFlowerPhrase = "crowFlowerPhrase", crowGardenPhrase = "crowGardenPhrase",
+                                  crowLatePhrase = "crowLatePhrase", flowerTrollPhrase = "flowerTrollPhrase",
+                                  flowerThanksPhrase = "flowerThanksPhrase", flowerRoguePhrase = "flowerRoguePhrase";
+} // namespace SnowQueenStoryScenarioBindings
+
+/// All the flowers of the garden: they speak with one voice, glow or not together, and bloom together.
+class SnowQueenStoryFlowers : public Component {
+public:
+    /// Said once, by the voice that all the flowers share.
+    Promise<> Phrase(Ref<StoryPhrase> phrase);
+    Promise<> Phrase(const Inject<StoryPhrase>& phrase) { return Phrase(Ref<StoryPhrase>(phrase.Get())); }
+    void ResetHighlight();
+    void DisableHighlight();
+    /// Every flower turns to its other look, without a sound.
+    void ChangeState();
+
+private:
+    Ref<StoryHeroSpeaker> _speaker;
+    std::vector<Ref<Story2StatesClickableObject>> _flowers;
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowers, (Component), (), (), (_speaker, _flowers))
+};
+
+/// The hero comes, the owl begins, the hero looks about, and the wizard's eye opens.
+class SnowQueenStory1StartBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
+    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStory1StartBranch, (StoryScenarioBranch), (), (),
+                         (_wizardEyeFx, _hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+};
+
+/// The crow, in a hurry, speaks of the troll, the flowers and the garden; then the flowers glow again.
+class SnowQueenStoryCrowBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryClickableStaticCharacter> _crow;
+    Inject<StoryPhrase> _heroGreetingPhrase{"heroGreetingPhrase"}, _heroTrollPhrase{"heroTrollPhrase"},
+        _heroLatePhrase{"heroLatePhrase"}, _crowLatePhrase{"crowLatePhrase"}, _crowFlowerPhrase{"crowFlowerPhrase"},
+        _crowGardenPhrase{"crowGardenPhrase"};
+    Inject<SnowQueenStoryFlowers> _flowers;
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryCrowBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _crow, _heroGreetingPhrase, _heroTrollPhrase, _heroLatePhrase, _crowLatePhrase,
+                          _crowFlowerPhrase, _crowGardenPhrase, _flowers))
+};
+
+/// The hero is sad to see the flowers so; heard at every tap, since it never ends.
+class SnowQueenStoryFlowerBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Promise<> LookSad();
+
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryHeroEmotions> _heroEmotions{"heroEmotions"};
+    Inject<StoryPhrase> _heroFlowerReactionPhrase{"heroFlowerReactionPhrase"};
+    Inject<SnowQueenStoryFlowers> _flowers;
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _heroEmotions, _heroFlowerReactionPhrase, _flowers))
+};
+
+/// The eye closes before the flowers are planted.
+class SnowQueenStoryFlowerGameBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<WizardEyeFx> _wizardEyeFx;
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerGameBranch, (StoryScenarioBranch), (), (), (_wizardEyeFx))
+};
+
+/// The flowers of the garden bloom again.
+class SnowQueenStoryFlowerReviveBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<SnowQueenStoryFlowers> _flowers;
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerReviveBranch, (StoryScenarioBranch), (), (), (_flowers))
+};
+
+/// The flowers thank the hero and tell of the troll and of the little rogue.
+class SnowQueenStoryFlowerDialogueBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<SnowQueenStoryFlowers> _flowers;
+    Inject<StoryPhrase> _heroTrollQuestionPhrase{"heroTrollQuestionPhrase"}, _heroWherePhrase{"heroWherePhrase"},
+        _flowerThanksPhrase{"flowerThanksPhrase"}, _flowerTrollPhrase{"flowerTrollPhrase"},
+        _flowerRoguePhrase{"flowerRoguePhrase"};
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerDialogueBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _flowers, _heroTrollQuestionPhrase, _heroWherePhrase, _flowerThanksPhrase,
+                          _flowerTrollPhrase, _flowerRoguePhrase))
+};
+
+/// The owl asks where the shard is, and the eye opens again.
+class SnowQueenStoryShardSearchBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryHero> _speaker{"speaker"};
+    Inject<StoryPhrase> _speakerShardPhrase{"speakerShardPhrase"};
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryShardSearchBranch, (StoryScenarioBranch), (), (),
+                         (_wizardEyeFx, _speaker, _speakerShardPhrase))
+};
+
+/// The shard flies to the hero, who speaks of it: found early, in the forks.
+class SnowQueenStory1ShardBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryCloseViewObject> _mirror;
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStory1ShardBranch, (StoryScenarioBranch), (), (), (_mirror, _hero, _heroShardPhrase))
+};
+
+/// The same, found behind the window after the owl has asked for it.
+class SnowQueenStory1Shard2Branch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryCloseViewObject> _mirror;
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStory1Shard2Branch, (StoryScenarioBranch), (), (), (_mirror, _hero, _heroShardPhrase))
+};
+
+/// The eye fades while the owl closes the chapter.
+class SnowQueenStory1ExitBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryHero> _speaker{"speaker"};
+    Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"};
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStory1ExitBranch, (StoryScenarioBranch), (), (),
+                         (_wizardEyeFx, _speaker, _speakerOutroPhrase))
+};
+
+} // namespace Ruridid::Story::SnowQueen::Scenario1
+
+namespace Ruridid::Story::SnowQueen {
+
+/// The garden: the crow's fork until the crow has spoken, the flowers' fork until the eye closes, the flower game, the
+/// flowers' talk, and, unless the shard was found early, the search for it behind the window.
+class SnowQueenStoryScenario1 : public StoryScenario {
+public:
+    Promise<> PlaySequence() override;
+
+private:
+    StoryClickObjectBranchPair _window;
+    Ref<StoryScenarioBranch> _crowBranch;
+    Ref<StoryScenarioBranch> _flowerDialogueBranch;
+    Ref<StoryScenarioBranch> _shardBranch;
+    Ref<StoryScenarioBranch> _shardSearchBranch;
+    Ref<StoryScenarioBranch> _flowerGameBranch;
+    Ref<StoryScenarioFork> _crowFork;
+    Ref<StoryScenarioFork> _flowerFork;
+    Ref<StoryCloseViewMenuTemplate> _mirrorFirstMenu;
+    Ref<StoryCloseViewMenuTemplate> _mirrorSecondMenu;
+    Ref<MiniGames::StoryMiniGameBranch> _flowerGame;
+
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryScenario1, (StoryScenario), (), (),
+                         (_window, _crowBranch, _flowerDialogueBranch, _shardBranch, _shardSearchBranch,
+                          _flowerGameBranch, _crowFork, _flowerFork, _mirrorFirstMenu, _mirrorSecondMenu, _flowerGame))
+};
+
+class SnowQueenStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario1> {
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
+};
+
+} // namespace Ruridid::Story::SnowQueen

@@ -1,0 +1,74 @@
+#include "core/animation/StateIndexAnimator.h"
+#include "data/user/ProgressRecords.h"
+#include "play/steps/Map.h"
+#include "play/steps/Rewards.h"
+#include "play/steps/Story.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Play {
+namespace {
+
+using Story::StoryClickableHighlightingObject;
+
+bool IsArmed(const Player& player, std::string_view name) {
+    return std::ranges::any_of(player.All<StoryClickableHighlightingObject>(), [&](const auto* object) {
+        return object->Object().Name() == name && object->IsWaiting();
+    });
+}
+
+/// The garden, opened from its reward with the next chapter earned too. The careful child finds the shard behind the
+/// window early on even seeds, and on odd ones asks the crow first, so that the owl sends it to the window at the end.
+/// The monkey pages on and back while the hero looks sad about the flowers.
+void PlaySnowQueen1(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "snow-queen-2"));
+    OpenChapterFromReward(player, "snow-queen-1");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "snow-queen-1") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    player.WaitUntil("the crow's fork", [&] { return IsArmed(player, "Crow"); });
+    player.Shot("fork");
+    if (player.IsMonkey()) {
+        player.Tap("Rose");
+        const auto& mood = player.Object("Hero/Mood").Get<StateIndexAnimator>();
+        player.WaitUntil("the sad look", [&] { return mood.GetStateIndex() == 2; });
+        player.Shot("sad");
+        PageMidway(player, true, false);
+        player.WaitUntil("the next chapter", [&] { return ShownChapter(player) == 1; });
+        player.Expect(mood.GetStateIndex() == 0, "the hero to look neutral again in the next chapter");
+        PageMidway(player, false, false);
+        player.WaitUntil("the garden again", [&] { return ShownChapter(player) == 0; });
+        player.Expect(mood.GetStateIndex() == 0, "the garden to begin with a neutral hero");
+        player.Monkey(20, [&] { return !player.IsIn("snow-queen"); });
+        // The monkey may have left the leave dialog open: it goes on with the chapter.
+        if (player.IsIn("snow-queen") && player.CanTap(player.Object("LeaveDialog/Cancel")))
+            player.Tap("LeaveDialog/Cancel");
+    } else if (player.Seed() % 2 == 0) {
+        player.Tap("Window");
+    } else {
+        if (player.IsClumsy())
+            player.Tap("Tulip");
+        player.WaitUntil("the crow's fork", [&] { return IsArmed(player, "Crow"); });
+        player.Tap("Crow");
+    }
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
+void PlayFlowers(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-flowers");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
+} // namespace
+
+const Listed kSnowQueen1("snow-queen-1", PlaySnowQueen1);
+const Listed kFlowers("story-flowers", PlayFlowers);
+
+} // namespace Ruridid::Play

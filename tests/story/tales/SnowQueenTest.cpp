@@ -1,0 +1,211 @@
+#include "app/Features.h"
+#include "app/Launch.h"
+#include "data/user/UserProfile.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/physics/Collider.h"
+#include "shell/scenes/ScenesLoader.h"
+#include "shell/scenes/ScenesSwitcher.h"
+#include "story/engine/core/StoryBook.h"
+#include "story/engine/minigames/flower/StoryFlowerGame.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "support/TestApp.h"
+#include "support/Touch.h"
+
+namespace Ruridid::Story {
+namespace {
+
+using namespace MiniGames::FlowerGame;
+using testing::ElementsAreArray;
+
+/// The whole app, in the Snow Queen's book or its planting game, heard line by line.
+class SnowQueenTest : public testing::Test, public Tracked {
+protected:
+    SnowQueenTest() : app(RegisterFeatures) {
+        Assets::Current().Provide("scenes/game-map.yaml", "{}");
+        Launch("empty");
+        WaitForSwitch();
+        World::Current().SceneRoot().GetContainer().Resolve<UserProfileConfig>().UpdateUserProfile(UserGender::Male,
+                                                                                                   {5, 6});
+        AudioMixer::Current().started += Bind(this, [this](const PlayingSound& sound) {
+            if (sound.group == AudioGroup::Voice && sound.address.find("/flower-hint") == std::string::npos)
+                spoken.push_back(std::filesystem::path(sound.address).stem());
+        });
+    }
+
+    void WaitForSwitch() {
+        app.Step();
+        ASSERT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
+    }
+
+    /// Taps the middle of what the object takes taps with.
+    static void TapCollider(const SceneObject& object) {
+        Tap(View::Current().WorldToScreen(object.Get<Collider>().WorldBounds().Center()));
+    }
+
+    static StoryFlowerGameGameplay& Game() {
+        return *World::Current().SceneRoot().FindInChildren<StoryFlowerGameGameplay>();
+    }
+
+    /// Whether the game waits for a tap on its flowers and pots.
+    static bool IsPlanting() {
+        auto* game = World::Current().SceneRoot().FindInChildren<StoryFlowerGameGameplay>();
+        return game && game->ActiveFlower() && game->ActiveFlower()->Collision().IsEnabled();
+    }
+
+    /// The object at `path` below the scene's first object named as the path's first step.
+    static SceneObject& Find(std::string_view path) {
+        const size_t slash = path.find('/');
+        SceneObject* first = World::Current().SceneRoot().FindDescendant(path.substr(0, slash));
+        SceneObject* found =
+            first && slash != std::string_view::npos ? first->FindChild(path.substr(slash + 1)) : first;
+        if (!found)
+            throw std::logic_error(Format("the scene has no {0}", path));
+        return *found;
+    }
+
+    static StoryFlowerGamePot& PotOf(const StoryFlowerGameFlower& flower) {
+        for (const Ref<StoryFlowerGamePot>& pot : Game().Pots())
+            if (&pot->RelatedFlower() == &flower)
+                return *pot;
+        throw std::logic_error("the flower has no pot left");
+    }
+
+    /// Plays the garden, tapping what is armed in the order of `taps` (by object name, each name once) whenever there
+    /// is a choice, and planting each flower that glows in its own pot.
+    void PlayGarden(std::vector<std::string> taps) {
+        World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+            "snow-queen", RunStoryArgs({"snow-queen-1"}, 0, ""));
+        WaitForSwitch();
+        for (int frames = 0; World::Current().SceneName() == "snow-queen"; ++frames) {
+            ASSERT_LT(frames, 60 * 600) << "the chapter to end";
+            app.Step();
+            if (IsPlanting()) {
+                app.Step(20);
+                TapCollider(PotOf(*Game().ActiveFlower()).Object());
+                continue;
+            }
+            std::vector<StoryClickableHighlightingObject*> armed;
+            for (auto* object : World::Current().SceneRoot().FindAllInChildren<StoryClickableHighlightingObject>())
+                if (object->IsWaiting())
+                    armed.push_back(object);
+            if (armed.empty())
+                continue;
+            app.Step(20);
+            StoryClickableHighlightingObject* chosen = armed.front();
+            auto name = taps.begin();
+            for (; name != taps.end(); ++name)
+                if (auto found = std::ranges::find(armed, *name, [](auto* each) { return each->Object().Name(); });
+                    found != armed.end()) {
+                    chosen = *found;
+                    break;
+                }
+            TapCollider(chosen->Object());
+            app.Step();
+            // A tap that the fading darkness took is tried again.
+            if (name != taps.end() && !chosen->IsWaiting())
+                taps.erase(name);
+        }
+    }
+
+    TestApp app;
+    std::vector<std::string> spoken;
+};
+
+const std::vector<std::string> kCrow = {"hero-greeting", "crow-late", "hero-troll",
+                                        "crow-flower",   "hero-late", "crow-garden"};
+const std::vector<std::string> kFlowersTalk = {"flower-thanks", "hero-troll-question", "flower-troll", "hero-where",
+                                               "flower-rogue"};
+
+TEST_F(SnowQueenTest, AShardFoundEarlyEndsTheChapterRightAfterTheFlowersHaveSpoken) {
+    // The window first, then a flower twice before the crow: the remark comes at every tap.
+    PlayGarden({"Window", "Mirror", "Rose", "Rose", "Crow", "Tulip"});
+    std::vector<std::string> expected = {"speaker-intro", "hero-intro", "hero-shard", "hero-flower-reaction",
+                                         "hero-flower-reaction"};
+    expected.insert(expected.end(), kCrow.begin(), kCrow.end());
+    expected.insert(expected.end(), kFlowersTalk.begin(), kFlowersTalk.end());
+    expected.push_back("speaker-outro");
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+}
+
+TEST_F(SnowQueenTest, WithoutTheShardTheOwlSendsTheHeroToTheWindowAtTheEnd) {
+    PlayGarden({"Crow", "Bell", "Window", "Mirror"});
+    std::vector<std::string> expected = {"speaker-intro", "hero-intro"};
+    expected.insert(expected.end(), kCrow.begin(), kCrow.end());
+    expected.insert(expected.end(), kFlowersTalk.begin(), kFlowersTalk.end());
+    expected.insert(expected.end(), {"speaker-shard", "hero-shard", "speaker-outro"});
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+}
+
+TEST_F(SnowQueenTest, OnlyTheFlowersOwnPotTakesItAndThePlantedPotsStandInTheGardenAtTheEnd) {
+    World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+        "story-flowers", RunStoryArgs({"templates/story/snow-queen/flower-host"}, 0, ""));
+    WaitForSwitch();
+    ASSERT_TRUE(app.RunUntil(IsPlanting));
+    MiniGames::StoryMiniGameBranch& branch =
+        *World::Current().SceneRoot().FindInChildren<MiniGames::StoryMiniGameBranch>();
+    // Found before the flowers move into their pots.
+    std::map<std::string, StoryFlowerGameFlower*, std::less<>> flowers;
+    std::map<std::string, StoryFlowerGamePot*, std::less<>> pots;
+    for (const char* colour : {"Red", "Gold", "Blue"}) {
+        flowers[colour] = &Find(Format("Board/Flowers/{0}", colour)).Get<StoryFlowerGameFlower>();
+        pots[colour] = &Find(Format("Board/Pots/{0}", colour)).Get<StoryFlowerGamePot>();
+    }
+    const auto flower = [&](std::string_view name) -> StoryFlowerGameFlower& { return *flowers.find(name)->second; };
+    const auto pot = [&](std::string_view name) -> StoryFlowerGamePot& { return *pots.find(name)->second; };
+    const auto tap = [&](const Component& what) {
+        TapCollider(what.Object());
+        app.Step(3);
+    };
+    // The first pot's flower is the one to plant at the start.
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Red"));
+
+    // A pot of another colour shakes, and comes to rest upright; nothing is scored and the flower stays chosen.
+    tap(pot("Gold"));
+    float turned = 0;
+    for (int frame = 0; frame < 40; ++frame, app.Step())
+        turned = std::max(turned, std::abs(pot("Gold").Object().LocalEuler().z));
+    EXPECT_GT(turned, 0.5f);
+    EXPECT_EQ(pot("Gold").Object().LocalEuler().z, 0);
+    EXPECT_EQ(branch.Score(), 0);
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Red"));
+
+    // Another flower takes over, and the first is still and its own size again; the chosen one again scores nothing.
+    tap(flower("Blue"));
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Blue"));
+    EXPECT_EQ(flower("Red").Object().LocalScale(), Vec3(0.75f));
+    tap(flower("Blue"));
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Blue"));
+    EXPECT_EQ(branch.Score(), 0);
+
+    // Its own pot scores at once, while the pot is still on its way to the bar; the next round offers the rest.
+    tap(pot("Blue"));
+    EXPECT_EQ(branch.Score(), 1);
+    ASSERT_TRUE(app.RunUntil(IsPlanting));
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Red"));
+    EXPECT_EQ(Game().Pots().size(), 2u);
+    EXPECT_NE(flower("Blue").Object().Parent(), &pot("Blue").Object()) << "the flower to be still on its way";
+
+    tap(pot("Red"));
+    ASSERT_TRUE(app.RunUntil(IsPlanting));
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Gold"));
+    tap(pot("Gold"));
+    EXPECT_EQ(branch.Score(), 3);
+
+    // The finish cuts off whatever the pots are doing: every pot stands at its place, whole, with its flower.
+    ASSERT_TRUE(app.RunUntil([&] { return branch.IsEnded(); }, 10));
+    app.Run(0.2f);
+    for (const char* colour : {"Red", "Gold", "Blue"}) {
+        const SceneObject& each = pot(colour).Object();
+        EXPECT_EQ(each.Position(), Find(Format("Board/Finals/{0}", colour)).Position()) << colour;
+        EXPECT_EQ(each.LocalScale(), Vec3(1)) << colour;
+        EXPECT_EQ(flower(colour).Object().Parent(), &each) << colour;
+    }
+    // And the flowers of the bed have bloomed.
+    for (const char* name : {"Rose", "Tulip", "Bell"})
+        EXPECT_EQ(Find(Format("Middle/Flowers/{0}", name)).Get<Animator>().GetCurrentStateName(), "Bloomed") << name;
+}
+
+} // namespace
+} // namespace Ruridid::Story
