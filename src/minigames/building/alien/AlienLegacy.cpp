@@ -120,8 +120,11 @@ void DragReceiverView::Hide() {
 Tween CandyAnimator::ShowCandies(std::vector<Ref<DragWordView>>& cards) {
     Shuffle(cards);
     Tween all = Tween::Sequence().SetTarget(*this);
-    for (size_t i = 0; i < cards.size(); ++i)
+    for (size_t i = 0; i < cards.size(); ++i) {
         all.Insert(0, Tween::Sequence().AppendInterval(_showDelay * float(i)).Append(cards[i]->ShowAnimation()));
+        // Until its turn comes a candy is not to be seen, not even as a speck.
+        cards[i]->Object().SetLocalScale(Vec3(0));
+    }
     return all;
 }
 
