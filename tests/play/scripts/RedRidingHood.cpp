@@ -18,6 +18,33 @@ bool IsDark(const Player& player) {
     return player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>().BoolValue();
 }
 
+/// Plays the chapter up to its open close view, then pages on and back while it is open: the next chapter, and this
+/// one again, start clean, with no darkness left over them. Then the monkey has its go.
+void PageOutOfTheCloseView(Player& player, int chapter, const std::vector<std::string>& prefer) {
+    PlayChapter(player, AllStoryGameMoves(), [&] { return IsMenuOpen(player); }, prefer);
+    player.Shot("close-view-left");
+    PageMidway(player, true, false);
+    player.WaitUntil("the next chapter", [&] { return ShownChapter(player) == chapter + 1; });
+    player.Expect(!IsDark(player), "the next chapter to start without the close view's darkness");
+    PageMidway(player, false, false);
+    player.WaitUntil("the chapter again", [&] { return ShownChapter(player) == chapter; });
+    player.Expect(!IsDark(player) && !IsMenuOpen(player), "the chapter to start again with its close view shut");
+    player.Monkey(10, [&] { return !player.IsIn("red-riding-hood"); });
+    // A leave dialog that the monkey opened and left open waits for an answer: play on.
+    if (player.IsIn("red-riding-hood") && player.CanTap(player.Object("LeaveDialog/Cancel")))
+        player.Tap("LeaveDialog/Cancel");
+}
+
+/// On in the middle of a line, and back: the chapter starts again from its beginning.
+void PageOnAndBackMidPhrase(Player& player, int chapter) {
+    PageMidway(player, true);
+    player.WaitUntil("the next chapter", [&] { return ShownChapter(player) == chapter + 1; });
+    player.Shot("next-chapter");
+    PageMidway(player, false, false);
+    player.WaitUntil("the chapter again", [&] { return ShownChapter(player) == chapter; });
+    CancelLeaving(player);
+}
+
 /// The yard, opened from its reward with the next chapter earned too: on even seeds the dog is fed before the house
 /// is entered, on odd ones the house comes first. Then on to the map.
 void PlayRedRidingHood1(Player& player) {
@@ -30,30 +57,10 @@ void PlayRedRidingHood1(Player& player) {
     const bool houseFirst = player.Seed() % 2 == 1;
     const std::vector<std::string> prefer =
         houseFirst ? std::vector<std::string>{"Door", "Basket", "Mirror", "Dog"} : std::vector<std::string>{"Dog"};
-    if (player.IsMonkey()) {
-        // Into the house, then on and back while its close view is open: the next chapter and the yard again start
-        // clean, with no darkness left over them.
-        PlayChapter(player, AllStoryGameMoves(), [&] { return IsMenuOpen(player); }, {"Door"});
-        player.Shot("close-view-left");
-        PageMidway(player, true, false);
-        player.WaitUntil("the next chapter", [&] { return ShownChapter(player) == 1; });
-        player.Expect(!IsDark(player), "the next chapter to start without the house's darkness");
-        PageMidway(player, false, false);
-        player.WaitUntil("the yard again", [&] { return ShownChapter(player) == 0; });
-        player.Expect(!IsDark(player) && !IsMenuOpen(player), "the yard to start again with its close view shut");
-        player.Monkey(10, [&] { return !player.IsIn("red-riding-hood"); });
-        // A leave dialog that the monkey opened and left open waits for an answer: play on.
-        if (player.IsIn("red-riding-hood") && player.CanTap(player.Object("LeaveDialog/Cancel")))
-            player.Tap("LeaveDialog/Cancel");
-    }
-    if (player.IsClumsy() && !player.IsMonkey()) {
-        PageMidway(player, true);
-        player.WaitUntil("the next chapter", [&] { return ShownChapter(player) == 1; });
-        player.Shot("next-chapter");
-        PageMidway(player, false, false);
-        player.WaitUntil("the yard again", [&] { return ShownChapter(player) == 0; });
-        CancelLeaving(player);
-    }
+    if (player.IsMonkey())
+        PageOutOfTheCloseView(player, 0, {"Door"});
+    if (player.IsClumsy() && !player.IsMonkey())
+        PageOnAndBackMidPhrase(player, 0);
     bool sawBasket = false;
     PlayChapter(
         player, AllStoryGameMoves(),
@@ -72,6 +79,30 @@ void PlayRedRidingHood1(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+/// Granny's house in the forest, opened from its reward with the last chapter earned too, through the berry game and
+/// both searches with the wizard's eye, and on to the map.
+void PlayRedRidingHood2(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "red-riding-hood-3"));
+    OpenChapterFromReward(player, "red-riding-hood-2");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "red-riding-hood-2") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    if (player.IsMonkey())
+        PageOutOfTheCloseView(player, 1, {"Door", "Crow", "Bush", "Rope"});
+    if (player.IsClumsy() && !player.IsMonkey())
+        PageOnAndBackMidPhrase(player, 1);
+    // On odd seeds the woodpile first, then straight into the house; on even ones whatever the child likes.
+    const std::vector<std::string> prefer =
+        player.Seed() % 2 ? std::vector<std::string>{"Woodpile", "Door"} : std::vector<std::string>{};
+    PlayChapter(player, AllStoryGameMoves(), {}, prefer);
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayBerries(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-berries");
@@ -83,6 +114,7 @@ void PlayBerries(Player& player) {
 } // namespace
 
 const Listed kRedRidingHood1("red-riding-hood-1", PlayRedRidingHood1);
+const Listed kRedRidingHood2("red-riding-hood-2", PlayRedRidingHood2);
 const Listed kBerries("story-berries", PlayBerries);
 
 } // namespace Ruridid::Play

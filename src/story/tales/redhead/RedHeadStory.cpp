@@ -2,16 +2,19 @@
 
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/redhead/scenario1/RedHeadStoryScenario1.h"
+#include "story/tales/redhead/scenario2/RedHeadStoryScenario2.h"
 
 namespace Ruridid {
 
 void RegisterRedHeadStory(Registry& registry) {
     using namespace Story::RedHeadStory;
     using namespace Story::RedHeadStory::Scenario1;
+    namespace Scenario2 = Story::RedHeadStory::Scenario2;
     registry.Add<RedHeadStoryDoorAnimator, RedHeadStoryDoor>();
     registry.Add<RedHeadStoryDog, RedHeadStoryDogsFoodAnimator, RedHeadStoryDogsFood, RedHeadStoryDogsBowlAnimator,
                  RedHeadStoryMirrorHint, RedHeadStoryScenarioInstaller, RedHeadStory1StartBranch,
@@ -19,6 +22,14 @@ void RegisterRedHeadStory(Registry& registry) {
                  RedHeadStoryMirrorSkipBranch, RedHeadStoryHouseExitQuestionBranch, RedHeadStoryMirrorTakeBranch,
                  RedHeadStoryClotheslineBranch, RedHeadStoryFlowerbedBranch, RedHeadStory1ExitBranch,
                  RedHeadStoryScenario1, RedHeadStoryScenarioAsyncFactory1>();
+    registry.Add<Scenario2::RedHeadStoryCrow, Scenario2::RedHeadStoryScenarioInstaller,
+                 Scenario2::RedHeadStoryStartBranch, Scenario2::RedHeadStoryDoorBranch,
+                 Scenario2::RedHeadStoryCrowRopeBranch, Scenario2::RedHeadStoryBerryBushBranch,
+                 Scenario2::RedHeadStoryCrowBerryBranch, Scenario2::RedHeadStoryRopeBranch,
+                 Scenario2::RedHeadStoryDoorOpenBranch, Scenario2::RedHeadStoryDoorOpenSecondBranch,
+                 Scenario2::RedHeadStoryCourtyardBranch, Scenario2::RedHeadStoryMirrorBranch,
+                 Scenario2::RedHeadStoryTraceShowBranch, Scenario2::RedHeadStoryTraceBranch,
+                 Scenario2::RedHeadStoryExitBranch, RedHeadStoryScenario2, RedHeadStoryScenarioAsyncFactory2>();
 }
 
 } // namespace Ruridid

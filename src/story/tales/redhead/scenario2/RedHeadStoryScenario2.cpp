@@ -1,0 +1,137 @@
+#include "story/tales/redhead/scenario2/RedHeadStoryScenario2.h"
+
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+
+namespace Ruridid::Story::RedHeadStory::Scenario2 {
+
+Promise<> RedHeadStoryCrow::Transfer() {
+    co_await _animator->RunAsync();
+}
+
+Promise<> RedHeadStoryCrow::Phrase(Ref<StoryPhrase> phrase) {
+    co_await _speaker->Phrase(phrase);
+}
+
+void RedHeadStoryScenarioInstaller::InstallBindings(Container& container) {
+    container.BindInstance<RedHeadStoryDoor>(*_door);
+    container.BindInstance<RedHeadStoryCrow>(*_crow);
+    container.BindInstance<Story2StatesClickableObject>(*_bush);
+    container.BindInstance<StoryStaticObject>(*_trace, "trace");
+    container.BindInstance<StoryStaticObject>(*_rope, "rope");
+    container.BindInstance<TriggerAnimator>(*_berries);
+}
+
+Promise<> RedHeadStoryStartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _hero->Phrase(_heroIntro);
+    EndBranch();
+}
+
+Promise<> RedHeadStoryDoorBranch::Play() {
+    co_await _door->Knock();
+    co_await _hero->Phrase(_heroDoorQuestion);
+    co_await _speaker->Phrase(_speakerDoorSentence);
+    EndBranch();
+}
+
+Promise<> RedHeadStoryCrowRopeBranch::Play() {
+    co_await _crow->Phrase(_crowJealousKarr);
+    co_await _hero->Phrase(_heroCrowReaction);
+    co_await _speaker->Phrase(_speakerCrowHint);
+    EndBranch();
+}
+
+Promise<> RedHeadStoryBerryBushBranch::Play() {
+    RunPromise(Object(), Bind(this, &RedHeadStoryBerryBushBranch::WaitAndHideBerries));
+    co_return;
+}
+
+Promise<> RedHeadStoryBerryBushBranch::WaitAndHideBerries() {
+    co_await Timeline::Delay(3);
+    _bush->ChangeStateWithoutSound();
+}
+
+Promise<> RedHeadStoryCrowBerryBranch::Play() {
+    co_await _berries->RunAsync();
+    co_await PromiseAll(Object(), {Bind(this, &RedHeadStoryCrowBerryBranch::CrowTransfer),
+                                   Bind(this, &RedHeadStoryCrowBerryBranch::CrowCaw)});
+    _rope->ShowMagicHighlight();
+    co_await _rope->RunAnimation();
+    co_await _hero->Phrase(_heroRopeReaction);
+    EndBranch();
+}
+
+Promise<> RedHeadStoryRopeBranch::Play() {
+    co_await _door->SetOpenedStateAsync();
+    co_await _hero->Phrase(_heroWizardEye);
+    co_await _wizardEye->SetVisibleAsync(true);
+    _door->ShowMagicHighlight();
+    EndBranch();
+}
+
+Promise<> RedHeadStoryDoorOpenBranch::Play() {
+    co_await _hero->Phrase(_heroHouseReaction);
+}
+
+Promise<> RedHeadStoryDoorOpenSecondBranch::Play() {
+    co_await _hero->Phrase(_heroHouseReaction);
+    co_await _hero->Phrase(_heroMirrorReaction);
+}
+
+Promise<> RedHeadStoryCourtyardBranch::Play() {
+    co_await _hero->Phrase(_heroMirrorFound);
+    EndBranch();
+}
+
+Promise<> RedHeadStoryMirrorBranch::Play() {
+    co_await _mirror->Take(_hero->Object().Position());
+    EndBranch();
+}
+
+Promise<> RedHeadStoryTraceShowBranch::Play() {
+    co_await _hero->Phrase(_heroMirrorReaction);
+    co_await _trace->RunAnimation();
+    co_await _hero->Phrase(_heroTraceReaction);
+    EndBranch();
+}
+
+Promise<> RedHeadStoryTraceBranch::Play() {
+    co_await _hero->Phrase(_heroOutro);
+    co_await _traceHuge->Hide();
+    _wizardEyeFx->SetVisible(false);
+    EndBranch();
+}
+
+Promise<> RedHeadStoryExitBranch::Play() {
+    co_await _speaker->Phrase(_speakerOutro);
+    co_await PromiseAll(Object(), {Bind(this, &RedHeadStoryExitBranch::HideHero),
+                                   Bind(this, &RedHeadStoryExitBranch::HideSpeaker)});
+}
+
+} // namespace Ruridid::Story::RedHeadStory::Scenario2
+
+namespace Ruridid::Story::RedHeadStory {
+
+Promise<> RedHeadStoryScenario2::PlaySequence() {
+    co_await _door.WaitForClickAndPlay();
+    co_await _crowFirst.WaitForClickAndPlay();
+    co_await _berryBush.WaitForClickAndPlay();
+    co_await _berryGame->Play();
+    co_await _crowSecond.WaitForClickAndPlay();
+    co_await _rope.WaitForClickAndPlay();
+    CloseViewMenu().SetModel(*_mirrorMenu);
+    do
+        currentBranch = co_await _wizardEyeFork->ChooseBranch();
+    while (currentBranch.Get() != &CloseViewMenu());
+    CloseViewMenu().SetModel(*_traceMenu);
+    co_await _traceShowBranch->Play();
+    do
+        currentBranch = co_await _traceFork->ChooseBranch();
+    while (currentBranch.Get() != &CloseViewMenu());
+}
+
+} // namespace Ruridid::Story::RedHeadStory
