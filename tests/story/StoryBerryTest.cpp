@@ -92,6 +92,7 @@ TEST_F(BerryTest, ALeafWavesForNothingAndHoldsOtherTapsWhileABerryScoresOnceAndF
 
     TapOn("Leaf");
     EXPECT_EQ(LeafState(), "LeafClick");
+    EXPECT_FALSE(Part("Near").Get<Collider>().IsEnabled()) << "nothing else takes a tap while the leaf waves";
     TapOn("Near");
     ASSERT_TRUE(app.RunUntil([&] { return LeafState() != "LeafClick"; }, 2));
     app.Step(2);
@@ -117,6 +118,7 @@ TEST_F(BerryTest, ALeafWavesForNothingAndHoldsOtherTapsWhileABerryScoresOnceAndF
     EXPECT_EQ(Part("Near").LocalScale(), Vec3(0));
     Await(app, played);
     EXPECT_TRUE(Branch().IsEnded());
+    EXPECT_FALSE(Part("Leaf").Get<Collider>().IsEnabled()) << "the hidden bush catches no taps meant for the chapter";
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
 #include "story/engine/core/StoryBook.h"
+#include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/tales/redhead/scenario1/RedHeadStoryScenario1.h"
+#include "story/tales/redhead/scenario2/RedHeadStoryScenario2.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
 
@@ -42,10 +44,10 @@ protected:
         ASSERT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
     }
 
-    /// The yard, alone or with the chapter after it.
-    void OpenBook(std::vector<std::string> chapters = {"red-riding-hood-1"}) {
+    /// The book with these chapters earned, at the chapter of that index.
+    void OpenBook(std::vector<std::string> chapters = {"red-riding-hood-1"}, int index = 0) {
         World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
-            "red-riding-hood", RunStoryArgs(std::move(chapters), 0, ""));
+            "red-riding-hood", RunStoryArgs(std::move(chapters), index, ""));
         WaitForSwitch();
     }
 
@@ -69,6 +71,7 @@ protected:
             if (begun && Chapter() == nullptr && !taps.empty())
                 FAIL() << "the yard ended with " << taps.front() << " still to tap";
             app.Step();
+            PickBerries();
             std::vector<StoryClickableHighlightingObject*> armed = Armed();
             if (armed.empty() || (taps.empty() && until))
                 continue;
@@ -79,8 +82,22 @@ protected:
             StoryClickableHighlightingObject& tapped = **found;
             Tap(View::Current().WorldToScreen(tapped.Object().Get<Collider>().WorldBounds().Center()));
             taps.erase(taps.begin());
-            ASSERT_TRUE(app.RunUntil([&] { return !tapped.IsWaiting(); })) << "the tap to be taken";
+            const Bounds bounds = tapped.Object().Get<Collider>().WorldBounds();
+            ASSERT_TRUE(app.RunUntil([&] { return !tapped.IsWaiting(); }))
+                << "the tap on " << tapped.Object().Name() << " to be taken, about " << bounds.Center().x << ", "
+                << bounds.Center().y;
         }
+    }
+
+    /// Picks every berry that the berry game offers.
+    void PickBerries() {
+        for (auto* game :
+             World::Current().SceneRoot().FindAllInChildren<MiniGames::BerryGame::StoryBerryGameGameplay>())
+            for (const auto& object : std::vector(game->Pool().ClickableObjects()))
+                if (dynamic_cast<MiniGames::BerryGame::StoryBerryGameBerry*>(object.Get())) {
+                    Tap(View::Current().WorldToScreen(object->Object().Get<Collider>().WorldBounds().Center()));
+                    app.Step(40);
+                }
     }
 
     /// Presses the book's next or previous button.
@@ -88,7 +105,8 @@ protected:
         World::Current().SceneRoot().FindDescendant("Hud")->FindChild("Book")->FindChild(button)->Get<Button>().Click();
     }
 
-    static RedHeadStory::RedHeadStoryScenario1* Chapter() {
+    static StoryScenario* Chapter() { return World::Current().SceneRoot().FindInChildren<StoryScenario>(); }
+    static RedHeadStory::RedHeadStoryScenario1* Yard() {
         return World::Current().SceneRoot().FindInChildren<RedHeadStory::RedHeadStoryScenario1>();
     }
 
@@ -104,8 +122,8 @@ TEST_F(RedRidingHoodTest, TheDogFirstLeavesTheBasketInTheHouseAndTheRemarksRepla
     OpenBook();
     bool basket = true;
     PlayYard({"Door", "Dog", "Bone", "Clothesline", "Flowerbed", "Clothesline", "Door", "Basket", "Mirror"}, [&] {
-        if (Chapter())
-            basket = Chapter()->BasketReceived();
+        if (Yard())
+            basket = Yard()->BasketReceived();
         return false;
     });
     EXPECT_FALSE(basket);
@@ -120,8 +138,8 @@ TEST_F(RedRidingHoodTest, TheHouseFirstGivesTheBasketLeavesTheMirrorAndSendsTheH
     OpenBook();
     bool basket = false;
     PlayYard({"Door", "Door", "Mirror", "Basket", "Dog", "Bone", "Door", "Mirror"}, [&] {
-        if (Chapter())
-            basket = Chapter()->BasketReceived();
+        if (Yard())
+            basket = Yard()->BasketReceived();
         return false;
     });
     EXPECT_TRUE(basket);
@@ -136,9 +154,8 @@ TEST_F(RedRidingHoodTest, TheHouseFirstGivesTheBasketLeavesTheMirrorAndSendsTheH
 TEST_F(RedRidingHoodTest, AfterTheHouseAndThenTheDogTheHeroRemindsOfTheMirrorWhileNothingIsTapped) {
     OpenBook();
     // The house, then the dog: in the yard after that, the hero's question comes back while nothing is tapped.
-    PlayYard({"Door", "Door", "Basket", "Mirror", "Dog", "Bone"}, [&] {
-        return Chapter() && Chapter()->BasketReceived() && spoken.size() > 2 && spoken.back() == "dog-answer";
-    });
+    PlayYard({"Door", "Door", "Basket", "Mirror", "Dog", "Bone"},
+             [&] { return Yard() && Yard()->BasketReceived() && spoken.size() > 2 && spoken.back() == "dog-answer"; });
     spoken.clear();
     app.Step(60 * 20);
     EXPECT_THAT(spoken, testing::Contains("hero-house-question"));
@@ -155,7 +172,8 @@ TEST_F(RedRidingHoodTest, PagingOutOfTheOpenHouseLeavesNoDarknessAndTheYardStart
     app.Step(30);
     ASSERT_NE(hero.order, before) << "the hero to be raised into the close view";
     Page("Next");
-    ASSERT_TRUE(app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryDelayScenario>(); }));
+    ASSERT_TRUE(app.RunUntil(
+        [] { return World::Current().SceneRoot().FindInChildren<RedHeadStory::RedHeadStoryScenario2>(); }));
     app.Step(30);
     EXPECT_FALSE(
         World::Current().SceneRoot().FindInChildren<StoryBlackoutFx>()->Object().Get<BoolAnimator>().BoolValue());
@@ -165,10 +183,47 @@ TEST_F(RedRidingHoodTest, PagingOutOfTheOpenHouseLeavesNoDarknessAndTheYardStart
     ASSERT_TRUE(
         app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryBookPlayer>()->IsPlaying(); }));
     Page("Prev");
-    ASSERT_TRUE(app.RunUntil([] { return Chapter() != nullptr; }));
+    ASSERT_TRUE(app.RunUntil([] { return Yard() != nullptr; }));
     ASSERT_TRUE(app.RunUntil([this] { return !spoken.empty(); }));
     EXPECT_EQ(spoken.front(), "speaker-intro");
-    EXPECT_FALSE(Chapter()->BasketReceived());
+    EXPECT_FALSE(Yard()->BasketReceived());
+}
+
+TEST_F(RedRidingHoodTest, TheForestHouseOpensByTheCrowsRopeAndEachSearchEndsOnlyInTheHouse) {
+    OpenBook({"red-riding-hood-1", "red-riding-hood-2"}, 1);
+    bool picked = false, ended = true;
+    PlayYard({"Door", "Crow", "Bush", "Crow", "Rope", "Window", "Woodpile", "Window", "Door", "Mirror", "Window",
+              "Door", "TraceHuge"},
+             [&] {
+                 if (auto* bush = World::Current().SceneRoot().FindDescendant("Bush"))
+                     picked = bush->FindChild("Looks/Picked")->IsActive();
+                 if (auto* exit =
+                         World::Current().SceneRoot().FindInChildren<RedHeadStory::Scenario2::RedHeadStoryExitBranch>())
+                     ended = exit->IsEnded();
+                 return false;
+             });
+    EXPECT_TRUE(picked) << "the bush of the picture to lose its berries";
+    EXPECT_FALSE(ended) << "the exit to leave itself not ended";
+    EXPECT_THAT(spoken, ElementsAreArray({"hero-intro",
+                                          "hero-door-question",
+                                          "speaker-door-sentence",
+                                          "crow-jealous-karr",
+                                          "hero-crow-reaction",
+                                          "speaker-crow-hint",
+                                          "speaker-berry-game-intro",
+                                          "speaker-berry-game-outro",
+                                          "crow-loud-karr",
+                                          "hero-rope-reaction",
+                                          "hero-wizard-eye",
+                                          "hero-house-reaction",
+                                          "hero-mirror-found",
+                                          "hero-house-reaction",
+                                          "hero-mirror-reaction",
+                                          "hero-trace-reaction",
+                                          "hero-house-reaction",
+                                          "hero-mirror-reaction",
+                                          "hero-outro",
+                                          "speaker-outro"}));
 }
 
 } // namespace

@@ -99,8 +99,18 @@ void StoryMiniGameClickHandler::OnPointerClick(const PointerEvent&) {
 }
 
 Promise<> StoryBerryGameObject::WaitActivate() {
-    co_await WaitClick(Object().Get<Collider>());
+    // Taken only while waited for: a game that has hidden itself leaves nothing in the picture that catches taps.
+    Collider& collider = Object().Get<Collider>();
+    collider.SetEnabled(true);
+    Promise<> click = WaitClick(collider);
+    click.WithTerminate(Bind(this, &StoryBerryGameObject::StopTaking));
+    co_await click;
+    StopTaking();
     Activate();
+}
+
+void StoryBerryGameObject::StopTaking() {
+    Object().Get<Collider>().SetEnabled(false);
 }
 
 void StoryMiniGameBranch::Initialize() {

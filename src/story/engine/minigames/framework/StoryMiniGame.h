@@ -123,8 +123,12 @@ public:
 /// A story object of the berry game, whose tap is its own kind of action.
 class StoryBerryGameObject : public StoryObject {
 public:
+    /// Its collider is on only during the wait.
     Promise<> WaitActivate() override;
     virtual Promise<> WaitAction() = 0;
+
+private:
+    void StopTaking();
 };
 
 /// An object that is dragged rather than tapped: arming it completes at once.

@@ -108,8 +108,8 @@ Promise<> RedHeadStoryTraceBranch::Play() {
 
 Promise<> RedHeadStoryExitBranch::Play() {
     co_await _speaker->Phrase(_speakerOutro);
-    co_await PromiseAll(Object(), {Bind(this, &RedHeadStoryExitBranch::HideHero),
-                                   Bind(this, &RedHeadStoryExitBranch::HideSpeaker)});
+    co_await PromiseAll(
+        Object(), {Bind(this, &RedHeadStoryExitBranch::HideHero), Bind(this, &RedHeadStoryExitBranch::HideSpeaker)});
 }
 
 } // namespace Ruridid::Story::RedHeadStory::Scenario2

@@ -65,7 +65,8 @@ private:
     Ref<StoryStaticObject> _trace, _rope;
     Ref<TriggerAnimator> _berries;
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryScenarioInstaller, (Installer), (), (), (_door, _crow, _bush, _trace, _rope, _berries))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryScenarioInstaller, (Installer), (), (),
+                         (_door, _crow, _bush, _trace, _rope, _berries))
 };
 
 class RedHeadStoryStartBranch : public StoryScenarioBranch {
@@ -150,7 +151,8 @@ private:
     Inject<RedHeadStoryDoor> _door;
     Inject<WizardEyeFx> _wizardEye;
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryRopeBranch, (StoryScenarioBranch), (), (), (_hero, _heroWizardEye, _door, _wizardEye))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryRopeBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _heroWizardEye, _door, _wizardEye))
 };
 
 /// A look into the empty house, as often as the child likes.
@@ -227,7 +229,8 @@ private:
     Inject<StoryCloseViewObject> _traceHuge{"traceHuge"};
     Inject<WizardEyeFx> _wizardEyeFx;
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryTraceBranch, (StoryScenarioBranch), (), (), (_hero, _heroOutro, _traceHuge, _wizardEyeFx))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryTraceBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _heroOutro, _traceHuge, _wizardEyeFx))
 };
 
 /// The owl closes the chapter, and the hero and the owl go together.
