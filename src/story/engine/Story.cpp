@@ -25,6 +25,7 @@
 #include "story/engine/core/StoryFork.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
+#include "story/engine/minigames/candle/StoryCandleGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
@@ -58,7 +59,7 @@ void RegisterStory(Registry& registry) {
     registry.Add<StoryCanvas, StoryBookPlayer, StoryBookAnimator, StoryBookExit, StoryController, StoryBookScenario,
                  EmptyStoryScenario, StoryBookScenarioRunner, StoryBookScenarioTestRunner, StoryBookPlayerInstaller,
                  StoryUIDialogInstaller, StoryInstaller>();
-    registry.Add<StoryChapterInstaller>();
+    registry.Add<StoryChapterInstaller, StoryTriggerAnimatorArray>();
     registry.AddAs<TestRunnerConfig<RunStoryArgs>>("RunStoryConfig");
 
     using namespace Story::MiniGames;
@@ -79,6 +80,9 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::FlowerGame;
     registry.Add<StoryFlowerGameFlowerTween, StoryFlowerGameFlower, StoryFlowerGamePotTween, StoryFlowerGamePot,
                  StoryFlowerGameGameplay>();
+    using namespace Story::MiniGames::CandleGame;
+    registry.Add<StoryCandleGameTool, StoryCandleGameToolPanel, StoryCandleGameWax, StoryCandleGameCandleAnimator,
+                 StoryCandleGameCandle, StoryCandleGameCounter, StoryCandleGameController, StoryCandleGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

@@ -37,6 +37,17 @@ struct StoryAnimatorBinding {
 };
 BOOST_DESCRIBE_STRUCT(StoryAnimatorBinding, (), (id, animator))
 
+/// A row of one-shot animations that a branch takes as one, by type, such as the flames of the candles on a table.
+class StoryTriggerAnimatorArray : public Component {
+public:
+    const std::vector<Ref<TriggerAnimator>>& Animators() const { return _animators; }
+
+private:
+    std::vector<Ref<TriggerAnimator>> _animators;
+
+    BOOST_DESCRIBE_CLASS(StoryTriggerAnimatorArray, (Component), (), (), (_animators))
+};
+
 /// Binds a chapter's phrases and the objects that its branches take by id, from tables in the chapter's template, in
 /// the chapter's own scope: ids repeat from chapter to chapter. What a chapter holds one of, its branches find by type
 /// without a binding.

@@ -1,11 +1,13 @@
 #include "story/tales/thumbelina/Thumbelina.h"
 
 #include "core/animation/TriggerAnimator.h"
+#include "story/engine/core/StoryChapterKit.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/thumbelina/scenario1/ThumbelinaScenario1.h"
+#include "story/tales/thumbelina/scenario2/ThumbelinaScenario2.h"
 
 namespace Ruridid {
 
@@ -16,6 +18,10 @@ void RegisterThumbelina(Registry& registry) {
                  ThumbelinaStoryMosquitoSecondBranch, ThumbelinaStoryAfterGameBranch, ThumbelinaStorySpoonBranch,
                  ThumbelinaStory1ShardBranch, ThumbelinaStory1ExitBranch, ThumbelinaStoryScenario1,
                  ThumbelinaStoryScenarioAsyncFactory1>();
+    registry.Add<Scenario2::ThumbelinaStory2StartBranch, Scenario2::ThumbelinaStoryMouseBranch,
+                 Scenario2::ThumbelinaStoryTableBranch, Scenario2::ThumbelinaStory2AfterGameBranch,
+                 Scenario2::ThumbelinaStory2ShardBranch, Scenario2::ThumbelinaStory2ExitBranch,
+                 ThumbelinaStoryScenario2, ThumbelinaStoryScenarioAsyncFactory2>();
 }
 
 } // namespace Ruridid
