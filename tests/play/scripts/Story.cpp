@@ -14,19 +14,6 @@ namespace {
 
 using Status = UserRewardStatus;
 
-/// Nothing of a chapter that has been left may still show: no darkness, no eye, no raised or sad hero, no bubble.
-void ExpectCleanPage(Player& player) {
-    player.WaitUntil("the next chapter to begin", [&] { return IsChapterPlaying(player); });
-    player.Expect(!player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>().BoolValue(),
-                  "the blackout of the left chapter to be gone");
-    player.Expect(!player.The<Story::WizardEyeFx>().Object().Get<BoolAnimator>().BoolValue(),
-                  "the wizard's eye of the left chapter to be gone");
-    for (const char* bubble : {"Hero/Bubble", "Narrator/Bubble"})
-        player.Expect(!player.Object(bubble).Get<BoolAnimator>().BoolValue(), Format("{0} to be hidden", bubble));
-    for (const char* hero : {"Hero", "Narrator"})
-        player.Expect(player.Object(hero).Get<SortingGroup>().order == 40, Format("{0} to be lowered again", hero));
-}
-
 void PlayPlaceholder(Player& player) {
     LaunchToMap(player);
     // A tale that is not told yet.

@@ -11,6 +11,7 @@
 #include "story/engine/core/StoryBook.h"
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
+#include "story/engine/minigames/candle/StoryCandleGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
@@ -176,6 +177,31 @@ void MoveFlowers(Player& player, StoryMiniGameBranch& game) {
     player.Step(2);
 }
 
+/// Picks the tool that the step wants, and taps the wax quickly while it melts. The clumsy now and then pick another
+/// tool, or tap the wax too slowly for one window.
+void MoveCandles(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::CandleGame;
+    auto& controller = static_cast<StoryCandleGameGameplay&>(game.Gameplay()).Controller();
+    StoryCandleGameWax& wax = controller.Candle().Wax();
+    if (wax.IsMelting()) {
+        if (player.Slips(0.1f))
+            player.Wait(1.2f);
+        player.TryTap(wax.Object());
+        return player.Step(3);
+    }
+    const StoryCandleGameToolPanel& panel = controller.ToolPanel();
+    if (panel.ExpectedToolId().empty())
+        return player.Step();
+    std::vector<StoryCandleGameTool*> tools;
+    for (const Ref<StoryCandleGameTool>& tool : panel.Tools())
+        if (player.CanTap(tool->Object()) && (tool->Id() == panel.ExpectedToolId()) != player.Slips(0.2f))
+            tools.push_back(tool.Get());
+    if (tools.empty())
+        return player.Step();
+    player.TryTap(tools[size_t(player.Dice().Range(0, int(tools.size())))]->Object());
+    player.Step(10);
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -292,6 +318,18 @@ void PageMidway(Player& player, bool forward, bool midPhrase) {
     player.Tap(forward ? "Hud/Book/Next" : "Hud/Book/Prev");
 }
 
+void ExpectCleanPage(Player& player) {
+    player.WaitUntil("the next chapter to begin", [&] { return IsChapterPlaying(player); });
+    player.Expect(!player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>().BoolValue(),
+                  "the blackout of the left chapter to be gone");
+    player.Expect(!player.The<Story::WizardEyeFx>().Object().Get<BoolAnimator>().BoolValue(),
+                  "the wizard's eye of the left chapter to be gone");
+    for (const char* bubble : {"Hero/Bubble", "Narrator/Bubble"})
+        player.Expect(!player.Object(bubble).Get<BoolAnimator>().BoolValue(), Format("{0} to be hidden", bubble));
+    for (const char* hero : {"Hero", "Narrator"})
+        player.Expect(player.Object(hero).Get<SortingGroup>().order == 40, Format("{0} to be lowered again", hero));
+}
+
 void CancelLeaving(Player& player) {
     player.Tap("LeaveButton");
     player.Tap("LeaveButton");
@@ -339,7 +377,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryShardGameGameplay", MoveShards},
                                       {"StoryMapGameGameplay", MoveMap},
                                       {"StoryBerryGameGameplay", MoveBerries},
-                                      {"StoryFlowerGameGameplay", MoveFlowers}};
+                                      {"StoryFlowerGameGameplay", MoveFlowers},
+                                      {"StoryCandleGameGameplay", MoveCandles}};
     return moves;
 }
 

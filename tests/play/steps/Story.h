@@ -43,6 +43,9 @@ int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function
                 const std::vector<std::string>& prefer = {});
 /// Presses the book's next or previous button once the chapter is shown, or once it is in the middle of a phrase.
 void PageMidway(Player& player, bool forward, bool midPhrase = true);
+/// Waits for the next chapter to begin, and checks that nothing of the one left still shows: no darkness, no eye, no
+/// raised hero, no bubble.
+void ExpectCleanPage(Player& player);
 /// Opens the leave dialog and closes it again.
 void CancelLeaving(Player& player);
 /// Plays chapters until the scene has left, and the map has loaded.

@@ -1,0 +1,87 @@
+#include "core/animation/BoolAnimator.h"
+#include "data/user/ProgressRecords.h"
+#include "play/steps/Map.h"
+#include "play/steps/Rewards.h"
+#include "play/steps/Story.h"
+#include "story/engine/minigames/candle/StoryCandleGame.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Play {
+namespace {
+
+using namespace Story::MiniGames::CandleGame;
+
+/// The mouse's burrow, opened from its reward with the next chapter earned too, played to its end and on to the map.
+/// The clumsy page on and back in the middle of a line and in the middle of the close view; the chapter shown then
+/// starts clean each time.
+void PlayThumbelina2(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "thumbelina-3"));
+    OpenChapterFromReward(player, "thumbelina-2");
+    player.WaitUntil("the burrow to be shown", [&] { return IsChapterPlaying(player); });
+    player.Wait(1);
+    player.Shot("start");
+    player.Expect(StatusOf(player, "thumbelina-2") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    player.Expect(ShownChapter(player) == 1, "the burrow to be shown");
+    if (player.IsClumsy()) {
+        PageMidway(player, true);
+        ExpectCleanPage(player);
+        player.Expect(ShownChapter(player) == 2, "the next chapter after a page on");
+        PageMidway(player, false, false);
+        ExpectCleanPage(player);
+        player.Expect(ShownChapter(player) == 1, "the burrow again after a page back");
+        const auto& blackout = player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>();
+        PlayChapter(player, AllStoryGameMoves(), [&] { return blackout.BoolValue(); });
+        player.Wait(1);
+        player.Shot("menu-left");
+        PageMidway(player, true, false);
+        ExpectCleanPage(player);
+        PageMidway(player, false, false);
+        ExpectCleanPage(player);
+    }
+    if (player.IsMonkey())
+        player.Monkey(20, [&] { return !player.IsIn("thumbelina"); });
+    if (!player.IsMonkey()) {
+        const auto& blackout = player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>();
+        PlayChapter(player, AllStoryGameMoves(), [&] { return blackout.BoolValue(); });
+        player.Wait(1.5f);
+        player.Shot("menu");
+        player.Expect(PlayChapter(player, AllStoryGameMoves()) == 1, "the burrow to be played to its end");
+        player.Shot("end");
+    }
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
+/// The candle game alone. At the first tool a careful child picks a wrong one first, to see it told off.
+void PlayCandle(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-candle");
+    player.WaitUntil("the game to be made", [&] { return !player.All<StoryCandleGameGameplay>().empty(); });
+    player.Shot("start");
+    auto& gameplay = player.The<StoryCandleGameGameplay>();
+    const StoryCandleGameToolPanel& panel = gameplay.Controller().ToolPanel();
+    player.WaitUntil("the first tool to be wanted", [&] { return !panel.ExpectedToolId().empty(); });
+    for (const Ref<StoryCandleGameTool>& tool : panel.Tools())
+        if (tool->Id() != panel.ExpectedToolId()) {
+            player.Tap(tool->Object());
+            break;
+        }
+    player.Wait(0.2f);
+    player.Shot("mistake");
+    player.Expect(gameplay.Controller().CandleCount() == 0 && panel.ExpectedToolId() == "wax",
+                  "a wrong tool to leave the wax step waiting");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
+} // namespace
+
+const Listed kThumbelina2("thumbelina-2", PlayThumbelina2);
+const Listed kCandle("story-candle", PlayCandle);
+
+} // namespace Ruridid::Play
