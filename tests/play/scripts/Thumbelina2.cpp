@@ -40,8 +40,12 @@ void PlayThumbelina2(Player& player) {
         PageMidway(player, false, false);
         ExpectCleanPage(player);
     }
-    if (player.IsMonkey())
+    if (player.IsMonkey()) {
         player.Monkey(20, [&] { return !player.IsIn("thumbelina"); });
+        // The monkey may have left the leave question open, which stops the story's time.
+        if (player.IsIn("thumbelina") && !player.IsSwitching() && player.CanTap(player.Object("LeaveDialog/Cancel")))
+            player.Tap("LeaveDialog/Cancel");
+    }
     if (!player.IsMonkey()) {
         const auto& blackout = player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>();
         PlayChapter(player, AllStoryGameMoves(), [&] { return blackout.BoolValue(); });

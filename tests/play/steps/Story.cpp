@@ -1,6 +1,7 @@
 #include "play/steps/Story.h"
 
 #include "core/animation/BoolAnimator.h"
+#include "core/animation/StateIndexAnimator.h"
 #include "data/catalogue/RewardsData.h"
 #include "data/user/UserProfile.h"
 #include "engine/audio/AudioMixer.h"
@@ -328,6 +329,11 @@ void ExpectCleanPage(Player& player) {
         player.Expect(!player.Object(bubble).Get<BoolAnimator>().BoolValue(), Format("{0} to be hidden", bubble));
     for (const char* hero : {"Hero", "Narrator"})
         player.Expect(player.Object(hero).Get<SortingGroup>().order == 40, Format("{0} to be lowered again", hero));
+    player.Expect(!player.Object("Skip").Get<BoolAnimator>().BoolValue() || player.IsSpeaking(),
+                  "the skip button of the left chapter's line to be gone");
+    player.Expect(player.Object("Hero/Mood").Get<StateIndexAnimator>().GetStateIndex() ==
+                      int(Story::StoryHeroEmotion::Neutral),
+                  "the hero to look neutral again");
 }
 
 void CancelLeaving(Player& player) {
