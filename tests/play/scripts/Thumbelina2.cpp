@@ -47,6 +47,13 @@ void PlayThumbelina2(Player& player) {
             player.Tap("LeaveDialog/Cancel");
     }
     if (!player.IsMonkey()) {
+        if (!player.IsClumsy()) {
+            // The eye is open and the mouse glows, waiting for its tap.
+            const auto& mouse = player.The<Story::StoryClickableStaticCharacter>();
+            PlayChapter(player, AllStoryGameMoves(), [&] { return mouse.IsWaiting(); });
+            player.Wait(1);
+            player.Shot("mouse");
+        }
         const auto& blackout = player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>();
         PlayChapter(player, AllStoryGameMoves(), [&] { return blackout.BoolValue(); });
         player.Wait(1.5f);
