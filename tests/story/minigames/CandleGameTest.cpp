@@ -21,9 +21,8 @@ protected:
         Assets::Current().Provide("scenes/game-map.yaml", "{}");
         Launch("story-candle");
         WaitForSwitch();
-        AudioMixer::Current().started += Bind(this, [this](const PlayingSound& sound) {
-            sounds.push_back(std::filesystem::path(sound.address).stem());
-        });
+        AudioMixer::Current().started += Bind(
+            this, [this](const PlayingSound& sound) { sounds.push_back(std::filesystem::path(sound.address).stem()); });
         EXPECT_TRUE(app.RunUntil([&] { return Find<StoryCandleGameGameplay>() != nullptr; }));
         gameplay = Find<StoryCandleGameGameplay>();
         game = Find<StoryMiniGameBranch>();
@@ -75,9 +74,7 @@ protected:
         ASSERT_TRUE(app.RunUntil([&] { return Controller().CandleCount() > made; }));
     }
 
-    std::string Counter() const {
-        return Controller().Object().FindDescendant("Number")->Get<Text>().GetText();
-    }
+    std::string Counter() const { return Controller().Object().FindDescendant("Number")->Get<Text>().GetText(); }
 
     TestApp app;
     StoryCandleGameGameplay* gameplay = nullptr;

@@ -41,8 +41,9 @@ protected:
         return World::Current().SceneRoot().FindAllInChildren<T>();
     }
 
-    /// Opens the book at the chapter of this index and plays it until the scene leaves, the last chapter of the list. Whenever things are armed, the first of them named
-    /// in `taps` is tapped, else the first armed; `each` runs every frame, for a game's moves and a test's taps.
+    /// Opens the book at the chapter of this index and plays it until the scene leaves, the last chapter of the list.
+    /// Whenever things are armed, the first of them named in `taps` is tapped, else the first armed; `each` runs every
+    /// frame, for a game's moves and a test's taps.
     void PlayChapter(const std::string& scene, const std::vector<std::string>& chapters, int index,
                      const std::vector<std::string>& taps, const std::function<void()>& each = {}) {
         World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(

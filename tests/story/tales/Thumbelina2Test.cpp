@@ -44,10 +44,10 @@ protected:
 /// The burrow as the last chapter opened, so that the book leaves after it.
 const std::vector<std::string> kBook = {"thumbelina-1", "thumbelina-2"};
 
-const std::vector<std::string> kBurrow = {
-    "hero-intro",   "speaker-intro", "mouse-thumbelina", "hero-mouse-1", "mouse-troll", "hero-mouse-2",
-    "mouse-shard",  "candle-intro",  "candle-wax",       "candle-wick",  "mouse-thanks", "hero-outro",
-    "mouse-outro",  "speaker-outro"};
+const std::vector<std::string> kBurrow = {"hero-intro",  "speaker-intro", "mouse-thumbelina", "hero-mouse-1",
+                                          "mouse-troll", "hero-mouse-2",  "mouse-shard",      "candle-intro",
+                                          "candle-wax",  "candle-wick",   "mouse-thanks",     "hero-outro",
+                                          "mouse-outro", "speaker-outro"};
 
 TEST_F(Thumbelina2Test, TheMouseTalksThenTheCandlesAreMadeAndTheMirrorFliesToTheHeroWithoutAWord) {
     std::vector<int> litWhenGameBegan;

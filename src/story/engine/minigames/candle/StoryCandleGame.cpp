@@ -68,8 +68,8 @@ Promise<> StoryCandleGameWax::WaitForMelt() {
         // A window that ends short drops its taps; the next one begins at once.
         _clickCount = 0;
         _clickedEnough.emplace();
-        co_await PromiseAnyWithCancelOthers(Object(), {Bind(this, &StoryCandleGameWax::WaitWindow),
-                                                       Bind(this, &StoryCandleGameWax::WaitClicks)});
+        co_await PromiseAnyWithCancelOthers(
+            Object(), {Bind(this, &StoryCandleGameWax::WaitWindow), Bind(this, &StoryCandleGameWax::WaitClicks)});
     }
     _clickHandler->clicked -= Bind(this, &StoryCandleGameWax::OnClicked);
     _clickCount = 0;

@@ -24,7 +24,8 @@ namespace ThumbelinaStoryScenarioBindings {
 inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroMouse1Phrase = "heroMouse1Phrase",
                                   heroMouse2Phrase = "heroMouse2Phrase", heroOutroPhrase = "heroOutroPhrase",
                                   mouseOutroPhrase = "mouseOutroPhrase", mouseTrollPhrase = "mouseTrollPhrase",
-                                  mouseShardPhrase = "mouseShardPhrase", mouseThumbelinaPhrase = "mouseThumbelinaPhrase",
+                                  mouseShardPhrase = "mouseShardPhrase",
+                                  mouseThumbelinaPhrase = "mouseThumbelinaPhrase",
                                   mouseThanksPhrase = "mouseThanksPhrase", speakerIntroPhrase = "speakerIntroPhrase",
                                   speakerOutroPhrase = "speakerOutroPhrase";
 } // namespace ThumbelinaStoryScenarioBindings
