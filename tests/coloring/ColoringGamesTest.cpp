@@ -2,6 +2,7 @@
 #include "coloring/rle/PictureRLEController.h"
 #include "coloring/scenarios/ColoringRLEScenarios.h"
 #include "core/animation/BoolAnimator.h"
+#include "engine/platform/Json.h"
 #include "engine/text/Text.h"
 #include "imaging/Drawn.h"
 #include "minigames/MinigameFixture.h"
@@ -193,6 +194,17 @@ TEST_F(ColoringGamesTest, TooFewLettersForThePictureNameNoColour) {
     EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr("letters not enough for image")));
     for (const RGBAColor color : Controller().GetColors())
         EXPECT_EQ(The<ColoringAuditionRLEScenario>().UnitOf(color), nullptr);
+}
+
+TEST_F(ColoringGamesTest, TheStoredPlaceFallsInsideTheOrderEvenWhenNegativeAndAnEmptyOrderHasNone) {
+    auto& index = Configs::Load<ColoringPictureIndexConfig>("config/coloring-picture-index");
+    index.Load();
+    for (int i = 0; i < 7; ++i)
+        index.IncrementIndex();
+    EXPECT_EQ(index.GetIndex(3), 1) << "seven pictures given of an order of three";
+    index.ResetData(Json::Read<ColoringPictureIndex>(R"({"_index": -1})"));
+    EXPECT_EQ(index.GetIndex(3), 2);
+    EXPECT_THROW(index.GetIndex(0), ArgumentOutOfRangeError);
 }
 
 } // namespace
