@@ -26,6 +26,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
+#include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
@@ -83,6 +84,8 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::CandleGame;
     registry.Add<StoryCandleGameTool, StoryCandleGameToolPanel, StoryCandleGameWax, StoryCandleGameCandleAnimator,
                  StoryCandleGameCandle, StoryCandleGameCounter, StoryCandleGameController, StoryCandleGameGameplay>();
+    using namespace Story::MiniGames::FishGame;
+    registry.Add<StoryFishGameFish, StoryFishGameWaterRing, StoryFishGameWaterEffects, StoryFishGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

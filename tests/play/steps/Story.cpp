@@ -5,6 +5,7 @@
 #include "data/catalogue/RewardsData.h"
 #include "data/user/UserProfile.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
@@ -13,6 +14,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
+#include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
@@ -101,6 +103,22 @@ void MoveShards(Player& player, StoryMiniGameBranch& game) {
     }
     player.Drag(shard.Object(), *place);
     player.Wait(player.IsClumsy() ? 0.1f : 0.4f);
+}
+
+/// Taps a fish that is still swimming; the clumsy now and then tap the water just behind one.
+void MoveFish(Player& player, StoryMiniGameBranch&) {
+    using Story::MiniGames::FishGame::StoryFishGameFish;
+    std::vector<StoryFishGameFish*> swimming;
+    for (StoryFishGameFish* fish : player.All<StoryFishGameFish>())
+        if (fish->Collision().IsEnabled() && fish->Rigidbody().simulated && player.CanTap(fish->Object()))
+            swimming.push_back(fish);
+    if (swimming.empty())
+        return player.Step();
+    player.Wait(player.IsClumsy() ? 0.1f : 0.4f);
+    StoryFishGameFish& fish = *swimming[size_t(player.Dice().Range(0, int(swimming.size())))];
+    if (player.Slips(0.2f))
+        player.TapAt(Player::ScreenPoint(fish.Object().Position() + Vec3(0, 1.2f, 0)));
+    player.TryTap(fish.Object());
 }
 
 /// Mends the marks of the tool in hand. Now and then a child picks up another tool, or taps a spot that the tool in
@@ -384,7 +402,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryMapGameGameplay", MoveMap},
                                       {"StoryBerryGameGameplay", MoveBerries},
                                       {"StoryFlowerGameGameplay", MoveFlowers},
-                                      {"StoryCandleGameGameplay", MoveCandles}};
+                                      {"StoryCandleGameGameplay", MoveCandles},
+                                      {"StoryFishGameGameplay", MoveFish}};
     return moves;
 }
 

@@ -4,9 +4,11 @@
 #include "core/animation/StateIndexAnimator.h"
 #include "data/user/UserProfile.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/physics/Body.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
 #include "story/engine/core/StoryBook.h"
+#include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/objects/StoryHero.h"
@@ -51,8 +53,17 @@ protected:
     bool EyeOpen() { return Find<WizardEyeFx>()->Object().Get<BoolAnimator>().BoolValue(); }
     bool Dark() { return Find<StoryBlackoutFx>()->Object().Get<BoolAnimator>().BoolValue(); }
 
-    /// Mends the marks of the tool in hand, one a step.
-    void MendMap(MiniGames::StoryMiniGameBranch& game) {
+    /// Mends the marks of the tool in hand, one a step, or catches a fish that is still swimming.
+    void PlayGame(MiniGames::StoryMiniGameBranch& game) {
+        if (dynamic_cast<MiniGames::FishGame::StoryFishGameGameplay*>(&game.Gameplay())) {
+            for (auto* fish : World::Current().SceneRoot().FindAllInChildren<MiniGames::FishGame::StoryFishGameFish>())
+                if (fish->Collision().IsEnabled() && fish->Rigidbody().simulated) {
+                    Tap(fish->Object());
+                    app.Step(3);
+                    return;
+                }
+            return;
+        }
         auto& gameplay = dynamic_cast<MiniGames::MapGame::StoryMapGameGameplay&>(game.Gameplay());
         if (!gameplay.ActiveTool())
             return;
@@ -63,13 +74,16 @@ protected:
             }
     }
 
-    /// Plays the mill, tapping what is armed in the order of `taps` (by object name) whenever there is a choice.
-    void PlayMill(const std::vector<std::string>& taps) {
+    void PlayMill(const std::vector<std::string>& taps) { PlayChapter(0, taps); }
+
+    /// Plays a chapter, tapping what is armed in the order of `taps` (by object name) whenever there is a choice.
+    void PlayChapter(int chapter, const std::vector<std::string>& taps) {
         World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
-            "puss-in-boots", RunStoryArgs({"puss-in-boots-1"}, 0, ""));
+            "puss-in-boots", RunStoryArgs({"puss-in-boots-1", "puss-in-boots-2", "puss-in-boots-3"}, chapter, ""));
+        const auto shown = [&] { return Find<StoryController>() ? Find<StoryController>()->Index() : -1; };
         WaitForSwitch();
         size_t next = 0;
-        for (int frames = 0; World::Current().SceneName() == "puss-in-boots"; ++frames) {
+        for (int frames = 0; World::Current().SceneName() == "puss-in-boots" && shown() <= chapter; ++frames) {
             ASSERT_LT(frames, 60 * 600) << "the chapter to end";
             app.Step();
             if (auto* game = Find<MiniGames::StoryMiniGameBranch>(); game && game->IsPlaying()) {
@@ -79,7 +93,7 @@ protected:
                     darkAtGame = Dark();
                     emotionAtGame = Emotion();
                 }
-                MendMap(*game);
+                PlayGame(*game);
                 continue;
             }
             std::vector<StoryClickableHighlightingObject*> armed;
@@ -143,6 +157,35 @@ TEST_F(PussInBootsTest, TheHouseBeforeTheMillerGetsTheRemarkAtEveryTap) {
     EXPECT_THAT(spoken, ElementsAreArray(expected));
     EXPECT_EQ(emotionAtGame, int(StoryHeroEmotion::Happy));
     EXPECT_EQ(emotionAtOutro, int(StoryHeroEmotion::Happy)) << "the hero stays happy to the end";
+}
+
+const std::vector<std::string> kRiverStart = {"hero-intro", "speaker-intro"};
+const std::vector<std::string> kFishTalk = {"hero-fish-greeting", "fish-greeting", "hero-fish-question", "fish-answer"};
+const std::vector<std::string> kAfterFork = {"hero-stone-how",     "speaker-wizard-eye", "fish-intro",
+                                             "speaker-game-outro", "fish-cat",           "hero-outro",
+                                             "fish-castle",        "speaker-outro"};
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST_F(PussInBootsTest, TheFishFirstLeavesTheRemarkOnTheGreatStoneUnsaid) {
+    PlayChapter(1, {"BeachStone", "SkirtClose", "Mirror", "Fish", "RiverStone", "RiverStone"});
+    EXPECT_THAT(spoken, ElementsAreArray(Joined(
+                            {kRiverStart, {"hero-skirt", "hero-mirror", "speaker-fish"}, kFishTalk, kAfterFork})));
+    EXPECT_FALSE(eyeAtGame) << "the owl tells of the eye with no eye shown";
+}
+
+TEST_F(PussInBootsTest, TheGreatStoneFirstIsRemarkedOnOnceThenTheFishSpeaks) {
+    PlayChapter(1, {"BeachStone", "Mirror", "SkirtClose", "RiverStone", "Fish", "RiverStone", "RiverStone"});
+    EXPECT_THAT(spoken, ElementsAreArray(Joined({kRiverStart,
+                                                 {"hero-mirror", "hero-skirt", "speaker-fish"},
+                                                 {"hero-stone-giant"},
+                                                 kFishTalk,
+                                                 kAfterFork})));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "story/tales/pussinboots/PussInBoots.h"
 
+#include "core/animation/TriggerAnimator.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/pussinboots/scenario1/PussInBootsScenario1.h"
+#include "story/tales/pussinboots/scenario2/PussInBootsScenario2.h"
 
 namespace Ruridid {
 
@@ -15,6 +17,11 @@ void RegisterPussInBoots(Registry& registry) {
                  PussInBootsStoryMillerBranch, PussInBootsStoryHouseMillerBranch, PussInBootsStoryHouseBranch,
                  PussInBootsStoryShardBranch, PussInBootsStoryMapBranch, PussInBootsStoryExitBranch,
                  PussInBootsStoryScenario1, PussInBootsStoryScenarioAsyncFactory1>();
+    using namespace Story::PussInBootsStory::Scenario2;
+    registry.Add<PussInBootsScenario2Installer, PussInBootsStory2StartBranch, PussInBootsBeachStoneBranch,
+                 PussInBootsStorySkirtBranch, PussInBootsStoryMirrorBranch, PussInBootsStoryAfterBeachBranch,
+                 PussInBootsStoryRiverBranch, PussInBootsStoryRiverStoneBranch, PussInBootsStoryRiverStoneSecondBranch,
+                 PussInBoots2ExitBranch, PussInBootsStoryScenario2, PussInBootsStoryScenarioAsyncFactory2>();
 }
 
 } // namespace Ruridid

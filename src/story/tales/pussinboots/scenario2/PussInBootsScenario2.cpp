@@ -1,0 +1,123 @@
+#include "story/tales/pussinboots/scenario2/PussInBootsScenario2.h"
+
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Story::PussInBootsStory::Scenario2 {
+
+void PussInBootsScenario2Installer::InstallBindings(Container& container) {
+    namespace Ids = PussInBootsStoryScenario2Bindings;
+    container.BindInstance(*_fish);
+    container.BindInstance(*_mirror, std::string(Ids::mirror));
+    container.BindInstance(*_skirtClose, std::string(Ids::skirtClose));
+    container.BindInstance(*_riverStone, std::string(Ids::riverStone));
+    container.BindInstance(*_beachStone, std::string(Ids::beachStone));
+    container.BindInstance(*_skirt);
+    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
+        {Ids::fishGreetingPhrase, &_fishGreetingPhrase},
+        {Ids::fishAnswerPhrase, &_fishAnswerPhrase},
+        {Ids::fishCatPhrase, &_fishCatPhrase},
+        {Ids::fishCastlePhrase, &_fishCastlePhrase},
+        {Ids::heroFishGreetingPhrase, &_heroFishGreetingPhrase},
+        {Ids::heroFishQuestionPhrase, &_heroFishQuestionPhrase},
+        {Ids::heroIntroPhrase, &_heroIntroPhrase},
+        {Ids::heroMirrorPhrase, &_heroMirrorPhrase},
+        {Ids::heroOutroPhrase, &_heroOutroPhrase},
+        {Ids::heroSkirtPhrase, &_heroSkirtPhrase},
+        {Ids::heroStoneHowPhrase, &_heroStoneHowPhrase},
+        {Ids::heroStoneGiantPhrase, &_heroStoneGiantPhrase},
+        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
+        {Ids::speakerFishPhrase, &_speakerFishPhrase},
+        {Ids::speakerGameOutroPhrase, &_speakerGameIntroPhrase},
+        {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
+        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
+    };
+    for (const auto& [id, phrase] : phrases)
+        container.BindInstance(**phrase, std::string(id));
+}
+
+Promise<> PussInBootsStory2StartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _hero->Phrase(_heroIntroPhrase);
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+    EndBranch();
+}
+
+Promise<> PussInBootsBeachStoneBranch::Play() {
+    co_await _wizardEyeFx->SetVisibleAsync(true);
+    EndBranch();
+}
+
+Promise<> PussInBootsStorySkirtBranch::Play() {
+    co_await _hero->Phrase(_heroSkirtPhrase);
+    // The sad look runs on by itself for its three seconds, and ends with the chapter if that goes first.
+    RunPromise(Object(), Bind(_heroEmotions.Get(), &StoryHeroEmotions::SetEmotionForSeconds), StoryHeroEmotion::Sad,
+               3.f);
+    co_await PromiseAll(Object(), {Bind(_skirtClose.Get(), &StoryCloseViewObject::Hide),
+                                   Bind(_skirt.Get(), &TriggerAnimator::RunAsync)});
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryMirrorBranch::Play() {
+    co_await _hero->Phrase(_heroSkirtPhrase);
+    co_await _mirror->Take(_hero->Object().Position());
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryAfterBeachBranch::Play() {
+    co_await _wizardEyeFx->SetVisibleAsync(false);
+    co_await _speaker->Phrase(_speakerFishPhrase);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryRiverBranch::Play() {
+    co_await _hero->Phrase(_heroFishGreetingPhrase);
+    co_await _fish->Phrase(_fishGreetingPhrase);
+    co_await _hero->Phrase(_heroFishQuestionPhrase);
+    co_await _fish->Phrase(_fishAnswerPhrase);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryRiverStoneBranch::Play() {
+    co_await _hero->Phrase(_heroStoneGiantPhrase);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryRiverStoneSecondBranch::Play() {
+    co_await _hero->Phrase(_heroStoneHowPhrase);
+    // Said with no eye shown: the eye has gone with the beach.
+    co_await _speaker->Phrase(_speakerWizardEyePhrase);
+    EndBranch();
+}
+
+Promise<> PussInBoots2ExitBranch::Play() {
+    co_await _speaker->Phrase(_speakerGameOutroPhrase);
+    co_await _stone->WaitActivate();
+    co_await _stone->RunAnimation();
+    co_await _fish->Phrase(_fishCatPhrase);
+    co_await _hero->Phrase(_heroOutroPhrase);
+    co_await _fish->Phrase(_fishCastlePhrase);
+    co_await _speaker->Phrase(_speakerOutroPhrase);
+    EndBranch();
+}
+
+} // namespace Ruridid::Story::PussInBootsStory::Scenario2
+
+namespace Ruridid::Story::PussInBootsStory {
+
+Promise<> PussInBootsStoryScenario2::PlaySequence() {
+    co_await _beachStone.WaitForClickAndPlay();
+    _menuMain->SetModel(*_beachMenu);
+    co_await _menuMain->Play();
+    co_await _afterBeachBranch->Play();
+    do
+        currentBranch = co_await _riverFork->ChooseBranch();
+    while (currentBranch != _riverBranch);
+    co_await _riverStone.WaitForClickAndPlay();
+    co_await _fishGame->Play();
+}
+
+} // namespace Ruridid::Story::PussInBootsStory
