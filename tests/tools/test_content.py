@@ -7,6 +7,7 @@ import numpy
 from PIL import Image
 
 from content import audio, build, festival, icons, speech, strokes
+from content.steps import words
 
 STEPS = ["files", "music", "pictures", "sounds", "voice"]
 DOT = '<svg><symbol id="dot"><circle r="10" fill="red"/></symbol></svg>'
@@ -151,6 +152,13 @@ class SoundTest(ContentTest):
         job.run()
         self.assertEqual([error.split(": ")[0] for error in job.errors], ["here:2"])
         self.assertIsNotNone(job.assets["good.wav"].path)
+
+    def test_a_word_is_split_as_a_primer_splits_it(self):
+        for value, split in [("свинья", "сви-ньЯ"), ("объявление", "о-бъяв-лЕ-ни-е"), ("пальто", "паль-тО")]:
+            self.assertEqual(words.parse_word(value, split, "", "", "here:1").syllables, split.lower().split("-"))
+        for value, split in [("свинья", "свинь-Я"), ("подъезд", "подъ-Езд"), ("платье", "плАт-ье")]:
+            with self.assertRaisesRegex(build.ContentError, "sign"):
+                words.parse_word(value, split, "", "", "here:1")
 
     def test_letter_sounds_are_cut_from_syllables(self):
         job = build.Build(self.source, self.cache)

@@ -45,6 +45,11 @@ def parse_word(value, split, picture, category, origin):
         raise ContentError(f'write the stressed vowel of "{split}", and only that, as a capital')
     if any(sum(letter in speech.VOWELS for letter in syllable) != 1 for syllable in syllables):
         raise ContentError(f'each syllable of "{split}" should have one vowel')
+    for before, after in zip(syllables, syllables[1:]):
+        # A primer reads сви-нья and о-бъяв-ле-ни-е: a sign before a vowel goes on with its consonant.
+        if before[-1] in "ьъ" and after[0] in speech.VOWELS or after[0] in "ьъ":
+            raise ContentError(f'"{split}" splits a soft or hard sign from the vowel after it: '
+                               f'write "{before[:-2]}-{before[-2:]}{after}", as a primer does')
     return Word(value, syllables, capitals[0], picture, category, origin)
 
 
