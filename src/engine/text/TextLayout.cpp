@@ -10,6 +10,8 @@ constexpr float kPictureMargin = 0.08f;
 
 /// Lets a text fit a box that was made from its own measured size.
 constexpr float kSlack = 1.0005f;
+// Wrapped texts of up to this many lines are balanced.
+constexpr size_t kBalancedRows = 4;
 constexpr int kFitSteps = 9;
 
 bool IsSpace(char32_t code) {
@@ -117,9 +119,33 @@ int ShapedText::EndOfRow(int first, float limit, const TextSetting& setting) con
     return int(_characters.size());
 }
 
-std::vector<ShapedText::Row> ShapedText::BreakRows(const TextSetting& setting, float size) const {
+float ShapedText::Limit(const TextSetting& setting, float size) {
     const bool wraps = setting.wrap && setting.box.Width() > 0 && size > 0;
-    const float limit = wraps ? setting.box.Width() / size * kSlack : std::numeric_limits<float>::infinity();
+    return wraps ? setting.box.Width() / size * kSlack : std::numeric_limits<float>::infinity();
+}
+
+std::vector<ShapedText::Row> ShapedText::BreakRows(const TextSetting& setting, float size) const {
+    return RowsWithin(setting, Limit(setting, size));
+}
+
+std::vector<ShapedText::Row> ShapedText::BalancedRows(const TextSetting& setting, float size) const {
+    const float limit = Limit(setting, size);
+    const bool wraps = limit < std::numeric_limits<float>::infinity();
+    std::vector<Row> rows = RowsWithin(setting, limit);
+    // A short centred message that wrapped is laid out in lines of even length, so that no word is left alone on the
+    // last. Text that is left or right aligned, as what is being typed, keeps its lines full.
+    if (!wraps || setting.align != TextAlign::Center || rows.size() < 2 || rows.size() > kBalancedRows ||
+        std::ranges::any_of(_characters, [](const StyledCharacter& each) { return each.code == U'\n'; }))
+        return rows;
+    float narrow = 0, wide = limit;
+    for (int step = 0; step < kFitSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (RowsWithin(setting, middle).size() == rows.size() ? wide : narrow) = middle;
+    }
+    return RowsWithin(setting, wide);
+}
+
+std::vector<ShapedText::Row> ShapedText::RowsWithin(const TextSetting& setting, float limit) const {
     std::vector<Row> rows;
     for (int first = 0; first < int(_characters.size()); first += rows.back().count) {
         Row row{first, EndOfRow(first, limit, setting) - first};
@@ -167,7 +193,7 @@ float ShapedText::FitSize(const TextSetting& setting) const {
 TextLayout ShapedText::Lay(const TextSetting& setting) const {
     TextLayout layout;
     const float size = layout.size = FitSize(setting);
-    const std::vector<Row> rows = BreakRows(setting, size);
+    const std::vector<Row> rows = BalancedRows(setting, size);
     const float shareLeft = float(setting.align) / 2, shareAbove = float(setting.verticalAlign) / 2;
     float top = setting.box.max.y - (setting.box.Height() - Extent(rows, setting).y * size) * shareAbove;
 

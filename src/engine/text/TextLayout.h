@@ -92,7 +92,13 @@ private:
     void ShapeRun(const Font& font, int first, int end);
     float Advance(int index, const TextSetting& setting) const;
     int EndOfRow(int first, float limit, const TextSetting& setting) const;
+    /// How many ems a row may take at a size; infinite when the text does not wrap.
+    static float Limit(const TextSetting& setting, float size);
+    /// The rows at a size, each filled as far as it goes.
     std::vector<Row> BreakRows(const TextSetting& setting, float size) const;
+    /// The same number of rows, as even as they can be: how a short message is laid out.
+    std::vector<Row> BalancedRows(const TextSetting& setting, float size) const;
+    std::vector<Row> RowsWithin(const TextSetting& setting, float limit) const;
     static Vec2 Extent(std::span<const Row> rows, const TextSetting& setting);
     float FitSize(const TextSetting& setting) const;
 

@@ -68,6 +68,16 @@ TEST_F(TextTest, WrapsAtSpacesWithOneRecordForEachCharacter) {
     EXPECT_EQ(Lines(text).size(), 2u);
 }
 
+TEST_F(TextTest, AShortCentredMessageLeavesNoWordAloneOnItsLastLine) {
+    Text& text = Load("text: 'Войти не удалось. Попробуйте ещё', size: 40");
+    const float width = text.RenderedSize().x * kPixelsPerUnit * 1.02f;
+    text.SetText("Войти не удалось. Попробуйте ещё раз.");
+    text.box = {width, 0};
+    EXPECT_THAT(Lines(text), ElementsAre("Войти не удалось. ", "Попробуйте ещё раз."));
+    text.align = TextAlign::Left;
+    EXPECT_THAT(Lines(text), ElementsAre("Войти не удалось. Попробуйте ещё ", "раз.")) << "typing keeps full lines";
+}
+
 TEST_F(TextTest, AutoSizeShrinksJustEnoughAndNoFurtherThanItsLimit) {
     Text& text = Load("text: МА, size: 72, box: [216, 100], autoSize: true, minSize: 18");
     EXPECT_FLOAT_EQ(text.Layout().size, 1);

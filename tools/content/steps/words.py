@@ -5,14 +5,20 @@ import csv
 import re
 from collections import Counter, namedtuple
 
+from PIL import ImageFont
+
 from .. import art, speech
 from ..build import ContentError, shown
+from .files import FONTS
 
 IMAGES = "ContentDBImages"
 LETTER_VOICES, SYLLABLE_VOICES, WORD_VOICES = (f"ContentDBAudio{kind}" for kind in ("Letters", "Syllables", "Words"))
 IMAGE, AUDIO = 2, 4
 
 SHOP_CATEGORIES = "fruit vegetables toys groceries clothes sweets stationery household music tools".split()
+# A line of the shopping list shows its word in capitals at 80 px in a box 370 px wide (templates/shopping/line):
+# a longer word would shrink below what a child reads easily. A shop needs 12 words of its category for a game.
+SHOP_FONT_SIZE, SHOP_LINE_WIDTH, SHOP_WORDS = 80, 370, 12
 VOWEL_PAIRS = dict(zip("аяоёэеую", "яаёоеэюу"))
 RIGHT_ANSWERS, WRONG_ANSWERS, LESSON_WORDS, LEVELS = 5, 8, 9, 3
 
@@ -156,6 +162,16 @@ def with_spare_row(rows, order):
     return [*rows, ("", -1, spare)]
 
 
+def shop_rows(words):
+    """The words of each shop that fit on a line of the list, and only shops that have enough of them."""
+    font = ImageFont.truetype(str(FONTS["bold"]), SHOP_FONT_SIZE)
+    for category in SHOP_CATEGORIES:
+        fitting = [word.value for word in words
+                   if word.category == category and font.getlength(word.value.upper()) <= SHOP_LINE_WIDTH]
+        if len(fitting) >= SHOP_WORDS:
+            yield category, fitting
+
+
 def write_table(out, header, rows):
     with open(out, "w", encoding="utf-8", newline="") as file:
         csv.writer(file, lineterminator="\n").writerows(
@@ -227,7 +243,6 @@ def plan(build):
     table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(syllable_rows, order))
     table("words", "Letter Difficulty Words", grading.reading_rows())
     table("syllable-words", "Words", [[grading.shared_syllable_words()]])
-    table("shopping", "Category Words", [(category, [word.value for word in grading.words if word.category == category])
-                                         for category in SHOP_CATEGORIES])
+    table("shopping", "Category Words", list(shop_rows(grading.words)))
     with build.reporting("content/tables/words.csv"):
         table("letter-words", "Letter Difficulty Words", with_spare_row(list(grading.listening_rows()), order))
