@@ -20,8 +20,8 @@ void TraceStroke(Player& player, SplineSlider& stroke) {
         return player.Tap(thumb);
 
     const auto way = stroke.Object().Get<TovuSpline>().MeasureInWorld(8);
-    const auto follow = [&](float until) {
-        const float sway = player.IsClumsy() ? 25 / kPixelsPerUnit : 0;
+    const auto follow = [&](float until, bool steady = false) {
+        const float sway = player.IsClumsy() && !steady ? 25 / kPixelsPerUnit : 0;
         player.Press(Player::ScreenPoint(thumb));
         for (float length = stroke.GetAmount() * way.Length(); length < until * way.Length();) {
             length += 0.3f;
@@ -38,6 +38,13 @@ void TraceStroke(Player& player, SplineSlider& stroke) {
     }
     follow(1);
     player.Release();
+    // A clumsy hand can stray off the stroke's very end and let go short of it; like a child, it then goes on from
+    // where the thumb stopped, more carefully.
+    if (player.IsClumsy() && stroke.GetAmount() < 1) {
+        player.Wait(0.2f);
+        follow(1, true);
+        player.Release();
+    }
     player.WaitUntil("the stroke to fill", [&] { return stroke.GetAmount() == 1; }, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "play/steps/Course.h"
 
+#include "data/catalogue/GamesData.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/user/UserProgress.h"
 #include "engine/audio/AudioMixer.h"
@@ -46,6 +47,28 @@ private:
     std::set<std::string> _clashes;
 };
 
+int RewardedStars(const Player& player) {
+    return player.Service<UserProgressConfig>().GetUserData().GetRewardedStars();
+}
+
+/// A child who answers wrong ends the course with fewer stars than the careful one: like a child, it plays free games,
+/// each while it still gives stars, until it can afford the dearest costume.
+void EarnTheDearestCostume(Player& player) {
+    int dearest = 0;
+    for (const auto& skin : Wardrobe::Skins(player).GetDatabase().GetStarsSkins())
+        dearest = std::max(dearest, skin->GetPrice());
+    for (const auto& category : player.Service<GamesData>().GetVisibleCategories())
+        for (const auto& game : category->GetMinigames())
+            while (RewardedStars(player) < dearest && StarsOf(player, game->id) < game->starsLimit) {
+                const int before = StarsOf(player, game->id);
+                PlayFreeGame(player, game->id);
+                SettleOnMap(player);
+                if (StarsOf(player, game->id) == before)
+                    break;
+            }
+    player.Expect(RewardedStars(player) >= dearest, Format("{0} stars for every costume", dearest));
+}
+
 void WearEverySkin(Player& player) {
     OpenMenu(player, "Games/Minigames");
     Wardrobe::Enter(player);
@@ -68,6 +91,8 @@ void PlayCourse(Player& player) {
         if (games % 17 == 0)
             Restart(player, std::chrono::minutes(10));
     }
+    OpenEarnedRewards(player);
+    EarnTheDearestCostume(player);
     OpenEarnedRewards(player);
     WearEverySkin(player);
 

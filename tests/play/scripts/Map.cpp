@@ -12,10 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-int StarsOf(const Player& player, const std::string& gameId) {
-    return player.Service<UserProgressConfig>().GetUserData().GetOrAddGame(gameId).GetStarsCount().GetValue();
-}
-
 bool IsShowing(const Player& player, std::string_view dialog) {
     return player.Object(dialog).Get<DialogBase>().IsShowing();
 }

@@ -1,5 +1,6 @@
 #include "play/steps/Map.h"
 
+#include "data/user/UserProgress.h"
 #include "map/freeplay/CategoriesUIController.h"
 #include "map/launch/MiniGameRunButton.h"
 #include "map/lessons/UISelectedTrainerController.h"
@@ -153,6 +154,10 @@ MinigameCompleteQuality PlayFreeGame(Player& player, const std::string& gameId) 
     const SceneObject& button = card->Object().Get<MiniGameRunButton>().GetButton().Object();
     ScrollIntoView(player, button);
     return PlayFromButton(player, gameId, button);
+}
+
+int StarsOf(const Player& player, const std::string& gameId) {
+    return player.Service<UserProgressConfig>().GetUserData().GetOrAddGame(gameId).GetStarsCount().GetValue();
 }
 
 std::string NextLessonGame(const Player& player) {

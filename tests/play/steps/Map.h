@@ -30,6 +30,8 @@ void OpenLesson(Player& player, std::string_view lessonOrGameId);
 // has shown the stars: follow with SettleOnMap, or watch.
 MinigameCompleteQuality PlayLessonGame(Player& player, const std::string& gameId);
 MinigameCompleteQuality PlayFreeGame(Player& player, const std::string& gameId);
+/// The stars that a game has earned, in lessons and in free play.
+int StarsOf(const Player& player, const std::string& gameId);
 /// The game that the course has come to.
 std::string NextLessonGame(const Player& player);
 
