@@ -86,6 +86,9 @@ void PlayCandle(Player& player) {
     player.Shot("mistake");
     player.Expect(gameplay.Controller().CandleCount() == 0 && panel.ExpectedToolId() == "wax",
                   "a wrong tool to leave the wax step waiting");
+    PlayChapter(player, AllStoryGameMoves(), [&] { return gameplay.Controller().CandleCount() == 3; });
+    player.Wait(1.5f);
+    player.Shot("finish");
     PlayStoryToMap(player, AllStoryGameMoves());
     witness.ExpectNoTalkingOver();
 }
