@@ -38,9 +38,9 @@ void TraceStroke(Player& player, SplineSlider& stroke) {
     }
     follow(1);
     player.Release();
-    // A clumsy hand can stray off the stroke's very end and let go short of it; like a child, it then goes on from
+    // A clumsy hand, or random taps before, can leave the stroke short of its end; like a child, it then goes on from
     // where the thumb stopped, more carefully.
-    if (player.IsClumsy() && stroke.GetAmount() < 1) {
+    if (stroke.GetAmount() < 1) {
         player.Wait(0.2f);
         follow(1, true);
         player.Release();
