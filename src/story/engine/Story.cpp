@@ -26,6 +26,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
+#include "story/engine/minigames/findkey/StoryFindKeyGame.h"
 #include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
@@ -86,6 +87,9 @@ void RegisterStory(Registry& registry) {
                  StoryCandleGameCandle, StoryCandleGameCounter, StoryCandleGameController, StoryCandleGameGameplay>();
     using namespace Story::MiniGames::FishGame;
     registry.Add<StoryFishGameFish, StoryFishGameWaterRing, StoryFishGameWaterEffects, StoryFishGameGameplay>();
+    using namespace Story::MiniGames::FindKeyGame;
+    registry.Add<StoryFindKeyGameKeyTween, StoryFindKeyGameKey, StoryFindKeyGameDragThing,
+                 StoryFindKeyGameThingsController, StoryFindKeyGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

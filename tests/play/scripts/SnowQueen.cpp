@@ -58,6 +58,42 @@ void PlaySnowQueen1(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+/// The palace room, opened from its reward with the next chapter earned too, played to its end and on to the map.
+void PlaySnowQueen2(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "snow-queen-3"));
+    OpenChapterFromReward(player, "snow-queen-2");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "snow-queen-2") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    player.WaitUntil("the room's fork", [&] { return IsArmed(player, "Pigeons"); });
+    player.Shot("fork");
+    if (player.IsMonkey()) {
+        player.Monkey(20, [&] { return !player.IsIn("snow-queen"); });
+        if (player.IsIn("snow-queen") && player.CanTap(player.Object("LeaveDialog/Cancel")))
+            player.Tap("LeaveDialog/Cancel");
+    } else if (player.IsClumsy()) {
+        // The chest and the straw answer again and again before the pigeons.
+        for (const char* name : {"Chest", "Straw", "Chest"}) {
+            player.WaitUntil("the room's fork", [&] { return IsArmed(player, name); });
+            player.Tap(name);
+        }
+    }
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
+void PlayFindKey(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-find-key");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayFlowers(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-flowers");
@@ -70,5 +106,7 @@ void PlayFlowers(Player& player) {
 
 const Listed kSnowQueen1("snow-queen-1", PlaySnowQueen1);
 const Listed kFlowers("story-flowers", PlayFlowers);
+const Listed kSnowQueen2("snow-queen-2", PlaySnowQueen2);
+const Listed kFindKey("story-find-key", PlayFindKey);
 
 } // namespace Ruridid::Play

@@ -14,6 +14,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
+#include "story/engine/minigames/findkey/StoryFindKeyGame.h"
 #include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
@@ -221,6 +222,46 @@ void MoveCandles(Player& player, StoryMiniGameBranch& game) {
     player.Step(10);
 }
 
+/// Taps a key that can be reached, or else drags aside the thing that lies over a hidden one, to a free place on the
+/// carpet; a clumsy child now and then lets it go off the carpet, and it comes back.
+void MoveKeys(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::FindKeyGame;
+    auto& gameplay = dynamic_cast<StoryFindKeyGameGameplay&>(game.Gameplay());
+    const auto& things = gameplay.Things().Things();
+    const auto& keys = gameplay.Keys();
+    if (keys.empty() || things.empty() || !things.front()->Drag().IsEnabled())
+        return player.Step();
+    player.Wait(player.IsClumsy() ? 0.2f : 0.5f);
+    for (const Ref<StoryFindKeyGameKey>& key : keys)
+        if (player.CanTap(key->Object())) {
+            player.TryTap(key->Object());
+            return player.Step(2);
+        }
+    const auto distance = [](const SceneObject& a, const SceneObject& b) {
+        return glm::length(Vec2(a.Position()) - Vec2(b.Position()));
+    };
+    const SceneObject* covering = nullptr;
+    for (const Ref<StoryFindKeyGameDragThing>& thing : things)
+        if (!covering ||
+            distance(thing->Object(), keys.front()->Object()) < distance(*covering, keys.front()->Object()))
+            covering = &thing->Object();
+    const Rect& border = gameplay.Things().Border();
+    std::vector<Vec2> free;
+    for (float x = border.min.x + 0.9f; x < border.max.x - 0.8f; x += 1.3f)
+        for (float y : {border.min.y + 0.9f, border.max.y - 0.9f}) {
+            const bool clear = std::ranges::none_of(keys, [&](const Ref<StoryFindKeyGameKey>& key) {
+                return glm::length(Vec2(key->Object().Position()) - Vec2(x, y)) < 2;
+            });
+            if (clear)
+                free.emplace_back(x, y);
+        }
+    Vec2 to = free.empty() ? border.Center() : free[size_t(player.Dice().Range(0, int(free.size())))];
+    if (player.Slips(0.15f))
+        to = {border.max.x + 1.5f, border.Center().y};
+    player.DragTo(*covering, Player::ScreenPoint(Vec3(to, 0)));
+    player.Step(2);
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -403,7 +444,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryBerryGameGameplay", MoveBerries},
                                       {"StoryFlowerGameGameplay", MoveFlowers},
                                       {"StoryCandleGameGameplay", MoveCandles},
-                                      {"StoryFishGameGameplay", MoveFish}};
+                                      {"StoryFishGameGameplay", MoveFish},
+                                      {"StoryFindKeyGameGameplay", MoveKeys}};
     return moves;
 }
 

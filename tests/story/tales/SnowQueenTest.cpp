@@ -4,9 +4,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collider.h"
+#include "kit/dragdrop/DragDrop.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
 #include "story/engine/core/StoryBook.h"
+#include "story/engine/minigames/findkey/StoryFindKeyGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryObjects.h"
@@ -29,7 +31,7 @@ protected:
         World::Current().SceneRoot().GetContainer().Resolve<UserProfileConfig>().UpdateUserProfile(UserGender::Male,
                                                                                                    {5, 6});
         AudioMixer::Current().started += Bind(this, [this](const PlayingSound& sound) {
-            if (sound.group == AudioGroup::Voice && sound.address.find("/flower-hint") == std::string::npos)
+            if (sound.group == AudioGroup::Voice && sound.address.find("-hint") == std::string::npos)
                 spoken.push_back(std::filesystem::path(sound.address).stem());
         });
     }
@@ -72,11 +74,26 @@ protected:
         throw std::logic_error("the flower has no pot left");
     }
 
-    /// Plays the garden, tapping what is armed in the order of `taps` (by object name, each name once) whenever there
-    /// is a choice, and planting each flower that glows in its own pot.
-    void PlayGarden(std::vector<std::string> taps) {
+    /// Takes the clutter off the keys of a key game that waits for them, and taps one.
+    static bool PickKey() {
+        using namespace MiniGames::FindKeyGame;
+        auto* game = World::Current().SceneRoot().FindInChildren<StoryFindKeyGameGameplay>();
+        if (!game || game->Keys().empty() || !game->Things().Things().front()->Drag().IsEnabled())
+            return false;
+        for (const Ref<StoryFindKeyGameDragThing>& thing : game->Things().Things())
+            thing->Object().SetPosition(Vec3(thing->Object().Position().x, game->Things().Border().max.y - 0.5f, 0));
+        TapCollider(game->Keys().front()->Object());
+        return true;
+    }
+
+    /// Plays the chapter of that number alone, tapping what is armed in the order of `taps` (by object name, each name
+    /// once) whenever there is a choice, planting each flower that glows in its own pot, and picking each key.
+    void PlayChapter(int number, std::vector<std::string> taps) {
+        std::vector<std::string> chapters;
+        for (int each = 1; each <= number; ++each)
+            chapters.push_back(Format("snow-queen-{0}", each));
         World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
-            "snow-queen", RunStoryArgs({"snow-queen-1"}, 0, ""));
+            "snow-queen", RunStoryArgs(chapters, number - 1, ""));
         WaitForSwitch();
         for (int frames = 0; World::Current().SceneName() == "snow-queen"; ++frames) {
             ASSERT_LT(frames, 60 * 600) << "the chapter to end";
@@ -84,6 +101,10 @@ protected:
             if (IsPlanting()) {
                 app.Step(20);
                 TapCollider(PotOf(*Game().ActiveFlower()).Object());
+                continue;
+            }
+            if (PickKey()) {
+                app.Step(20);
                 continue;
             }
             std::vector<StoryClickableHighlightingObject*> armed;
@@ -120,7 +141,7 @@ const std::vector<std::string> kFlowersTalk = {"flower-thanks", "hero-troll-ques
 
 TEST_F(SnowQueenTest, AShardFoundEarlyEndsTheChapterRightAfterTheFlowersHaveSpoken) {
     // The window first, then a flower twice before the crow: the remark comes at every tap.
-    PlayGarden({"Window", "Mirror", "Rose", "Rose", "Crow", "Tulip"});
+    PlayChapter(1, {"Window", "Mirror", "Rose", "Rose", "Crow", "Tulip"});
     std::vector<std::string> expected = {"speaker-intro", "hero-intro", "hero-shard", "hero-flower-reaction",
                                          "hero-flower-reaction"};
     expected.insert(expected.end(), kCrow.begin(), kCrow.end());
@@ -130,12 +151,21 @@ TEST_F(SnowQueenTest, AShardFoundEarlyEndsTheChapterRightAfterTheFlowersHaveSpok
 }
 
 TEST_F(SnowQueenTest, WithoutTheShardTheOwlSendsTheHeroToTheWindowAtTheEnd) {
-    PlayGarden({"Crow", "Bell", "Window", "Mirror"});
+    PlayChapter(1, {"Crow", "Bell", "Window", "Mirror"});
     std::vector<std::string> expected = {"speaker-intro", "hero-intro"};
     expected.insert(expected.end(), kCrow.begin(), kCrow.end());
     expected.insert(expected.end(), kFlowersTalk.begin(), kFlowersTalk.end());
     expected.insert(expected.end(), {"speaker-shard", "hero-shard", "speaker-outro"});
     EXPECT_THAT(spoken, ElementsAreArray(expected));
+}
+
+TEST_F(SnowQueenTest, ThePalaceRoomAnswersTheChestAndTheStrawAgainAndGivesTheTrinketsBeforeTheShard) {
+    PlayChapter(2, {"Straw", "Chest", "Pigeons", "Chest", "Straw", "Hairpin", "Bracelet", "Mirror"});
+    EXPECT_THAT(spoken, ElementsAreArray<std::string>(
+                            {"speaker-intro", "hero-intro",         "hero-straw",     "hero-chest",  "pigeons-faster",
+                             "hero-rescue",   "pigeons-troll",      "hero-release",   "pigeons-key", "hero-key",
+                             "key-intro",     "speaker-game-outro", "pigeons-thanks", "hero-thanks", "speaker-shard",
+                             "pigeons-straw", "hero-hairpin",       "hero-bracelet",  "hero-shard",  "speaker-outro"}));
 }
 
 TEST_F(SnowQueenTest, OnlyTheFlowersOwnPotTakesItAndThePlantedPotsStandInTheGardenAtTheEnd) {
@@ -205,6 +235,45 @@ TEST_F(SnowQueenTest, OnlyTheFlowersOwnPotTakesItAndThePlantedPotsStandInTheGard
     // And the flowers of the bed have bloomed.
     for (const char* name : {"Rose", "Tulip", "Bell"})
         EXPECT_EQ(Find(Format("Middle/Flowers/{0}", name)).Get<Animator>().GetCurrentStateName(), "Bloomed") << name;
+}
+
+TEST_F(SnowQueenTest, AThingLetGoOnOrOutsideTheBorderGoesBackToWhereItsDragBeganAndAKeyScoresOnce) {
+    using namespace MiniGames::FindKeyGame;
+    World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+        "story-find-key", RunStoryArgs({"templates/story/snow-queen/key-host"}, 0, ""));
+    WaitForSwitch();
+    const auto found = [] { return World::Current().SceneRoot().FindInChildren<StoryFindKeyGameGameplay>(); };
+    ASSERT_TRUE(app.RunUntil([&] { return found() && found()->Things().Things().front()->Drag().IsEnabled(); }));
+    auto& game = *found();
+    StoryFindKeyGameDragThing& thing = Find("Things/Teddy").Get<StoryFindKeyGameDragThing>();
+    const Rect border = game.Things().Border();
+    const auto drag = [&](Vec2 to) {
+        const auto screen = [](Vec2 world) { return Vec3(Vec2(View::Current().WorldToScreen(Vec3(world, 0))), 0); };
+        const Vec2 from(thing.Object().Position());
+        thing.Drag().BeginDrag(screen(from));
+        thing.Drag().Drag(screen(to));
+        app.Step(30);
+        thing.Drag().EndDrag(screen(to));
+        app.Step(60);
+        return Vec2(thing.Object().Position());
+    };
+    // Inside it stays; outside, it goes back to where that drag began, not to where it first lay.
+    const Vec2 inside = border.Center() + Vec2(1, 1);
+    EXPECT_THAT(drag(inside), IsAt(inside.x, inside.y));
+    EXPECT_THAT(drag({border.max.x + 1, border.Center().y}), IsAt(inside.x, inside.y));
+    EXPECT_THAT(drag({border.Center().x, border.min.y - 1}), IsAt(inside.x, inside.y));
+
+    // A key tapped twice counts once.
+    auto& branch = *World::Current().SceneRoot().FindInChildren<MiniGames::StoryMiniGameBranch>();
+    StoryFindKeyGameKey& key = *game.Keys().front();
+    for (const Ref<StoryFindKeyGameDragThing>& each : game.Things().Things())
+        each->Object().SetPosition(Vec3(each->Object().Position().x, border.max.y - 0.5f, 0));
+    TapCollider(key.Object());
+    app.Step(2);
+    TapCollider(key.Object());
+    app.Step(2);
+    EXPECT_EQ(branch.Score(), 1);
+    EXPECT_EQ(game.Keys().size(), 2u);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "story/tales/snowqueen/SnowQueen.h"
 
+#include "core/animation/TriggerAnimator.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/snowqueen/scenario1/SnowQueenScenario1.h"
+#include "story/tales/snowqueen/scenario2/SnowQueenScenario2.h"
 
 namespace Ruridid {
 
@@ -16,6 +19,12 @@ void RegisterSnowQueen(Registry& registry) {
              SnowQueenStoryFlowerGameBranch, SnowQueenStoryFlowerReviveBranch, SnowQueenStoryFlowerDialogueBranch,
              SnowQueenStoryShardSearchBranch, SnowQueenStory1ShardBranch, SnowQueenStory1Shard2Branch,
              SnowQueenStory1ExitBranch, SnowQueenStoryScenario1, SnowQueenStoryScenarioAsyncFactory1>();
+    using namespace Story::SnowQueen::Scenario2;
+    registry.Add<SnowQueenStoryPigeon, SnowQueenStory2StartBranch, SnowQueenStoryStrawBranch,
+                 SnowQueenStoryChestFirstBranch, SnowQueenStoryPigeonsLockedBranch, SnowQueenStoryChestSecondBranch,
+                 SnowQueenStoryPigeonsUnlockBranch, SnowQueenStoryPigeonsReleasedBranch, SnowQueenStoryHairpinBranch,
+                 SnowQueenStoryBraceletBranch, SnowQueenStory2ShardBranch, SnowQueenStory2ExitBranch,
+                 SnowQueenStoryScenario2, SnowQueenStoryScenarioAsyncFactory2>();
 }
 
 } // namespace Ruridid
