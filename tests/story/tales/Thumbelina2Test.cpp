@@ -1,4 +1,5 @@
 #include "core/animation/TriggerAnimator.h"
+#include "engine/ui/Button.h"
 #include "story/engine/core/StoryChapterKit.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
@@ -93,6 +94,30 @@ TEST_F(Thumbelina2Test, TheTableTakesNoTapBeforeTheMouseHasSpokenAndItsFlamesLig
     EXPECT_THAT(spoken, ElementsAreArray(kBurrow));
     EXPECT_EQ(litAtOnce, 0);
     EXPECT_EQ(litLater, 3);
+}
+
+TEST_F(Thumbelina2Test, PagingOnWithinTwoSecondsOfTheTableEndsTheBurrowWithItsWait) {
+    World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+        "thumbelina", RunStoryArgs({"thumbelina-1", "thumbelina-2", "thumbelina-3"}, 1, ""));
+    WaitForSwitch();
+    const auto armed = [](const char* name) {
+        SceneObject* object = World::Current().SceneRoot().FindDescendant(name);
+        return object && object->Get<StoryClickableHighlightingObject>().IsWaiting();
+    };
+    ASSERT_TRUE(app.RunUntil([&] { return armed("Mouse"); }, 60));
+    Tap(*World::Current().SceneRoot().FindDescendant("Mouse"));
+    ASSERT_TRUE(app.RunUntil([&] { return armed("Table"); }, 120));
+    app.Step(20);
+    Tap(*World::Current().SceneRoot().FindDescendant("Table"));
+    app.Step(60);
+    ASSERT_EQ(Lit(), 0);
+    auto& controller = *All<StoryController>().front();
+    World::Current().SceneRoot().FindDescendant("Hud")->FindChild("Book")->FindChild("Next")->Get<Button>().Click();
+    // The burrow goes with its wait: past its two seconds nothing of it wakes to light a flame or fails (a logged
+    // error fails the test) while the next chapter comes in.
+    ASSERT_TRUE(app.RunUntil([&] { return controller.Index() == 2 && controller.Current(); }, 30));
+    app.Step(4 * 60);
+    EXPECT_EQ(World::Current().SceneRoot().FindDescendant("Table"), nullptr);
 }
 
 } // namespace
