@@ -75,6 +75,23 @@ void PlayPussInBoots2(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+/// The castle, opened from its reward, played through the shards game to the end of the tale and back to the map.
+void PlayPussInBoots3(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "puss-in-boots-3"));
+    OpenChapterFromReward(player, "puss-in-boots-3");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "puss-in-boots-3") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    if (player.IsMonkey())
+        player.Monkey(20, [&] { return !player.IsIn("puss-in-boots"); });
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayFishing(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-fishing");
@@ -95,6 +112,7 @@ void PlayMap(Player& player) {
 
 const Listed kPussInBoots1("puss-in-boots-1", PlayPussInBoots1);
 const Listed kPussInBoots2("puss-in-boots-2", PlayPussInBoots2);
+const Listed kPussInBoots3("puss-in-boots-3", PlayPussInBoots3);
 const Listed kMap("story-map", PlayMap);
 const Listed kFishing("story-fishing", PlayFishing);
 

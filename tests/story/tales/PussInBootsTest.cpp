@@ -53,7 +53,8 @@ protected:
     bool EyeOpen() { return Find<WizardEyeFx>()->Object().Get<BoolAnimator>().BoolValue(); }
     bool Dark() { return Find<StoryBlackoutFx>()->Object().Get<BoolAnimator>().BoolValue(); }
 
-    /// Mends the marks of the tool in hand, one a step, or catches a fish that is still swimming.
+    /// Mends the marks of the tool in hand, one a step, or catches a fish that is still swimming; the shards game is
+    /// closed at once.
     void PlayGame(MiniGames::StoryMiniGameBranch& game) {
         if (dynamic_cast<MiniGames::FishGame::StoryFishGameGameplay*>(&game.Gameplay())) {
             for (auto* fish : World::Current().SceneRoot().FindAllInChildren<MiniGames::FishGame::StoryFishGameFish>())
@@ -64,7 +65,13 @@ protected:
                 }
             return;
         }
-        auto& gameplay = dynamic_cast<MiniGames::MapGame::StoryMapGameGameplay&>(game.Gameplay());
+        auto* map = dynamic_cast<MiniGames::MapGame::StoryMapGameGameplay*>(&game.Gameplay());
+        if (!map) {
+            // The shards game says no lines: it is closed at once, for the lines after it.
+            game.CloseGame();
+            return;
+        }
+        auto& gameplay = *map;
         if (!gameplay.ActiveTool())
             return;
         for (const auto& relation : gameplay.Relations())
@@ -186,6 +193,23 @@ TEST_F(PussInBootsTest, TheGreatStoneFirstIsRemarkedOnOnceThenTheFishSpeaks) {
                                                  {"hero-stone-giant"},
                                                  kFishTalk,
                                                  kAfterFork})));
+}
+
+const std::vector<std::string> kCastleStart = {"speaker-intro", "hero-intro", "hero-closed", "speaker-wizard-eye",
+                                               "hero-doesnt-work"};
+const std::vector<std::string> kCarriage = {"hero-carriage", "speaker-carriage", "horse", "hero-horse",
+                                            "speaker-apple"};
+const std::vector<std::string> kCastleEnd = {"hero-shard", "speaker-outro"};
+
+TEST_F(PussInBootsTest, TheCarriageFirstEndsTheForkAndTheAppleTreeFeedsTheHorse) {
+    PlayChapter(2, {"Door", "Castle", "Parked", "Horse", "AppleTree", "Window", "Mirror"});
+    EXPECT_THAT(spoken, ElementsAreArray(Joined({kCastleStart, kCarriage, kCastleEnd})));
+}
+
+TEST_F(PussInBootsTest, TheAppleTreeBeforeTheCarriageGetsTheRemarkAtEveryTap) {
+    PlayChapter(2, {"Door", "Castle", "AppleTree", "AppleTree", "Parked", "Horse", "AppleTree", "Window", "Mirror"});
+    EXPECT_THAT(spoken,
+                ElementsAreArray(Joined({kCastleStart, {"hero-appletree", "hero-appletree"}, kCarriage, kCastleEnd})));
 }
 
 } // namespace

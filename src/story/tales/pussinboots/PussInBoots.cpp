@@ -1,12 +1,15 @@
 #include "story/tales/pussinboots/PussInBoots.h"
 
+#include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/pussinboots/scenario1/PussInBootsScenario1.h"
 #include "story/tales/pussinboots/scenario2/PussInBootsScenario2.h"
+#include "story/tales/pussinboots/scenario3/PussInBootsScenario3.h"
 
 namespace Ruridid {
 
@@ -22,6 +25,12 @@ void RegisterPussInBoots(Registry& registry) {
                  PussInBootsStorySkirtBranch, PussInBootsStoryMirrorBranch, PussInBootsStoryAfterBeachBranch,
                  PussInBootsStoryRiverBranch, PussInBootsStoryRiverStoneBranch, PussInBootsStoryRiverStoneSecondBranch,
                  PussInBoots2ExitBranch, PussInBootsStoryScenario2, PussInBootsStoryScenarioAsyncFactory2>();
+    using namespace Story::PussInBootsStory::Scenario3;
+    registry.Add<PussInBootsStoryDoor, PussInBootsStoryCarriage, PussInBootsStoryHorse, PussInBootsScenario3Installer,
+                 PussInBootsStory3StartBranch, PussInBootsStoryDoorBranch, PussInBootsStoryCastleBranch,
+                 PussInBootsStoryAppletreeBranch, PussInBootsStoryCarriageBranch, PussInBootsStoryApplesBranch,
+                 Scenario3::PussInBootsStoryMirrorBranch, PussInBootsStory3ExitBranch, PussInBootsStoryScenario3,
+                 PussInBootsStoryScenarioAsyncFactory3>();
 }
 
 } // namespace Ruridid

@@ -1,0 +1,146 @@
+#include "story/tales/pussinboots/scenario3/PussInBootsScenario3.h"
+
+#include "core/animation/BoolAnimator.h"
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "story/engine/objects/StorySound.h"
+
+namespace Ruridid::Story::PussInBootsStory::Scenario3 {
+
+Promise<> PussInBootsStoryDoor::Knock() {
+    co_await PromiseAll(Object(), {Bind(_animator.Get(), &TriggerAnimator::RunAsync),
+                                   Bind(this, &PussInBootsStoryDoor::PlayKnockSound)});
+}
+
+Promise<> PussInBootsStoryDoor::PlayKnockSound() {
+    co_await _sound->PlayAsync();
+    co_await _sound->PlayAsync();
+}
+
+Promise<> PussInBootsStoryCarriage::Move() {
+    _carriage->SetValue(true);
+    co_await _moveAnimator->RunAsync();
+    _carriage->SetValue(false);
+    _winSound->Play();
+}
+
+Promise<> PussInBootsStoryHorse::Phrase(Ref<StoryPhrase> phrase) {
+    co_await _speaker->Phrase(phrase);
+}
+
+void PussInBootsStoryHorse::Hide() {
+    _animator->Run();
+}
+
+void PussInBootsScenario3Installer::InstallBindings(Container& container) {
+    namespace Ids = PussInBootsStoryScenario3Bindings;
+    container.BindInstance(*_horse);
+    container.BindInstance(*_mirror);
+    container.BindInstance(*_door);
+    container.BindInstance(*_carriage);
+    container.BindInstance(*_apples);
+    container.BindInstance(*_appleTree, std::string(Ids::appleTree));
+    container.BindInstance(*_clickableCarriage, std::string(Ids::clickableCarriage));
+    container.BindInstance(*_window, std::string(Ids::window));
+    container.BindInstance(*_miller, std::string(Ids::miller));
+    container.BindInstance(*_puss, std::string(Ids::puss));
+    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
+        {Ids::horsePhrase, &_horsePhrase},
+        {Ids::heroIntroPhrase, &_heroIntroPhrase},
+        {Ids::heroClosedPhrase, &_heroClosedPhrase},
+        {Ids::heroDoesntWorkPhrase, &_heroDoesntWorkPhrase},
+        {Ids::heroCarriagePhrase, &_heroCarriagePhrase},
+        {Ids::heroHorsePhrase, &_heroHorsePhrase},
+        {Ids::heroAppletreePhrase, &_heroAppletreePhrase},
+        {Ids::heroShardPhrase, &_heroShardPhrase},
+        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
+        {Ids::speakerCarriagePhrase, &_speakerCarriagePhrase},
+        {Ids::speakerApplePhrase, &_speakerApplePhrase},
+        {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
+        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
+    };
+    for (const auto& [id, phrase] : phrases)
+        container.BindInstance(**phrase, std::string(id));
+}
+
+Promise<> PussInBootsStory3StartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+    co_await _hero->Phrase(_heroIntroPhrase);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryDoorBranch::Play() {
+    co_await _door->Knock();
+    co_await _hero->Phrase(_heroClosedPhrase);
+    co_await _speaker->Phrase(_speakerWizardEyePhrase);
+    // The eye stays on until the castle branch that always follows.
+    co_await _wizardEyeFx->SetVisibleAsync(true);
+}
+
+Promise<> PussInBootsStoryCastleBranch::Play() {
+    co_await _hero->Phrase(_heroDoesntWorkPhrase);
+    co_await _wizardEyeFx->SetVisibleAsync(false);
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryAppletreeBranch::Play() {
+    // Never ends: the tree keeps its remark until the carriage has played.
+    co_await _hero->Phrase(_heroAppletreePhrase);
+}
+
+Promise<> PussInBootsStoryCarriageBranch::Play() {
+    _carriage->ChangeStateWithoutSound();
+    co_await _hero->Phrase(_heroCarriagePhrase);
+    co_await _speaker->Phrase(_speakerCarriagePhrase);
+    // The horse takes a tap only now.
+    co_await _horse->WaitActivate();
+    co_await _horse->Phrase(_horsePhrase);
+    _horse->Hide();
+    co_await _hero->Phrase(_heroHorsePhrase);
+    co_await _speaker->Phrase(_speakerApplePhrase);
+    _appleTree->ResetHighlight();
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryApplesBranch::Play() {
+    _appletree->ChangeStateWithoutSound();
+    _window->ChangeStateWithoutSound();
+    co_await _apples->RunAnimation();
+    co_await _carriage->Move();
+    EndBranch();
+}
+
+Promise<> PussInBootsStoryMirrorBranch::Play() {
+    co_await _hero->Phrase(_heroShardPhrase);
+    co_await _mirror->Take(_hero->Object().Position());
+    EndBranch();
+}
+
+Promise<> PussInBootsStory3ExitBranch::Play() {
+    _heroEmotions->SetEmotion(StoryHeroEmotion::Happy);
+    co_await PromiseAll(Object(),
+                        {Bind(_puss.Get(), &StoryHero::ShowAsync), Bind(_miller.Get(), &StoryHero::ShowAsync)});
+    co_await _speaker->Phrase(_speakerOutroPhrase);
+    EndBranch();
+}
+
+} // namespace Ruridid::Story::PussInBootsStory::Scenario3
+
+namespace Ruridid::Story::PussInBootsStory {
+
+Promise<> PussInBootsStoryScenario3::PlaySequence() {
+    co_await _door.WaitForClickAndPlay();
+    co_await _castle.WaitForClickAndPlay();
+    while (!_carriageBranch->IsEnded())
+        currentBranch = co_await _appleFork->ChooseBranch();
+    co_await _appletree.WaitForClickAndPlay();
+    CloseViewMenu().SetModel(*_mirrorMenu);
+    co_await _window.WaitForClickAndPlay();
+    co_await _shardGame->Play();
+}
+
+} // namespace Ruridid::Story::PussInBootsStory
