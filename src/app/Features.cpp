@@ -25,6 +25,8 @@
 #include "minigames/choice/starfalls/Starfalls.h"
 #include "minigames/choice/stars/Stars.h"
 #include "minigames/choice/transportation/Transportation.h"
+#include "minigames/dragreading/ReadingFixture.h"
+#include "minigames/dragreading/archaeologist/Archaeologist.h"
 #include "minigames/dragreading/bythecells/ByTheCells.h"
 #include "minigames/dragreading/chestletters/ChestLetters.h"
 #include "minigames/dragreading/dragword/DragWord.h"
@@ -83,6 +85,8 @@ void RegisterFeatures(Registry& registry) {
     RegisterRadizaziza(registry);
     RegisterBuildingFixture(registry);
     RegisterVedevaVozo(registry);
+    RegisterArchaeologist(registry);
+    RegisterReadingFixture(registry);
     RegisterGallery(registry);
 }
 

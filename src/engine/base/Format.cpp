@@ -29,7 +29,7 @@ std::string Show(std::string_view text, std::string_view) {
 
 } // namespace
 
-std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments) {
     const auto malformed = [&] { return ArgumentError("Malformed format string: " + std::string(format)); };
     std::string result;
     for (size_t i = 0; i < format.size(); ++i) {
@@ -50,7 +50,7 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArgu
             const std::string_view pattern(rest == end ? end : rest + 1, end);
             if (pattern.find_first_not_of("0.") != std::string_view::npos)
                 throw malformed();
-            result += std::visit([&](auto value) { return Show(value, pattern); }, arguments.begin()[index].value);
+            result += std::visit([&](auto value) { return Show(value, pattern); }, arguments[index].value);
             i = close;
         }
     }

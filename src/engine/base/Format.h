@@ -31,7 +31,10 @@ struct FormatArgument {
     std::variant<std::string_view, long long, unsigned long long, float, double> value;
 };
 
-std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments);
+std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
+inline std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+    return FormatList(format, std::span(arguments.begin(), arguments.size()));
+}
 
 /// Fills "{0}", "{1:00}" (at least two digits) and "{2:0.0}" (one decimal); "{{" and "}}" are braces.
 /// The format may come from data: a malformed one throws ArgumentError.

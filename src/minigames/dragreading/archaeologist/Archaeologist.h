@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Ruridid {
+
+class Registry;
+
+void RegisterArchaeologist(Registry& registry);
+
+} // namespace Ruridid
