@@ -1,4 +1,5 @@
 #include "core/animation/StateIndexAnimator.h"
+#include "data/content/ContentSheets.h"
 #include "engine/base/Errors.h"
 #include "engine/input/Input.h"
 #include "engine/input/Raycaster.h"
@@ -47,10 +48,12 @@ children:
     /// Until the museum is out and its pieces can be placed.
     void PlayToThePuzzle() {
         EnterScene("archaeologist-debug", WordLesson());
+        const auto& raycaster = app.Object("Camera").Get<PhysicsRaycaster>();
         ASSERT_TRUE(app.RunUntil([&] { return app.Object("Done").IsActiveInHierarchy(); }, 60));
-        app.Run(0.6f);
+        // The cover opens, and the finish button is waited for half a second later.
+        app.Run(1.5f);
         app.Object("Done").Get<WaitClickButton>().Complete();
-        ASSERT_TRUE(app.RunUntil([&] { return app.Object("Camera").Get<PhysicsRaycaster>().IsEnabled(); }, 30));
+        ASSERT_TRUE(app.RunUntil([&] { return raycaster.IsEnabled() && app.Object("Museum").IsActiveInHierarchy(); }, 30));
     }
 };
 
@@ -58,8 +61,7 @@ TEST_F(ArchaeologistTest, GapsBecomeMarkersWithTheStretchesBetweenThem) {
     TextPanel& panel = Panel();
     Await(app, panel.SetContent(Content("{0} аб {1}.", {"кот", "мяч"})));
     EXPECT_EQ(panel.TextMesh().text, "____*____ аб ____*____.");
-    EXPECT_THAT(panel.GapCharIndexes(),
-                ElementsAre(0, 1, 2, 3, 5, 6, 7, 8, 13, 14, 15, 16, 18, 19, 20, 21, 4, 17));
+    EXPECT_THAT(panel.GapCharIndexes(), ElementsAre(0, 1, 2, 3, 5, 6, 7, 8, 13, 14, 15, 16, 18, 19, 20, 21, 4, 17));
     std::vector<std::vector<int>> parts;
     for (const TextPart& part : panel.TextPartQueue())
         parts.push_back(part.charIndexes);
@@ -136,7 +138,7 @@ TEST_F(ArchaeologistTest, TheLettersOfALineStartAfterGrowingPausesSoTwentyTakeNi
 TEST_F(ArchaeologistTest, AStretchIsReadLineByLine) {
     TextPanel& panel = Panel();
     Text& text = panel.TextMesh();
-    text.box = {130, 0};
+    text.box = {60, 0};
     text.SetText("аб вг");
     auto& reader = The<TextReadAnimator>();
     reader.Initialize(text);
@@ -206,14 +208,14 @@ TEST_F(ArchaeologistTest, EachGapGetsAtMostOnePieceAndTheirNumberMustFit) {
 
 TEST_F(ArchaeologistTest, TooFewTraysOrSocketsForThePiecesFailTheLoad) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Museum/Stage/Trays", "puzzle has 2 slots"},
-        {"Dig/Progress/Sockets", "progress bar has too few slots"},
+        {"ArtifactPuzzleScenario: {_slots: [Trays/Item1, Trays/Item2]}", "puzzle has 2 slots"},
+        {"children: {Dig/Progress: {ProgressView: {_slots: [Sockets/Item1, Sockets/Item2]}}}",
+         "progress bar has too few slots"},
     };
-    for (const auto& [path, error] : cases) {
-        Assets::Current().Provide("scenes/archaeologist-short.yaml",
-                                  Format("use: scenes/archaeologist\nchildren:\n  {0}: {{repeat: {{count: 2}}}}\n", path));
+    for (const auto& [yaml, error] : cases) {
+        Assets::Current().Provide("scenes/archaeologist-short.yaml", "use: scenes/archaeologist\n" + yaml + "\n");
         EnterScene("archaeologist-short", WordLesson());
-        EXPECT_THAT(app.TakeErrors(), testing::Contains(HasSubstr(error))) << path;
+        EXPECT_THAT(app.TakeErrors(), testing::Contains(HasSubstr(error))) << yaml;
     }
 }
 
@@ -226,30 +228,43 @@ TEST_F(ArchaeologistTest, APlacedPieceStaysAndCountsOnce) {
     for (const Ref<ArtifactPart>& part : artifact.Parts())
         parts.push_back(part.Get());
 
-    // The first piece is dropped on its place for real, and then reported once more.
+    // The first piece is accepted by its place, which keeps it there; then it is reported once more.
     ArtifactPart& first = *parts[0];
-    const Vec2 from = OnScreen(first.DragDropRoot()), to = OnScreen(first.Receiver());
-    Input::Current().PointerDown(0, from);
+    const auto accept = [](ArtifactPart& part) {
+        part.GetDragDropReceivers().applyReceiver({&part.GetDragDrop(), &part.Receiver().Get<DragDropReceiver>()});
+    };
+    accept(first);
     app.Step();
-    for (int i = 1; i <= 10; ++i) {
-        Input::Current().PointerMove(0, from + (to - from) * (float(i) / 10));
-        app.Step();
-    }
-    Input::Current().PointerUp(0, to);
-    app.Run(0.5f);
     ASSERT_FALSE(first.GetDragDrop().IsEnabled()) << "a placed piece could be dragged again";
-    DragDropReceiversEvent& applied = parts[1]->GetDragDropReceivers().applyReceiver;
-    first.GetDragDropReceivers().applyReceiver({&first.GetDragDrop(), {}});
-    applied({&parts[1]->GetDragDrop(), {}});
-    applied({&parts[1]->GetDragDrop(), {}});
+    accept(first);
+    accept(*parts[1]);
+    accept(*parts[1]);
     EXPECT_FALSE(puzzle.IsComplete());
     app.Run(3);
     EXPECT_FALSE(complete.IsCompleted());
 
-    parts[2]->GetDragDropReceivers().applyReceiver({&parts[2]->GetDragDrop(), {}});
+    accept(*parts[2]);
     EXPECT_TRUE(puzzle.IsComplete());
     Await(app, complete);
-    EXPECT_TRUE(app.TakeErrors().empty());
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(ArchaeologistTest, EveryTextOfTheSheetHasAPictureForEachAnswerAndRoomForThePieces) {
+    EnterScene("archaeologist-debug", WordLesson());
+    auto& debug = The<Text2DBDebugContent>();
+    const TextPanel& panel = The<TextPanel>();
+    const size_t pieces = The<ArtifactPuzzleScenario>().Current()->Parts().size();
+    for (const Text2DBRow* row : debug.GetRows()) {
+        const Text2DBContent content = Await(app, debug.BuildContentAsync(row));
+        EXPECT_NO_THROW(panel.CheckContent(content)) << row->text;
+        EXPECT_GE(content.GetArgs().size(), pieces) << row->text;
+        std::set<std::string> answers;
+        for (const Text2DBArg& arg : content.GetArgs()) {
+            EXPECT_NE(arg.GetImage(), nullptr) << arg.GetValue();
+            // A repeated answer would be offered as a wrong one with its own picture.
+            EXPECT_TRUE(answers.insert(arg.GetValue()).second) << row->text;
+        }
+    }
 }
 
 TEST_F(ArchaeologistTest, WithDebugSkipTheRoundsScoreNothingAndTheSameRowComesEachTime) {

@@ -1,10 +1,11 @@
+#include "minigames/dragreading/ReadingFixture.h"
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/StateIndexAnimator.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "minigames/MinigameFixture.h"
-#include "minigames/dragreading/ReadingFixture.h"
 #include "minigames/dragreading/archaeologist/Artifacts.h"
 #include "minigames/dragreading/archaeologist/TextPanel.h"
 #include "minigames/dragreading/metro/MetroMap.h"
@@ -15,10 +16,20 @@ namespace {
 
 using namespace Archaeologist;
 
-class ReadingFixtureTest : public MinigameFixture {};
+class ReadingFixtureTest : public testing::Test, public Tracked {
+protected:
+    template <class T>
+    T& The() const {
+        return *Ref(World::Current().SceneRoot().FindInChildren<T>(Inactive::Include));
+    }
+
+    TestApp app{RegisterFeatures};
+};
 
 TEST_F(ReadingFixtureTest, PlaysWhatTheReadingGamesLeaveUncalled) {
-    EnterScene("reading-fixture", Lesson());
+    Launch("reading-fixture");
+    app.Step();
+    ASSERT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
     auto& fixture = The<ReadingFixture>();
     ASSERT_TRUE(app.RunUntil([&] { return fixture.IsReady(); }));
 
@@ -60,7 +71,7 @@ TEST_F(ReadingFixtureTest, PlaysWhatTheReadingGamesLeaveUncalled) {
         EXPECT_EQ(slot->Object().Get<Animator>().GetCurrentStateName(), "Found");
     for (const SceneObject* tray : app.Object("Trays").Children())
         EXPECT_FALSE(tray->Get<BoolAnimator>().BoolValue());
-    EXPECT_TRUE(app.TakeErrors().empty());
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace
