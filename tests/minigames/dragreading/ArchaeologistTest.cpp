@@ -53,7 +53,8 @@ children:
         // The cover opens, and the finish button is waited for half a second later.
         app.Run(1.5f);
         app.Object("Done").Get<WaitClickButton>().Complete();
-        ASSERT_TRUE(app.RunUntil([&] { return raycaster.IsEnabled() && app.Object("Museum").IsActiveInHierarchy(); }, 30));
+        ASSERT_TRUE(
+            app.RunUntil([&] { return raycaster.IsEnabled() && app.Object("Museum").IsActiveInHierarchy(); }, 30));
     }
 };
 
