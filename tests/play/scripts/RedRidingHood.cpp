@@ -6,6 +6,7 @@
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/tales/redhead/scenario1/RedHeadStoryScenario1.h"
+#include "story/tales/redhead/scenario3/RedHeadStoryScenario3.h"
 
 namespace Ruridid::Play {
 namespace {
@@ -103,6 +104,60 @@ void PlayRedRidingHood2(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+bool IsSweeping(const Player& player) {
+    const auto brooms = player.All<Story::RedHeadStory::Scenario3::RedHeadStoryBroomAnimator>();
+    return !brooms.empty() && brooms.front()->GetAnimator().GetCurrentStateName(0) != "BroomHidden";
+}
+
+/// Granny's room, opened from its reward, tidied, swept, through the shards game to the troll's visit and on to the
+/// map. Clumsily it pages back and on again while the broom sweeps; the monkey does so from the open close view.
+void PlayRedRidingHood3(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "red-riding-hood-3"));
+    OpenChapterFromReward(player, "red-riding-hood-3");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "red-riding-hood-3") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    const auto backAndOn = [&](std::string_view stage) {
+        player.Shot(stage);
+        PageMidway(player, false, false);
+        player.WaitUntil("the chapter before", [&] { return ShownChapter(player) == 1; });
+        player.Expect(!IsDark(player), "the chapter before to start without darkness");
+        PageMidway(player, true, false);
+        player.WaitUntil("the room again", [&] { return ShownChapter(player) == 2; });
+        player.Expect(!IsDark(player) && !IsSweeping(player), "the room to start again, with the broom in its corner");
+    };
+    if (player.IsMonkey()) {
+        PlayChapter(player, AllStoryGameMoves(), [&] { return IsMenuOpen(player); }, {"Trunk"});
+        backAndOn("close-view-left");
+        player.Monkey(10, [&] { return !player.IsIn("red-riding-hood"); });
+        if (player.IsIn("red-riding-hood") && player.CanTap(player.Object("LeaveDialog/Cancel")))
+            player.Tap("LeaveDialog/Cancel");
+    } else if (player.IsClumsy()) {
+        PlayChapter(player, AllStoryGameMoves(), [&] { return IsSweeping(player); });
+        backAndOn("sweeping-left");
+    }
+    // On odd seeds the portrait first, so that the trunk gives the shard after it; on even ones the trunk first.
+    const std::vector<std::string> prefer =
+        player.Seed() % 2 ? std::vector<std::string>{"PortraitFrame"} : std::vector<std::string>{"Trunk"};
+    if (!player.IsMonkey()) {
+        // The friends together, and then the troll's visit.
+        PlayChapter(
+            player, AllStoryGameMoves(),
+            [&] { return player.Object("Granny").Get<Story::StoryHero>().Visible() && !player.IsSpeaking(); }, prefer);
+        player.Shot("friends");
+        PlayChapter(player, AllStoryGameMoves(),
+                    [&] { return player.Object("Troll/Figure").IsActive() && player.IsSpeaking(); });
+        player.Shot("troll");
+    }
+    PlayChapter(player, AllStoryGameMoves(), {}, prefer);
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayBerries(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-berries");
@@ -115,6 +170,7 @@ void PlayBerries(Player& player) {
 
 const Listed kRedRidingHood1("red-riding-hood-1", PlayRedRidingHood1);
 const Listed kRedRidingHood2("red-riding-hood-2", PlayRedRidingHood2);
+const Listed kRedRidingHood3("red-riding-hood-3", PlayRedRidingHood3);
 const Listed kBerries("story-berries", PlayBerries);
 
 } // namespace Ruridid::Play

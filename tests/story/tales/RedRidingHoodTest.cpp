@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "core/animation/BoolAnimator.h"
 #include "data/user/UserProfile.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawScope.h"
@@ -11,11 +12,13 @@
 #include "shell/scenes/ScenesSwitcher.h"
 #include "story/engine/core/StoryBook.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/tales/redhead/scenario1/RedHeadStoryScenario1.h"
 #include "story/tales/redhead/scenario2/RedHeadStoryScenario2.h"
+#include "story/tales/redhead/scenario3/RedHeadStoryScenario3.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
 
@@ -72,6 +75,7 @@ protected:
                 FAIL() << "the yard ended with " << taps.front() << " still to tap";
             app.Step();
             PickBerries();
+            CloseShards();
             std::vector<StoryClickableHighlightingObject*> armed = Armed();
             if (armed.empty() || (taps.empty() && until))
                 continue;
@@ -98,6 +102,13 @@ protected:
                     Tap(View::Current().WorldToScreen(object->Object().Get<Collider>().WorldBounds().Center()));
                     app.Step(40);
                 }
+    }
+
+    /// The shards game has tests of its own: here it is closed as soon as it begins.
+    static void CloseShards() {
+        for (auto* game : World::Current().SceneRoot().FindAllInChildren<MiniGames::StoryMiniGameBranch>())
+            if (game->IsPlaying() && game->Object().Name() == "Shards")
+                game->CloseGame();
     }
 
     /// Presses the book's next or previous button.
@@ -224,6 +235,87 @@ TEST_F(RedRidingHoodTest, TheForestHouseOpensByTheCrowsRopeAndEachSearchEndsOnly
                                           "hero-mirror-reaction",
                                           "hero-outro",
                                           "speaker-outro"}));
+}
+
+const std::vector<std::string> kTidying = {"Plate1", "Cup",    "Table1",  "Plate2",
+                                           "Table2", "Table3", "Blanket", "Plate3"};
+const std::vector<std::string> kRoomStart = {"speaker-intro", "hero-intro", "hero-lets-look", "speaker-sweep",
+                                             "hero-wizard-eye"};
+const std::vector<std::string> kRoomEnd = {"hero-outro", "granny", "red-hood", "wolf", "troll", "speaker-outro"};
+
+TEST_F(RedRidingHoodTest, TheTrunkFirstGivesTheShardThenThePortraitCallsForTheMirror) {
+    OpenBook({"red-riding-hood-1", "red-riding-hood-2", "red-riding-hood-3"}, 2);
+    std::vector<std::string> taps = kTidying;
+    taps.insert(taps.end(), {"Broom", "Trunk", "Mirror", "PortraitFrame", "Figure", "Figure", "Figure"});
+    PlayYard(taps);
+    std::vector<std::string> expected = kRoomStart;
+    expected.insert(expected.end(), {"hero-shard", "hero-portrait", "speaker-game"});
+    expected.insert(expected.end(), kRoomEnd.begin(), kRoomEnd.end());
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+}
+
+TEST_F(RedRidingHoodTest, ThePortraitFirstSendsTheHeroToTheTrunkForTheLastShard) {
+    OpenBook({"red-riding-hood-1", "red-riding-hood-2", "red-riding-hood-3"}, 2);
+    std::vector<std::string> taps = kTidying;
+    taps.insert(taps.end(), {"Broom", "PortraitFrame", "Trunk", "Mirror", "Figure", "Figure", "Figure"});
+    PlayYard(taps);
+    std::vector<std::string> expected = kRoomStart;
+    expected.insert(expected.end(), {"hero-portrait", "speaker-game", "hero-find-shards", "hero-shard"});
+    expected.insert(expected.end(), kRoomEnd.begin(), kRoomEnd.end());
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+}
+
+TEST_F(RedRidingHoodTest, PlatesTappedAtOnceStepTheSetInTheOrderTheyFinishAndTheMessEndsAtTheLastTap) {
+    OpenBook({"red-riding-hood-1", "red-riding-hood-2", "red-riding-hood-3"}, 2);
+    PlayYard({"Cup", "Table1", "Table2", "Table3", "Blanket"}, [] {
+        const auto armed = Armed();
+        return armed.size() == 3 &&
+               std::ranges::all_of(armed, [](auto* each) { return each->Object().Name().starts_with("Plate"); });
+    });
+    auto& plates = *World::Current().SceneRoot().FindInChildren<RedHeadStory::Scenario3::RedHeadStoryPlatesAnimator>();
+    auto* mess = World::Current().SceneRoot().FindInChildren<RedHeadStory::RedHeadStoryMessBranch>();
+    ASSERT_EQ(plates.State(), 0);
+    // Each tap is taken once its bounce is over, while the plates tapped before are still on their way to the shelf.
+    for (const char* name : {"Plate3", "Plate1", "Plate2"}) {
+        auto& plate = World::Current().SceneRoot().FindDescendant(name)->Get<StoryClickableHighlightingObject>();
+        ASSERT_TRUE(app.RunUntil([&] { return plate.IsWaiting(); }));
+        Tap(View::Current().WorldToScreen(plate.Object().Get<Collider>().WorldBounds().Center()));
+        ASSERT_TRUE(app.RunUntil([&] { return !plate.IsWaiting(); }, 1));
+        app.Step(2);
+    }
+    EXPECT_TRUE(app.RunUntil([&] { return mess->IsEnded(); }, 0.1f)) << "the mess is over at the last tap";
+    EXPECT_LT(plates.State(), 3) << "before the last plate is away";
+    ASSERT_TRUE(app.RunUntil([&] { return plates.State() == 3; }, 3));
+    ASSERT_TRUE(app.RunUntil([&] { return plates.GetAnimator().GetCurrentStateName(0) == "Third"; }, 1));
+}
+
+TEST_F(RedRidingHoodTest, PagingOutOfTheSweepingLeavesNoEyeAndTheRoomStartsMessyAgain) {
+    OpenBook({"red-riding-hood-1", "red-riding-hood-2", "red-riding-hood-3"}, 2);
+    std::vector<std::string> taps = kTidying;
+    taps.push_back("Broom");
+    PlayYard(taps, [] {
+        auto* broom = World::Current().SceneRoot().FindInChildren<RedHeadStory::Scenario3::RedHeadStoryBroomAnimator>();
+        return broom && broom->GetAnimator().GetCurrentStateName(0) == "Web2";
+    });
+    Page("Prev");
+    ASSERT_TRUE(app.RunUntil(
+        [] { return World::Current().SceneRoot().FindInChildren<RedHeadStory::RedHeadStoryScenario2>(); }));
+    app.Step(30);
+    EXPECT_FALSE(World::Current().SceneRoot().FindInChildren<WizardEyeFx>()->Object().Get<BoolAnimator>().BoolValue());
+    EXPECT_FALSE(
+        World::Current().SceneRoot().FindInChildren<StoryBlackoutFx>()->Object().Get<BoolAnimator>().BoolValue());
+    ASSERT_TRUE(
+        app.RunUntil([] { return World::Current().SceneRoot().FindInChildren<StoryBookPlayer>()->IsPlaying(); }));
+    spoken.clear();
+    Page("Next");
+    ASSERT_TRUE(app.RunUntil(
+        [] { return World::Current().SceneRoot().FindInChildren<RedHeadStory::RedHeadStoryScenario3>(); }));
+    ASSERT_TRUE(app.RunUntil([this] { return !spoken.empty(); }));
+    EXPECT_EQ(spoken.front(), "speaker-intro");
+    auto* web = World::Current().SceneRoot().FindDescendant("Web1");
+    EXPECT_EQ(web->Get<Animator>().GetCurrentStateName(0), "Hanging") << "the cobweb back in its corner";
+    EXPECT_EQ(
+        World::Current().SceneRoot().FindInChildren<RedHeadStory::Scenario3::RedHeadStoryPlatesAnimator>()->State(), 0);
 }
 
 } // namespace
