@@ -5,8 +5,10 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/components/ParticlesTrigger.h"
 #include "data/catalogue/RewardsOrder.h"
+#include "data/user/UserProfile.h"
 #include "data/user/UserProgress.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +21,7 @@
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/TovuAudio.h"
 #include "shell/dialogs/OkCancelAudioDialog.h"
+#include "shell/events/EventBus.h"
 #include "shell/scenes/ScenesSwitcher.h"
 #include "story/engine/core/StoryBook.h"
 #include "story/engine/core/StoryChapterKit.h"
@@ -26,6 +29,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
+#include "story/engine/minigames/caterpillar/StoryCaterpillarGame.h"
 #include "story/engine/minigames/findkey/StoryFindKeyGame.h"
 #include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
@@ -71,6 +75,12 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::MosquitoGame;
     registry.Add<StoryMosquitoGameGroupBounds, StoryMosquitoGameMosquitoMovement, StoryMosquitoGameMosquito,
                  StoryMosquitoGameMosquitoGroup, StoryMosquitoGameGameplay>();
+    using namespace Story::MiniGames::CaterpillarGame;
+    registry.Add<StoryCaterpillarGameInput, StoryCaterpillarGameClickIndicator, StoryCaterpillarGamePlayerMovement,
+                 StoryCaterpillarGamePlayer, StoryCaterpillarGamePlayerLoader, StoryCaterpillarGameInstaller,
+                 StoryCaterpillarGameCheckpoint, StoryCaterpillarGameCheckpoints, StoryCaterpillarGameCaterpillar,
+                 StoryCaterpillarGameCaterpillarRoute, StoryCaterpillarGameCaterpillarController,
+                 StoryCaterpillarGameHint, StoryCaterpillarGameGameplay>();
     using namespace Story::MiniGames::ShardsGame;
     registry.Add<DragShardView, ShardGroupController, StoryShardGameMirror, StoryShardGameGameplay,
                  StoryShardGameFinishEffect>();

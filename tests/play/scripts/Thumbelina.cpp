@@ -32,9 +32,41 @@ void PlayThumbelina1(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+/// The road to the castle, opened from its reward, played to its end and on to the map: the tale's last chapter.
+void PlayThumbelina3(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "thumbelina-3"));
+    OpenChapterFromReward(player, "thumbelina-3");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "thumbelina-3") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    if (player.IsClumsy() && !player.IsMonkey()) {
+        // Back in the middle of a line, and on again: the road starts from its beginning.
+        PageMidway(player, false);
+        player.WaitUntil("the chapter before", [&] { return ShownChapter(player) == 1; });
+        PageMidway(player, true, false);
+        player.WaitUntil("the road again", [&] { return ShownChapter(player) == 2; });
+    }
+    if (player.IsMonkey())
+        player.Monkey(20, [&] { return !player.IsIn("thumbelina"); });
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayMosquito(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-mosquito");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
+void PlayCaterpillar(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-caterpillar");
     player.Shot("start");
     PlayStoryToMap(player, AllStoryGameMoves());
     witness.ExpectNoTalkingOver();
@@ -51,7 +83,9 @@ void PlayShards(Player& player) {
 } // namespace
 
 const Listed kThumbelina1("thumbelina-1", PlayThumbelina1);
+const Listed kThumbelina3("thumbelina-3", PlayThumbelina3);
 const Listed kMosquito("story-mosquito", PlayMosquito);
 const Listed kShards("story-shards", PlayShards);
+const Listed kCaterpillar("story-caterpillar", PlayCaterpillar);
 
 } // namespace Ruridid::Play

@@ -14,6 +14,7 @@
 #include "story/engine/core/StoryScenario.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
+#include "story/engine/minigames/caterpillar/StoryCaterpillarGame.h"
 #include "story/engine/minigames/findkey/StoryFindKeyGame.h"
 #include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
@@ -82,6 +83,31 @@ void MoveMosquitoes(Player& player, StoryMiniGameBranch&) {
     if (player.Slips(0.2f))
         player.TapAt(Player::ScreenPoint(flying.front()->Object().Position() + Vec3(2.5f, 2.5f, 0)));
     player.TryTap(flying[size_t(player.Dice().Range(0, int(flying.size())))]->Object());
+}
+
+/// Taps the next checkpoint of the labyrinth and waits for the hero to get there or to be sent back; the clumsy now
+/// and then tap somewhere else on the paths.
+void MoveHero(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::CaterpillarGame;
+    auto& gameplay = dynamic_cast<StoryCaterpillarGameGameplay&>(game.Gameplay());
+    if (!gameplay.Input().Enabled())
+        return player.Step();
+    const StoryCaterpillarGameCheckpoints& checkpoints = gameplay.Checkpoints();
+    const int current = checkpoints.CurrentCheckpoint()->Index();
+    const StoryCaterpillarGameCheckpoint* next = nullptr;
+    for (const Ref<StoryCaterpillarGameCheckpoint>& each : checkpoints.Checkpoints())
+        if (each->Index() > current && (!next || each->Index() < next->Index()))
+            next = each.Get();
+    if (!next)
+        return player.Step();
+    Vec3 target = next->Position();
+    if (player.Slips(0.15f))
+        target = Vec3(player.Dice().Range(-5.f, 5.f), player.Dice().Range(-3.5f, 3.f), 0);
+    player.TapAt(Player::ScreenPoint(target));
+    const int score = game.Score();
+    player.WaitAtMost(8, [&] { return game.Score() != score || !gameplay.Input().Enabled() || !game.IsPlaying(); });
+    if (!gameplay.Input().Enabled())
+        player.WaitAtMost(3, [&] { return gameplay.Input().Enabled() || !game.IsPlaying(); });
 }
 
 /// Drags a loose shard onto its place; the clumsy now and then onto another shard's place, which sends it back.
@@ -445,7 +471,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryFlowerGameGameplay", MoveFlowers},
                                       {"StoryCandleGameGameplay", MoveCandles},
                                       {"StoryFishGameGameplay", MoveFish},
-                                      {"StoryFindKeyGameGameplay", MoveKeys}};
+                                      {"StoryFindKeyGameGameplay", MoveKeys},
+                                      {"StoryCaterpillarGameGameplay", MoveHero}};
     return moves;
 }
 

@@ -1,0 +1,113 @@
+#include "story/tales/thumbelina/scenario3/ThumbelinaScenario3.h"
+
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "engine/physics/Collider.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Story::Thumbelina::Scenario3 {
+
+void StoryClickableObjectColliderControl::EnableCollider(bool value) {
+    Object().Get<Collider>().SetEnabled(value);
+}
+
+void ThumbelinaStoryCaterpillars::DisableCollision() {
+    Object().Get<Collider>().SetEnabled(false);
+}
+
+Promise<> ThumbelinaStoryHoleController::WaitForAllHolesRepaired() {
+    _holesList = _holes;
+    for (size_t repaired = 0; repaired < _holes.size(); ++repaired) {
+        const Ref<StoryStaticObject> hole = co_await PromiseAnyGetResult(&Object(), _holesList);
+        _effect->SetPosition(hole->Object().Position());
+        RunPromise(Object(), Bind(_effect.Get(), &MiniGames::StoryMiniGameRightAnswerEffect::PlayAsync));
+        RunPromise(Object(), Bind(hole.Get(), &StoryStaticObject::RunAnimation));
+        std::erase(_holesList, hole);
+    }
+    co_await _speaker->Phrase(_speakerRepairedPhrase);
+}
+
+void ThumbelinaStoryScenarioInstaller::InstallBindings(Container& container) {
+    container.BindInstance(*_mirror);
+    container.BindInstance(*_caterpillars);
+    container.BindInstance(*_road, std::string(ThumbelinaStoryScenarioBindings::road));
+    container.BindInstance(*_castle, std::string(ThumbelinaStoryScenarioBindings::castle));
+    container.BindInstance(*_prince, std::string(ThumbelinaStoryScenarioBindings::prince));
+    container.BindInstance(*_thumbelina, std::string(ThumbelinaStoryScenarioBindings::thumbelina));
+}
+
+Promise<> ThumbelinaStory3StartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _hero->Phrase(_heroIntroPhrase);
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+}
+
+Promise<> ThumbelinaStoryCastleFirstBranch::Play() {
+    co_await _hero->Phrase(_heroCastlePhrase);
+    EndBranch();
+}
+
+Promise<> ThumbelinaStoryCaterpillarsBranch::Play() {
+    co_await _hero->Phrase(_heroCaterpillarPhrase);
+    co_await _speaker->Phrase(_speakerWizardEyePhrase);
+    co_await _wizardEyeFx->SetVisibleAsync(true);
+    EndBranch();
+}
+
+Promise<> ThumbelinaStoryRoadBranch::Play() {
+    co_await _wizardEyeFx->SetVisibleAsync(false);
+    RunPromise(Object(), Bind(this, &ThumbelinaStoryRoadBranch::HideCaterpillars));
+    EndBranch();
+}
+
+Promise<> ThumbelinaStoryRoadBranch::HideCaterpillars() {
+    co_await Timeline::Delay(3);
+    RunPromise(Object(), Bind(_caterpillars.Get(), &StoryStaticObject::RunAnimation));
+}
+
+Promise<> ThumbelinaStory3AfterGameBranch::Play() {
+    co_await _speaker->Phrase(_speakerMGOutroPhrase);
+    _castle->ResetHighlight();
+    EndBranch();
+}
+
+Promise<> ThumbelinaStoryCastleSecondBranch::Play() {
+    co_await _hero->Phrase(_heroHolePhrase);
+    co_await _speaker->Phrase(_speakerRepairPhrase);
+    _castle->EnableCollider(false);
+    EndBranch();
+}
+
+Promise<> ThumbelinaStory3ShardBranch::Play() {
+    co_await _mirror->Take(_hero->Object().Position());
+    EndBranch();
+}
+
+Promise<> ThumbelinaStory3ExitBranch::Play() {
+    co_await PromiseAll(Object(), {Bind(this, &ThumbelinaStory3ExitBranch::ShowPrince),
+                                   Bind(this, &ThumbelinaStory3ExitBranch::ShowThumbelina)});
+    co_await _speaker->Phrase(_speakerOutroPhrase);
+    EndBranch();
+}
+
+} // namespace Ruridid::Story::Thumbelina::Scenario3
+
+namespace Ruridid::Story::Thumbelina {
+
+Promise<> ThumbelinaStoryScenario3::PlaySequence() {
+    while (!_caterpillarsBranch->IsEnded())
+        co_await _caterpillarsFork->ChooseBranch();
+    co_await _road.WaitForClickAndPlay();
+    co_await _caterpillarsGame->Play();
+    co_await _afterGameBranch->Play();
+    co_await _castle.WaitForClickAndPlay();
+    co_await _holeController->WaitForAllHolesRepaired();
+    CloseViewMenu().SetModel(*_shardMenu);
+    co_await CloseViewMenu().Play();
+    co_await _shardGame->Play();
+}
+
+} // namespace Ruridid::Story::Thumbelina

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "story/engine/core/StoryFork.h"
+#include "story/engine/core/StoryScenario.h"
+#include "story/engine/objects/StoryHero.h"
+
+// Thumbelina, the road to the castle: caterpillars crawl over the road, the hero finds the way past them to the
+// flower castle, mends the holes in its walls, puts the mirror together, and meets Thumbelina with her prince.
+
+namespace Ruridid::Story {
+class StoryCloseViewMenuTemplate;
+class StoryCloseViewObject;
+class WizardEyeFx;
+namespace MiniGames {
+class StoryMiniGameBranch;
+class StoryMiniGameRightAnswerEffect;
+} // namespace MiniGames
+} // namespace Ruridid::Story
+
+namespace Ruridid::Story::Thumbelina::Scenario3 {
+
+/// The ids of the chapter's phrases and objects, as its template binds them.
+namespace ThumbelinaStoryScenarioBindings {
+inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroCastlePhrase = "heroCastlePhrase",
+                                  heroCaterpillarPhrase = "heroCaterpillarPhrase", heroHolePhrase = "heroHolePhrase",
+                                  heroShardPhrase = "heroShardPhrase", speakerIntroPhrase = "speakerIntroPhrase",
+                                  speakerOutroPhrase = "speakerOutroPhrase",
+                                  speakerMGOutroPhrase = "speakerMGOutroPhrase",
+                                  speakerRepairedPhrase = "speakerRepairedPhrase",
+                                  speakerRepairPhrase = "speakerRepairPhrase",
+                                  speakerWizardEyePhrase = "speakerWizardEyePhrase", thumbelina = "thumbelina",
+                                  prince = "prince", road = "road", castle = "castle";
+} // namespace ThumbelinaStoryScenarioBindings
+
+/// A tappable thing whose collider the script switches off, so that what lies on it takes the taps instead.
+class StoryClickableObjectColliderControl : public StoryClickableHighlightingObject {
+public:
+    void EnableCollider(bool value);
+
+    BOOST_DESCRIBE_CLASS(StoryClickableObjectColliderControl, (StoryClickableHighlightingObject), (), (), ())
+};
+
+/// The caterpillars on the road, who crawl away once their game has begun.
+class ThumbelinaStoryCaterpillars : public StoryStaticObject {
+public:
+    void DisableCollision();
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCaterpillars, (StoryStaticObject), (), (), ())
+};
+
+/// The holes in the castle's walls: each takes one tap, in any order, and is mended with a sparkle.
+class ThumbelinaStoryHoleController : public Component {
+public:
+    /// Until every hole has been tapped and the owl has said so.
+    Promise<> WaitForAllHolesRepaired();
+
+private:
+    std::vector<Ref<StoryStaticObject>> _holes;
+    Ref<MiniGames::StoryMiniGameRightAnswerEffect> _effect;
+    Inject<StoryHero> _speaker{"speaker"};
+    Inject<StoryPhrase> _speakerRepairedPhrase{"speakerRepairedPhrase"};
+    std::vector<Ref<StoryStaticObject>> _holesList;
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryHoleController, (Component), (), (),
+                         (_holes, _effect, _speaker, _speakerRepairedPhrase))
+};
+
+/// Binds the chapter's objects that its branches take by type or by id; the phrases come from the kit's table.
+class ThumbelinaStoryScenarioInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<StoryCloseViewObject> _mirror;
+    Ref<StoryStaticObject> _caterpillars;
+    Ref<StoryClickableObjectColliderControl> _road, _castle;
+    Ref<StoryHero> _thumbelina, _prince;
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryScenarioInstaller, (Installer), (), (),
+                         (_mirror, _caterpillars, _road, _castle, _thumbelina, _prince))
+};
+
+/// The hero comes, and the owl tells where the road leads. The branch stays open.
+class ThumbelinaStory3StartBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
+    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory3StartBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+};
+
+/// The hero sees the caterpillars on the road, and the owl calls up the wizard's eye.
+class ThumbelinaStoryCaterpillarsBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryPhrase> _heroCaterpillarPhrase{"heroCaterpillarPhrase"},
+        _speakerWizardEyePhrase{"speakerWizardEyePhrase"};
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCaterpillarsBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _speaker, _wizardEyeFx, _heroCaterpillarPhrase, _speakerWizardEyePhrase))
+};
+
+/// The hero's remark on the castle, heard once.
+class ThumbelinaStoryCastleFirstBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroCastlePhrase{"heroCastlePhrase"};
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCastleFirstBranch, (StoryScenarioBranch), (), (), (_hero, _heroCastlePhrase))
+};
+
+/// The eye closes; the game begins at once, and the caterpillars of the picture crawl away three seconds later.
+class ThumbelinaStoryRoadBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Promise<> HideCaterpillars();
+
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryStaticObject> _caterpillars;
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryRoadBranch, (StoryScenarioBranch), (), (), (_wizardEyeFx, _caterpillars))
+};
+
+/// The owl praises the way found, and the castle glows again.
+class ThumbelinaStory3AfterGameBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _speaker{"speaker"};
+    Inject<StoryPhrase> _speakerMGOutroPhrase{"speakerMGOutroPhrase"};
+    Inject<StoryClickableObjectColliderControl> _castle{"castle"};
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory3AfterGameBranch, (StoryScenarioBranch), (), (),
+                         (_speaker, _speakerMGOutroPhrase, _castle))
+};
+
+/// The hero sees the holes, and the owl asks for them to be mended; only the holes take taps now.
+class ThumbelinaStoryCastleSecondBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
+    Inject<StoryPhrase> _heroHolePhrase{"heroHolePhrase"}, _speakerRepairPhrase{"speakerRepairPhrase"};
+    Inject<StoryClickableObjectColliderControl> _castle{"castle"};
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCastleSecondBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _speaker, _heroHolePhrase, _speakerRepairPhrase, _castle))
+};
+
+/// The mirror's shard flies to the hero, without a word.
+class ThumbelinaStory3ShardBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryCloseViewObject> _mirror;
+    Inject<StoryHero> _hero{"hero"};
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory3ShardBranch, (StoryScenarioBranch), (), (), (_mirror, _hero))
+};
+
+/// Thumbelina and the prince come together, and the owl ends the tale.
+class ThumbelinaStory3ExitBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Promise<> ShowPrince() { return _prince->ShowAsync(); }
+    Promise<> ShowThumbelina() { return _thumbelina->ShowAsync(); }
+
+    Inject<StoryHero> _speaker{"speaker"};
+    Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"};
+    Inject<StoryHero> _prince{"prince"}, _thumbelina{"thumbelina"};
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory3ExitBranch, (StoryScenarioBranch), (), (),
+                         (_speaker, _speakerOutroPhrase, _prince, _thumbelina))
+};
+
+} // namespace Ruridid::Story::Thumbelina::Scenario3
+
+namespace Ruridid::Story::Thumbelina {
+
+/// The road to the castle: the fork of the caterpillars and the castle until the caterpillars have been seen, the
+/// road and its caterpillar game, the castle and its holes, and the mirror with its shards game.
+class ThumbelinaStoryScenario3 : public StoryScenario {
+public:
+    Promise<> PlaySequence() override;
+
+private:
+    Ref<StoryScenarioBranch> _caterpillarsBranch;
+    Ref<StoryScenarioBranch> _afterGameBranch;
+    StoryClickObjectBranchPair _road;
+    StoryClickObjectBranchPair _castle;
+    Ref<StoryScenarioFork> _caterpillarsFork;
+    Ref<StoryCloseViewMenuTemplate> _shardMenu;
+    Ref<MiniGames::StoryMiniGameBranch> _shardGame;
+    Ref<MiniGames::StoryMiniGameBranch> _caterpillarsGame;
+    Ref<Scenario3::ThumbelinaStoryHoleController> _holeController;
+
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryScenario3, (StoryScenario), (), (),
+                         (_caterpillarsBranch, _afterGameBranch, _road, _castle, _caterpillarsFork, _shardMenu,
+                          _shardGame, _caterpillarsGame, _holeController))
+};
+
+class ThumbelinaStoryScenarioAsyncFactory3 : public StoryScenarioDefaultAsyncFactory<ThumbelinaStoryScenario3> {
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryScenarioAsyncFactory3, (StoryScenarioDefaultAsyncFactory), (), (), ())
+};
+
+} // namespace Ruridid::Story::Thumbelina
