@@ -40,7 +40,7 @@ void PlayThumbelina3(Player& player) {
     OpenChapterFromReward(player, "thumbelina-3");
     player.Shot("start");
     player.Expect(StatusOf(player, "thumbelina-3") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
-    if (player.IsClumsy() && !player.IsMonkey()) {
+    if (player.IsClumsy()) {
         // Back in the middle of a line, and on again: the road starts from its beginning.
         PageMidway(player, false);
         player.WaitUntil("the chapter before", [&] { return ShownChapter(player) == 1; });
