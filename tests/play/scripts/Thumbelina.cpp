@@ -2,6 +2,7 @@
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Story.h"
+#include "story/engine/objects/StoryHero.h"
 
 namespace Ruridid::Play {
 namespace {
@@ -49,6 +50,17 @@ void PlayThumbelina3(Player& player) {
     }
     if (player.IsMonkey())
         player.Monkey(20, [&] { return !player.IsIn("thumbelina"); });
+    // Thumbelina and the prince come out of the castle at the end.
+    const auto together = [&] {
+        for (const Story::StoryHero* hero : player.All<Story::StoryHero>())
+            if (hero->Object().Name() == "Prince" && hero->Visible())
+                return true;
+        return false;
+    };
+    if (PlayChapter(player, AllStoryGameMoves(), together) == 2 && together()) {
+        player.Wait(0.5f);
+        player.Shot("end");
+    }
     PlayStoryToMap(player, AllStoryGameMoves());
     SettleOnMap(player);
     player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
