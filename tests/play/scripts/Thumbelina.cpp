@@ -1,8 +1,10 @@
+#include "core/animation/BoolAnimator.h"
 #include "data/user/ProgressRecords.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Story.h"
 #include "story/engine/objects/StoryHero.h"
+#include "story/engine/objects/StoryObjects.h"
 
 namespace Ruridid::Play {
 namespace {
@@ -48,8 +50,18 @@ void PlayThumbelina3(Player& player) {
         PageMidway(player, true, false);
         player.WaitUntil("the road again", [&] { return ShownChapter(player) == 2; });
     }
-    if (player.IsMonkey())
+    if (player.IsMonkey()) {
         player.Monkey(20, [&] { return !player.IsIn("thumbelina"); });
+        // Back from the close view of the mirror, and on again: the burrow and then the road start clean.
+        const auto dark = [&] { return player.The<Story::StoryBlackoutFx>().Object().Get<BoolAnimator>().BoolValue(); };
+        if (PlayChapter(player, AllStoryGameMoves(), dark) == 2 && dark()) {
+            player.Tap("Hud/Book/Prev");
+            player.WaitUntil("the burrow", [&] { return ShownChapter(player) == 1; });
+            player.Expect(!dark(), "the burrow to start without the road's darkness");
+            PageMidway(player, true, false);
+            player.WaitUntil("the road again", [&] { return ShownChapter(player) == 2; });
+        }
+    }
     // Thumbelina and the prince come out of the castle at the end.
     const auto together = [&] {
         for (const Story::StoryHero* hero : player.All<Story::StoryHero>())
