@@ -143,7 +143,7 @@ def _yaml(name, origin, parts, decors, palette):
         "PictureAnimator: {_visibleAnimator: ., _completeAnimator: .}",
         "PictureCompleteAnimator: {}",
         "BoolAnimator: {}",
-        "Animator: {use: animators/coloring-picture}",
+        "Animator: {use: animators/coloring/picture}",
         "PictureImporter: {_picture: .}",
         "ColoringImportData:",
         f"  _palette: {{type: TovuColoringPalette, _colors: [{colours}]}}",
@@ -167,7 +167,7 @@ def _yaml(name, origin, parts, decors, palette):
             " _animator: ., _coloringFx: .}",
             "        PicturePartAnimator: {_animator: .}",
             "        PicturePartStateAnimator: {}",
-            "        Animator: {use: animators/coloring-part}",
+            "        Animator: {use: animators/coloring/part}",
             "        ColoringParticlesFx: {_colorParticles: [Splash]}",
             "        PicturePartImporter: {_picturePart: .}",
             f"        ColoringImportPartData: {{_sourceArea: {{_id: {part['id']}, _colorId: {part['colorId']}}},"
