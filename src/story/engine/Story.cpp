@@ -36,7 +36,9 @@
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
+#include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
+#include "story/engine/minigames/tool/StoryToolGame.h"
 #include "story/engine/objects/StoryAnimator.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryHero.h"
@@ -100,6 +102,10 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::FindKeyGame;
     registry.Add<StoryFindKeyGameKeyTween, StoryFindKeyGameKey, StoryFindKeyGameDragThing,
                  StoryFindKeyGameThingsController, StoryFindKeyGameGameplay>();
+    using namespace Story::MiniGames::ToolGame;
+    registry.Add<StoryToolGameTool, StoryToolGameToolController, StoryToolGameTarget, StoryToolGameComments>();
+    using namespace Story::MiniGames::PumpkinGame;
+    registry.Add<StoryPumpkinGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 
