@@ -21,7 +21,9 @@
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
+#include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
+#include "story/engine/minigames/tool/StoryToolGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
 
@@ -288,6 +290,33 @@ void MoveKeys(Player& player, StoryMiniGameBranch& game) {
     player.Step(2);
 }
 
+/// A tool game: picks the tool that the next step wants, then taps the worked object. The clumsy now and then pick
+/// another tool, or tap the object with none in hand.
+void MoveTools(Player& player, const Story::MiniGames::ToolGame::StoryToolGameToolController& controller,
+               std::string_view expected, SceneObject& target) {
+    using namespace Story::MiniGames::ToolGame;
+    const StoryToolGameTool* active = controller.ActiveTool();
+    // A wrong tool in hand is put back for the right one, unless the hand slips and tries it again.
+    const bool inHand = active && active->IsEnabled() && (active->Id() == expected || player.Slips(0.3f));
+    if ((inHand || player.Slips(0.05f)) && player.CanTap(target)) {
+        player.TryTap(target);
+        return player.Step(20);
+    }
+    std::vector<const StoryToolGameTool*> tools;
+    for (const Ref<StoryToolGameTool>& tool : controller.ToolList())
+        if (tool->IsEnabled() && player.CanTap(tool->Object()) && (tool->Id() == expected) != player.Slips(0.2f))
+            tools.push_back(tool.Get());
+    if (tools.empty())
+        return player.Step();
+    player.TryTap(tools[size_t(player.Dice().Range(0, int(tools.size())))]->Object());
+    player.Step(10);
+}
+
+void MovePumpkin(Player& player, StoryMiniGameBranch& game) {
+    auto& gameplay = static_cast<Story::MiniGames::PumpkinGame::StoryPumpkinGameGameplay&>(game.Gameplay());
+    MoveTools(player, gameplay.Controller(), gameplay.ExpectedTool(), gameplay.Pumpkin().Object());
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -470,6 +499,7 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryBerryGameGameplay", MoveBerries},
                                       {"StoryFlowerGameGameplay", MoveFlowers},
                                       {"StoryCandleGameGameplay", MoveCandles},
+                                      {"StoryPumpkinGameGameplay", MovePumpkin},
                                       {"StoryFishGameGameplay", MoveFish},
                                       {"StoryFindKeyGameGameplay", MoveKeys},
                                       {"StoryCaterpillarGameGameplay", MoveHero}};

@@ -39,8 +39,7 @@ private:
     Ref<TriggerAnimator> _stateAnimator;
     Ref<StoryHighlight> _highlight;
 
-    BOOST_DESCRIBE_CLASS(StoryToolGameTool, (Component), (), (),
-                         (_toolId, _activeAnimator, _stateAnimator, _highlight))
+    BOOST_DESCRIBE_CLASS(StoryToolGameTool, (Component), (), (), (_toolId, _activeAnimator, _stateAnimator, _highlight))
 };
 
 /// The row of tools: at most one is picked at a time. A tool taken out of play is left alone for good.
