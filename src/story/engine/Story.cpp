@@ -39,6 +39,7 @@
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
+#include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryAnimator.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryHero.h"
@@ -106,6 +107,9 @@ void RegisterStory(Registry& registry) {
     registry.Add<StoryToolGameTool, StoryToolGameToolController, StoryToolGameTarget, StoryToolGameComments>();
     using namespace Story::MiniGames::PumpkinGame;
     registry.Add<StoryPumpkinGameGameplay>();
+    using namespace Story::MiniGames::WashtubGame;
+    registry.Add<StoryWashtubGameWashtub, StoryWashtubGameCleanEffects, StoryWashtubGameToolReaction,
+                 StoryWashtubGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

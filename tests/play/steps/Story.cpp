@@ -24,6 +24,7 @@
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
+#include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
 
@@ -317,6 +318,13 @@ void MovePumpkin(Player& player, StoryMiniGameBranch& game) {
     MoveTools(player, gameplay.Controller(), gameplay.ExpectedTool(), gameplay.Pumpkin().Object());
 }
 
+void MoveWashtub(Player& player, StoryMiniGameBranch& game) {
+    auto& gameplay = static_cast<Story::MiniGames::WashtubGame::StoryWashtubGameGameplay&>(game.Gameplay());
+    if (gameplay.IsJudging())
+        return player.Step();
+    MoveTools(player, gameplay.Controller(), gameplay.Reaction().ExpectedTool(), gameplay.Washtub().Object());
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -500,6 +508,7 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryFlowerGameGameplay", MoveFlowers},
                                       {"StoryCandleGameGameplay", MoveCandles},
                                       {"StoryPumpkinGameGameplay", MovePumpkin},
+                                      {"StoryWashtubGameGameplay", MoveWashtub},
                                       {"StoryFishGameGameplay", MoveFish},
                                       {"StoryFindKeyGameGameplay", MoveKeys},
                                       {"StoryCaterpillarGameGameplay", MoveHero}};
