@@ -38,6 +38,7 @@
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
+#include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryAnimator.h"
@@ -110,6 +111,9 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::WashtubGame;
     registry.Add<StoryWashtubGameWashtub, StoryWashtubGameCleanEffects, StoryWashtubGameToolReaction,
                  StoryWashtubGameGameplay>();
+    using namespace Story::MiniGames::TableGame;
+    registry.Add<StoryTableGameMessedObject, StoryTableGameCleanedObject, StoryTableGameMessGroup,
+                 StoryTableGameMessGroupController, StoryTableGameGameplay, StoryTableGameKeyEffect>();
     Story::Sample::RegisterStorySample(registry);
 }
 

@@ -23,6 +23,7 @@
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
+#include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryHero.h"
@@ -325,6 +326,26 @@ void MoveWashtub(Player& player, StoryMiniGameBranch& game) {
     MoveTools(player, gameplay.Controller(), gameplay.Reaction().ExpectedTool(), gameplay.Washtub().Object());
 }
 
+/// Tidies the table: the rest of the group in progress, or else any group not yet cleared; a clumsy child now and then
+/// taps a thing of another group, which undoes the group in progress, or one that is already picked.
+void MoveTable(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::TableGame;
+    const auto& controller = dynamic_cast<StoryTableGameGameplay&>(game.Gameplay()).Controller();
+    std::vector<SceneObject*> wanted, others;
+    for (const Ref<StoryTableGameMessGroup>& group : controller.Groups())
+        for (const Ref<StoryTableGameMessedObject>& thing : group->Objects()) {
+            if (thing->IsCleared() || !thing->IsEnabled() || !player.CanTap(thing->Object()))
+                continue;
+            const bool current = !controller.ActiveGroup() || controller.ActiveGroup() == group.Get();
+            (current && !thing->IsActive() ? wanted : others).push_back(&thing->Object());
+        }
+    if (wanted.empty())
+        return player.Step();
+    const std::vector<SceneObject*>& from = !others.empty() && player.Slips(0.2f) ? others : wanted;
+    player.TryTap(*from[size_t(player.Dice().Range(0, int(from.size())))]);
+    player.Wait(player.IsClumsy() ? 0.15f : 0.5f);
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -511,7 +532,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryWashtubGameGameplay", MoveWashtub},
                                       {"StoryFishGameGameplay", MoveFish},
                                       {"StoryFindKeyGameGameplay", MoveKeys},
-                                      {"StoryCaterpillarGameGameplay", MoveHero}};
+                                      {"StoryCaterpillarGameGameplay", MoveHero},
+                                      {"StoryTableGameGameplay", MoveTable}};
     return moves;
 }
 
