@@ -11,13 +11,14 @@ namespace {
 
 using namespace Story::MiniGames::CandleGame;
 
-/// The mouse's burrow, opened from its reward with the next chapter earned too, played to its end and on to the map.
-/// The clumsy page on and back in the middle of a line and in the middle of the close view; the chapter shown then
+/// The mouse's burrow, opened from its reward and played to its end and back to the map. The clumsy, with the road
+/// earned too, page on and back in the middle of a line and in the middle of the close view; the chapter shown then
 /// starts clean each time.
 void PlayThumbelina2(Player& player) {
     VoiceWitness witness(player);
     LaunchToMap(player);
-    GrantStars(player, PriceOf(player, "thumbelina-3"));
+    // The clumsy page on to the road and back, so the road is earned too; a careful child plays the burrow alone.
+    GrantStars(player, PriceOf(player, player.IsClumsy() ? "thumbelina-3" : "thumbelina-2"));
     OpenChapterFromReward(player, "thumbelina-2");
     player.WaitUntil("the burrow to be shown", [&] { return IsChapterPlaying(player); });
     player.Wait(1);
