@@ -34,6 +34,7 @@
 #include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/ice/StoryIceGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
@@ -101,6 +102,9 @@ void RegisterStory(Registry& registry) {
                  StoryCandleGameCandle, StoryCandleGameCounter, StoryCandleGameController, StoryCandleGameGameplay>();
     using namespace Story::MiniGames::FishGame;
     registry.Add<StoryFishGameFish, StoryFishGameWaterRing, StoryFishGameWaterEffects, StoryFishGameGameplay>();
+    using namespace Story::MiniGames::IceGame;
+    registry.Add<StoryIceGameLetterSlot, StoryIceGameLetterPlace, StoryIceGameDragLetter,
+                 StoryIceGameLetterOnCancelReceiver, StoryIceGameLetterGroupController, StoryIceGameGameplay>();
     using namespace Story::MiniGames::FindKeyGame;
     registry.Add<StoryFindKeyGameKeyTween, StoryFindKeyGameKey, StoryFindKeyGameDragThing,
                  StoryFindKeyGameThingsController, StoryFindKeyGameGameplay>();

@@ -94,6 +94,14 @@ void PlayFindKey(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+void PlayIceLetters(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-ice-letters");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayFlowers(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-flowers");
@@ -108,5 +116,6 @@ const Listed kSnowQueen1("snow-queen-1", PlaySnowQueen1);
 const Listed kFlowers("story-flowers", PlayFlowers);
 const Listed kSnowQueen2("snow-queen-2", PlaySnowQueen2);
 const Listed kFindKey("story-find-key", PlayFindKey);
+const Listed kIceLetters("story-ice-letters", PlayIceLetters);
 
 } // namespace Ruridid::Play

@@ -19,6 +19,7 @@
 #include "story/engine/minigames/fish/StoryFishGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/ice/StoryIceGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
@@ -346,6 +347,36 @@ void MoveTable(Player& player, StoryMiniGameBranch& game) {
     player.Wait(player.IsClumsy() ? 0.15f : 0.5f);
 }
 
+/// Drags a loose letter of ice into the free place of its word; a clumsy child now and then drops it on the other word,
+/// which sends it home, or beside the words, where it stays.
+void MoveIce(Player& player, StoryMiniGameBranch&) {
+    using namespace Story::MiniGames::IceGame;
+    std::vector<StoryIceGameDragLetter*> loose;
+    for (StoryIceGameDragLetter* letter : player.All<StoryIceGameDragLetter>())
+        if (!letter->IsPlaced() && letter->Drag().IsEnabled() && player.CanTap(letter->Object()))
+            loose.push_back(letter);
+    if (loose.empty())
+        return player.Step();
+    StoryIceGameDragLetter& letter = *loose[size_t(player.Dice().Range(0, int(loose.size())))];
+    const std::vector<StoryIceGameLetterPlace*> places = player.All<StoryIceGameLetterPlace>();
+    const SceneObject* target = nullptr;
+    for (const StoryIceGameLetterPlace* place : places)
+        if (const StoryIceGameLetterSlot* slot = place->FindSlot(letter.SlotId()); slot && !slot->placed)
+            target = &slot->Object();
+    if (!target)
+        return player.Step();
+    if (player.Slips(0.15f)) {
+        for (const StoryIceGameLetterPlace* place : places)
+            if (!place->FindSlot(letter.SlotId()))
+                target = &place->Object();
+    } else if (player.Slips(0.1f)) {
+        player.DragTo(letter.Object(), Player::ScreenPoint(letter.Object().Position() + Vec3(0.6f, 1.2f, 0)));
+        return player.Step(2);
+    }
+    player.Drag(letter.Object(), *target);
+    player.Wait(player.IsClumsy() ? 0.2f : 0.5f);
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -533,7 +564,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryFishGameGameplay", MoveFish},
                                       {"StoryFindKeyGameGameplay", MoveKeys},
                                       {"StoryCaterpillarGameGameplay", MoveHero},
-                                      {"StoryTableGameGameplay", MoveTable}};
+                                      {"StoryTableGameGameplay", MoveTable},
+                                      {"StoryIceGameGameplay", MoveIce}};
     return moves;
 }
 

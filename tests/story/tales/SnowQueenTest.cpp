@@ -11,6 +11,7 @@
 #include "story/engine/minigames/findkey/StoryFindKeyGame.h"
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/ice/StoryIceGame.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
@@ -274,6 +275,41 @@ TEST_F(SnowQueenTest, AThingLetGoOnOrOutsideTheBorderGoesBackToWhereItsDragBegan
     app.Step(2);
     EXPECT_EQ(branch.Score(), 1);
     EXPECT_EQ(game.Keys().size(), 2u);
+}
+
+TEST_F(SnowQueenTest, AnIceLetterFitsOnlyItsOwnPlaceAndStaysWhereItFellOnNothing) {
+    using namespace MiniGames::IceGame;
+    World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+        "story-ice-letters", RunStoryArgs({"templates/story/snow-queen/ice-host"}, 0, ""));
+    WaitForSwitch();
+    StoryIceGameDragLetter* letter = nullptr;
+    ASSERT_TRUE(app.RunUntil([&] {
+        SceneObject* found = World::Current().SceneRoot().FindDescendant("Loose");
+        letter = found ? &found->FindChild("L")->Get<StoryIceGameDragLetter>() : nullptr;
+        return letter && letter->Drag().IsEnabled();
+    }));
+    auto& branch = *World::Current().SceneRoot().FindInChildren<MiniGames::StoryMiniGameBranch>();
+    const Vec3 home = letter->Object().Position();
+    const auto drop = [&](Vec3 to) {
+        const auto screen = [](Vec3 world) { return Vec3(Vec2(View::Current().WorldToScreen(world)), 0); };
+        letter->Drag().BeginDrag(screen(letter->Object().Position()));
+        for (int step = 1; step <= 20; ++step, app.Step())
+            letter->Drag().Drag(screen(glm::mix(letter->Object().Position(), to, 0.5f)));
+        letter->Drag().EndDrag(screen(to));
+        app.Step(60);
+    };
+    // The word without a place for Л sends it home; on nothing it stays where it fell; СНЕГ has no Л, ЛЁД takes it.
+    drop(Find("Words/Snow").Position());
+    EXPECT_THAT(Vec2(letter->Object().Position()), IsAt(home.x, home.y));
+    const Vec3 aside = home + Vec3(0.8f, -0.5f, 0);
+    drop(aside);
+    EXPECT_THAT(Vec2(letter->Object().Position()), IsAt(aside.x, aside.y));
+    EXPECT_EQ(branch.Score(), 0);
+    drop(Find("Words/Ice/L").Position());
+    EXPECT_EQ(branch.Score(), 1);
+    EXPECT_TRUE(letter->IsPlaced());
+    EXPECT_EQ(letter->Object().Parent(), &Find("Words/Ice/L"));
+    EXPECT_FALSE(letter->Drag().IsEnabled());
 }
 
 } // namespace
