@@ -41,6 +41,7 @@
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
+#include "story/engine/minigames/tree/StoryTreeGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryAnimator.h"
 #include "story/engine/objects/StoryGlow.h"
@@ -118,6 +119,8 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::TableGame;
     registry.Add<StoryTableGameMessedObject, StoryTableGameCleanedObject, StoryTableGameMessGroup,
                  StoryTableGameMessGroupController, StoryTableGameGameplay, StoryTableGameKeyEffect>();
+    using namespace Story::MiniGames::TreeGame;
+    registry.Add<StoryTreeGameStickTween, StoryTreeGameStick, StoryTreeGameStickController, StoryTreeGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

@@ -26,6 +26,7 @@
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
+#include "story/engine/minigames/tree/StoryTreeGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
@@ -377,6 +378,19 @@ void MoveIce(Player& player, StoryMiniGameBranch&) {
     player.Wait(player.IsClumsy() ? 0.2f : 0.5f);
 }
 
+/// Taps a branch that is not on its shadow yet; the clumsy now and then tap it again before it has settled.
+void MoveTree(Player& player, StoryMiniGameBranch& game) {
+    auto& gameplay = static_cast<Story::MiniGames::TreeGame::StoryTreeGameGameplay&>(game.Gameplay());
+    std::vector<const Story::MiniGames::TreeGame::StoryTreeGameStick*> sticks;
+    for (const auto& stick : gameplay.Controller().ActiveSticks())
+        if (player.CanTap(stick->Object()))
+            sticks.push_back(stick.Get());
+    if (sticks.empty())
+        return player.Step();
+    player.TryTap(sticks[size_t(player.Dice().Range(0, int(sticks.size())))]->Object());
+    player.Step(player.Slips(0.2f) ? 5 : 35);
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -561,6 +575,7 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryCandleGameGameplay", MoveCandles},
                                       {"StoryPumpkinGameGameplay", MovePumpkin},
                                       {"StoryWashtubGameGameplay", MoveWashtub},
+                                      {"StoryTreeGameGameplay", MoveTree},
                                       {"StoryFishGameGameplay", MoveFish},
                                       {"StoryFindKeyGameGameplay", MoveKeys},
                                       {"StoryCaterpillarGameGameplay", MoveHero},
