@@ -129,6 +129,10 @@ Promise<> RadizazizaScenario::OnRunScenario() {
         _taskSpeaker->SetVisible(false);
         _taskTextController->SetExpanded(true);
         co_await Timeline::Delay(0.5f);
+        // A quick child can finish the word while the short task still says it: the finish waits instead of talking
+        // over it.
+        while (_taskSpeaker->IsRunning())
+            co_await Timeline::SkipFrame();
         co_await _taskSpeaker->RunFinishAsync();
         co_await Timeline::Delay(0.5f);
         _taskTextController->SetExpanded(false);
