@@ -312,5 +312,21 @@ TEST_F(SnowQueenTest, AnIceLetterFitsOnlyItsOwnPlaceAndStaysWhereItFellOnNothing
     EXPECT_FALSE(letter->Drag().IsEnabled());
 }
 
+TEST_F(SnowQueenTest, AWordOfIceWithTwoPlacesOfOneIdIsRefused) {
+    const auto word = [](const char* second) {
+        return Format(R"(
+            children:
+              Word:
+                StoryIceGameLetterPlace: {{_slots: [Word/A, Word/B]}}
+                children:
+                  A: {{StoryIceGameLetterSlot: {{_slotId: л}}}}
+                  B: {{StoryIceGameLetterSlot: {{_slotId: {0}}}}}
+        )",
+                      second);
+    };
+    EXPECT_NO_THROW(app.Load(word("д")));
+    EXPECT_THROW(app.Load(word("л")), ContentError);
+}
+
 } // namespace
 } // namespace Ruridid::Story
