@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,7 @@
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/ice/StoryIceGame.h"
+#include "story/engine/minigames/lock/StoryLockGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
@@ -121,6 +123,9 @@ void RegisterStory(Registry& registry) {
                  StoryTableGameMessGroupController, StoryTableGameGameplay, StoryTableGameKeyEffect>();
     using namespace Story::MiniGames::TreeGame;
     registry.Add<StoryTreeGameStickTween, StoryTreeGameStick, StoryTreeGameStickController, StoryTreeGameGameplay>();
+    using namespace Story::MiniGames::LockGame;
+    registry.Add<StoryLockGameTrash, StoryLockGameCogInfo, StoryLockGameCogTween, StoryLockGameCog,
+                 StoryLockGameCogController, StoryLockGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

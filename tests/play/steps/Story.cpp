@@ -20,6 +20,7 @@
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/ice/StoryIceGame.h"
+#include "story/engine/minigames/lock/StoryLockGame.h"
 #include "story/engine/minigames/map/StoryMapGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
@@ -391,6 +392,28 @@ void MoveTree(Player& player, StoryMiniGameBranch& game) {
     player.Step(player.Slips(0.2f) ? 5 : 35);
 }
 
+/// Frees the cogs by tapping their armed trash, then puts them back in their order; a clumsy child now and then taps
+/// a cog out of turn.
+void MoveLock(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::LockGame;
+    const auto& controller = dynamic_cast<StoryLockGameGameplay&>(game.Gameplay()).Controller();
+    std::vector<SceneObject*> wanted, others;
+    for (const Ref<StoryLockGameCog>& cog : controller.Cogs()) {
+        if (controller.NextOrder() < 0) {
+            for (const Ref<StoryLockGameTrash>& trash : cog->Info().RelatedTrash())
+                if (trash->Collision().IsEnabled() && player.CanTap(trash->Object()))
+                    wanted.push_back(&trash->Object());
+        } else if (cog->Collision().IsEnabled() && player.CanTap(cog->Object())) {
+            (cog->Info().CorrectOrder() == controller.NextOrder() ? wanted : others).push_back(&cog->Object());
+        }
+    }
+    if (wanted.empty())
+        return player.Step();
+    const std::vector<SceneObject*>& from = !others.empty() && player.Slips(0.2f) ? others : wanted;
+    player.TryTap(*from[size_t(player.Dice().Range(0, int(from.size())))]);
+    player.Wait(player.IsClumsy() ? 0.15f : 0.5f);
+}
+
 } // namespace
 
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
@@ -580,7 +603,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryFindKeyGameGameplay", MoveKeys},
                                       {"StoryCaterpillarGameGameplay", MoveHero},
                                       {"StoryTableGameGameplay", MoveTable},
-                                      {"StoryIceGameGameplay", MoveIce}};
+                                      {"StoryIceGameGameplay", MoveIce},
+                                      {"StoryLockGameGameplay", MoveLock}};
     return moves;
 }
 
