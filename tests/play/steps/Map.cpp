@@ -11,6 +11,7 @@
 #include "play/steps/Guidance.h"
 #include "play/steps/Minigame.h"
 #include "play/steps/Parents.h"
+#include "services/auth/TovuAuthDialog.h"
 #include "services/bonus/DailyBonusController.h"
 #include "shell/dialogs/DialogBehaviour.h"
 
@@ -53,13 +54,18 @@ bool DismissDialog(Player& player) {
             if (player.TryTap(button->Object()))
                 return true;
     }
+    // The sign-in's choice of a provider is none of the shell's dialogs: it is there only while it is open.
+    for (const TovuAuthDialog* signIn : player.All<TovuAuthDialog>())
+        if (const SceneObject* close = signIn->Object().FindDescendant("Close"); close && player.TryTap(*close))
+            return true;
     return false;
 }
 
 bool IsMapSettled(const Player& player) {
     return player.IsIn(kMapScene) && player.The<GameMapScenario>().IsFinished() &&
            !player.The<DailyBonusController>().IsRunning() &&
-           std::ranges::none_of(player.All<DialogBase>(), &DialogBase::IsShowing);
+           std::ranges::none_of(player.All<DialogBase>(), &DialogBase::IsShowing) &&
+           player.All<TovuAuthDialog>().empty();
 }
 
 void LaunchToMap(Player& player, std::chrono::seconds later) {
