@@ -165,4 +165,16 @@ private:
                          (_cogController, _onSceneAction, _introPhrase, _outroPhrase))
 };
 
+/// A cog that was tapped, as news for the bus; the game itself sends none.
+struct StoryLockGameCogClickedBusEvent {
+    const StoryLockGameCog& Cog() const { return *cog; }
+    const StoryLockGameCog* cog = nullptr;
+};
+
+/// A piece of trash that was tapped, as news for the bus; the game itself sends none.
+struct StoryLockGameTrashClickedBusEvent {
+    const StoryLockGameTrash& Trash() const { return *trash; }
+    const StoryLockGameTrash* trash = nullptr;
+};
+
 } // namespace Ruridid::Story::MiniGames::LockGame
