@@ -22,6 +22,8 @@ protected:
               registry.Add<StubMap>();
           }) {
         Assets::Current().Provide("scenes/game-map.yaml", "StubMap: {}");
+        // The book of a tale that is not told yet.
+        Assets::Current().Provide("scenes/untold.yaml", "use: templates/story/placeholder\ntale: fisherman\n");
         Launch("empty");
         WaitForSwitch();
     }
@@ -46,7 +48,7 @@ TEST_F(StoryBookTest, APlaceholderOpenedWithoutARewardSaysSoAndStillLeaves) {
     };
     for (const Case& test : {Case{{{}, 0, ""}, "Rewards/Stars"},
                              Case{{{"no-such-chapter"}, 0, "fisherman"}, "Rewards/Stories/fisherman"}}) {
-        Service<ScenesSwitcher>().LoadStory("fisherman", test.args);
+        Service<ScenesSwitcher>().LoadStory("untold", test.args);
         WaitForSwitch();
         app.Run(1);
         Tap(app.Object("Done"));

@@ -17,7 +17,7 @@ using Status = UserRewardStatus;
 void PlayPlaceholder(Player& player) {
     LaunchToMap(player);
     // A tale that is not told yet.
-    const std::string first = "fisherman-1";
+    const std::string first = "cinderella-1";
     GrantStars(player, PriceOf(player, first));
     OpenRewards(player, "Stories");
     player.Shot("shelf");
@@ -37,18 +37,18 @@ void PlayPlaceholder(Player& player) {
     player.Expect(player.IsMonkey() || StatusOf(player, first) == Status::Completed, "the chapter to be read");
 
     // From the book: choosing its second chapter unpacks every chapter of it that is earned.
-    GrantStars(player, PriceOf(player, "fisherman-3"));
-    player.Expect(StatusOf(player, "fisherman-2") < Status::Unpacked, "the second chapter to be still wrapped");
-    OpenChapterFromBook(player, "fisherman", 1);
-    for (const char* chapter : {"fisherman-2", "fisherman-3"})
+    GrantStars(player, PriceOf(player, "cinderella-3"));
+    player.Expect(StatusOf(player, "cinderella-2") < Status::Unpacked, "the second chapter to be still wrapped");
+    OpenChapterFromBook(player, "cinderella", 1);
+    for (const char* chapter : {"cinderella-2", "cinderella-3"})
         player.Expect(StatusOf(player, chapter) >= Status::Unpacked, Format("{0} to be unpacked by the book", chapter));
     player.Wait(1);
     player.Tap("Done");
     SettleOnMap(player);
     player.Shot("back-to-book");
     player.Expect(MenuPath(player) == "Rewards/Stories", "a story opened from its book to come back to its shelf");
-    player.Expect(StatusOf(player, "fisherman-2") == Status::Completed, "the chosen chapter to be read");
-    player.Expect(StatusOf(player, "fisherman-3") == Status::Unpacked, "the next one to wait unread");
+    player.Expect(StatusOf(player, "cinderella-2") == Status::Completed, "the chosen chapter to be read");
+    player.Expect(StatusOf(player, "cinderella-3") == Status::Unpacked, "the next one to wait unread");
 }
 
 void PlaySample(Player& player) {
