@@ -67,6 +67,9 @@ Vec2 SplineSlider::Raycast(const Camera* camera, Vec2 screenPosition) {
 }
 
 void SplineSlider::ApplyThumbProjection(Vec3 worldPoint, bool limit) {
+    // A stroke traced to its end stays full, whatever the finger does before it is let go.
+    if (GetAmount() >= 1)
+        return _thumb->ResetDrag();
     // Past its ends a spline is one point over and over, and a long run of that would mislead the search.
     const RangeFloat window{Clamp01(GetAmount() - _backwardRange), Clamp01(GetAmount() + _forwardRange)};
     BezierCurvesProjection nearest;

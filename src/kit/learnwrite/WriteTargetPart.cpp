@@ -55,7 +55,8 @@ void SplineSliderAutoComplete::OnCreate() {
 }
 
 void SplineSliderAutoComplete::TryComplete() {
-    if (_amount >= 1 || _amount < _autoCompleteCondition)
+    // A stroke that has been finished once is done with: a late let-go must not start it over from where it was.
+    if (_amount >= 1 || _amount < _autoCompleteCondition || _completed)
         return;
     _startAmount = _startAmount.value_or(_amount);
     _animator->AutoComplete();
@@ -68,6 +69,8 @@ void SplineSliderAutoComplete::OnLateUpdate() {
     _slider->UpdateAmount(amount);
     _thumb->SetPosition(_splineGeometry.GetPointInfo(amount).position, true);
     _thumb->ResetDrag();
+    if (amount >= 1)
+        _startAmount.reset();
 }
 
 void SortGroupTrigger::OnEnable() {

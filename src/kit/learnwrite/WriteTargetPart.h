@@ -68,7 +68,10 @@ private:
 /// 1. It sets that animation's trigger every frame until then, so the state must not restart on it.
 class SplineSliderAutoComplete : public Component {
 public:
-    void UpdateAmountHandler(float amount) { _amount = amount; }
+    void UpdateAmountHandler(float amount) {
+        _amount = amount;
+        _completed |= amount >= 1;
+    }
     void TryComplete();
 
 private:
@@ -83,8 +86,10 @@ private:
     float _animatorAmount = 0;
 
     float _amount = 0;
-    /// Set for good once the completion has begun.
+    /// Set while the completion runs, from its beginning until the stroke is full.
     std::optional<float> _startAmount;
+    /// Once full, a stroke is never completed again, whatever its amount reads later.
+    bool _completed = false;
     TovuSplineGeometry _splineGeometry;
 
     BOOST_DESCRIBE_CLASS(SplineSliderAutoComplete, (Component), (), (),

@@ -69,6 +69,15 @@ void EarnTheDearestCostume(Player& player) {
     player.Expect(RewardedStars(player) >= dearest, Format("{0} stars for every costume", dearest));
 }
 
+/// Every game on the free play shelves is played once from there, as a child who looks round would.
+void PlayEveryFreeGame(Player& player) {
+    for (const auto& category : player.Service<GamesData>().GetVisibleCategories())
+        for (const auto& game : category->GetMinigames()) {
+            PlayFreeGame(player, game->id);
+            SettleOnMap(player);
+        }
+}
+
 void WearEverySkin(Player& player) {
     OpenMenu(player, "Games/Minigames");
     Wardrobe::Enter(player);
@@ -92,8 +101,10 @@ void PlayCourse(Player& player) {
             Restart(player, std::chrono::minutes(10));
     }
     OpenEarnedRewards(player);
+    PlayEveryFreeGame(player);
     EarnTheDearestCostume(player);
     OpenEarnedRewards(player);
+    PlayEveryChapterFromItsBook(player);
     WearEverySkin(player);
 
     Restart(player);

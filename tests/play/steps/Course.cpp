@@ -10,6 +10,7 @@
 #include "play/steps/Stickers.h"
 #include "play/steps/Wardrobe.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "play/steps/Story.h"
 #include "story/engine/core/StoryBook.h"
 
 namespace Ruridid::Play {
@@ -40,6 +41,12 @@ void MoveInWardrobe(Player& player) {
 /// The reward book unwraps and opens by itself, and only then can it be closed.
 bool IsBookAway(const Player& player) {
     return !player.IsIn("game-map") || player.Object("RewardBook").Get<Animator>().GetCurrentStateName() == "Hidden";
+}
+
+/// A tale not told yet has only a page that says so: there is no chapter to play.
+bool IsToldTale(Player& player) {
+    player.WaitUntil("the book to open", [&] { return !player.All<Story::StoryBookScenarioBase>().empty(); });
+    return player.All<Story::EmptyStoryScenario>().empty();
 }
 
 } // namespace
@@ -98,10 +105,30 @@ void OpenEarnedRewards(Player& player) {
             PlaceWaitingStickers(player);
         } else {
             TapReward(player, id);
-            player.WaitUntil("the tale " + id, [&] { return StatusOf(player, id) >= UserRewardStatus::Unpacked; });
-            player.Wait(5);
+            player.WaitUntil("the reward " + id, [&] { return StatusOf(player, id) >= UserRewardStatus::Unpacked; });
+            if (entry.reward->type == RewardType::Story && IsToldTale(player))
+                PlayChapter(player, AllStoryGameMoves());
+            else
+                player.Wait(5);
         }
         FindWayToMap(player);
+    }
+}
+
+void PlayEveryChapterFromItsBook(Player& player) {
+    for (const BookData* book : player.Service<RewardsData>().GetBooks()) {
+        if (book->type != RewardType::Story)
+            continue;
+        for (int chapter = 0; chapter < int(book->GetRewards().size()); ++chapter) {
+            OpenChapterFromBook(player, book->id, chapter);
+            if (!IsToldTale(player)) {
+                FindWayToMap(player);
+                break;
+            }
+            player.Expect(PlayChapter(player, AllStoryGameMoves()) == chapter,
+                          Format("the book {0} to open its chapter {1}", book->id, chapter + 1));
+            FindWayToMap(player);
+        }
     }
 }
 
