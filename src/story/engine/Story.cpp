@@ -41,6 +41,7 @@
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
+#include "story/engine/minigames/stories/StoriesGame.h"
 #include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
 #include "story/engine/minigames/tree/StoryTreeGame.h"
@@ -126,6 +127,9 @@ void RegisterStory(Registry& registry) {
     using namespace Story::MiniGames::LockGame;
     registry.Add<StoryLockGameTrash, StoryLockGameCogInfo, StoryLockGameCogTween, StoryLockGameCog,
                  StoryLockGameCogController, StoryLockGameGameplay>();
+    using namespace Story::MiniGames::StoriesGame;
+    registry.Add<StoriesGameSlot, StoriesGamePicture, StoriesGamePictureSlotRelations, StoriesGamePictureController,
+                 StoriesGamePictureTween, StoriesGamePictureCollisionDetector, StoriesGameGameplay>();
     Story::Sample::RegisterStorySample(registry);
 }
 

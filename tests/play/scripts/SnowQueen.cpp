@@ -102,6 +102,14 @@ void PlayIceLetters(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+void PlayPictureOrder(Player& player) {
+    VoiceWitness witness(player);
+    LaunchStory(player, "story-picture-order");
+    player.Shot("start");
+    PlayStoryToMap(player, AllStoryGameMoves());
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayFlowers(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-flowers");
@@ -117,5 +125,6 @@ const Listed kFlowers("story-flowers", PlayFlowers);
 const Listed kSnowQueen2("snow-queen-2", PlaySnowQueen2);
 const Listed kFindKey("story-find-key", PlayFindKey);
 const Listed kIceLetters("story-ice-letters", PlayIceLetters);
+const Listed kPictureOrder("story-picture-order", PlayPictureOrder);
 
 } // namespace Ruridid::Play

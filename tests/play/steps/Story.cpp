@@ -25,6 +25,7 @@
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
+#include "story/engine/minigames/stories/StoriesGame.h"
 #include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"
 #include "story/engine/minigames/tree/StoryTreeGame.h"
@@ -379,6 +380,35 @@ void MoveIce(Player& player, StoryMiniGameBranch&) {
     player.Wait(player.IsClumsy() ? 0.2f : 0.5f);
 }
 
+/// Drags a picture of the tale that is not at home onto its own slot. A clumsy child now and then lets it go back on
+/// the slot it is in, on a slot already filled rightly, or beside the board, all of which send it back.
+void MoveStories(Player& player, StoryMiniGameBranch& game) {
+    using namespace Story::MiniGames::StoriesGame;
+    const auto& relations = dynamic_cast<StoriesGameGameplay&>(game.Gameplay()).Pictures().Relations();
+    std::vector<std::pair<const StoriesGameSlot*, const StoriesGamePicture*>> wanted;
+    std::vector<const StoriesGameSlot*> locked;
+    for (const auto& [slot, picture] : relations.CorrectPictures()) {
+        if (!slot->IsActive())
+            locked.push_back(slot.Get());
+        else if (picture->Drag().IsEnabled() && player.CanTap(picture->Object()))
+            wanted.emplace_back(slot.Get(), picture.Get());
+    }
+    if (wanted.empty())
+        return player.Step();
+    const auto [slot, picture] = wanted[size_t(player.Dice().Range(0, int(wanted.size())))];
+    const SceneObject* target = &slot->Object();
+    if (player.Slips(0.15f)) {
+        target = &relations.GetSlot(*picture)->Object();
+    } else if (!locked.empty() && player.Slips(0.1f)) {
+        target = &locked[size_t(player.Dice().Range(0, int(locked.size())))]->Object();
+    } else if (player.Slips(0.1f)) {
+        player.DragTo(picture->Object(), Player::ScreenPoint(Vec3(player.Dice().Range(-6.f, 6.f), -3.9f, 0)));
+        return player.Wait(0.4f);
+    }
+    player.Drag(picture->Object(), *target);
+    player.Wait(player.IsClumsy() ? 0.2f : 0.5f);
+}
+
 /// Taps a branch that is not on its shadow yet; the clumsy now and then tap it again before it has settled.
 void MoveTree(Player& player, StoryMiniGameBranch& game) {
     auto& gameplay = static_cast<Story::MiniGames::TreeGame::StoryTreeGameGameplay&>(game.Gameplay());
@@ -604,7 +634,8 @@ const StoryGameMoves& AllStoryGameMoves() {
                                       {"StoryCaterpillarGameGameplay", MoveHero},
                                       {"StoryTableGameGameplay", MoveTable},
                                       {"StoryIceGameGameplay", MoveIce},
-                                      {"StoryLockGameGameplay", MoveLock}};
+                                      {"StoryLockGameGameplay", MoveLock},
+                                      {"StoriesGameGameplay", MoveStories}};
     return moves;
 }
 

@@ -12,6 +12,7 @@
 #include "story/engine/minigames/flower/StoryFlowerGame.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/ice/StoryIceGame.h"
+#include "story/engine/minigames/stories/StoriesGame.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
@@ -326,6 +327,96 @@ TEST_F(SnowQueenTest, AWordOfIceWithTwoPlacesOfOneIdIsRefused) {
     };
     EXPECT_NO_THROW(app.Load(word("д")));
     EXPECT_THROW(app.Load(word("л")), ContentError);
+}
+
+TEST_F(SnowQueenTest, PicturesSwapOnTheirSlotsAndEachScoresOnceItComesHome) {
+    using namespace MiniGames::StoriesGame;
+    World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+        "story-picture-order", RunStoryArgs({"templates/story/snow-queen/stories-host"}, 0, ""));
+    WaitForSwitch();
+    const auto picture = [](std::string_view name) -> StoriesGamePicture& {
+        return Find(Format("Pictures/{0}", name)).Get<StoriesGamePicture>();
+    };
+    ASSERT_TRUE(app.RunUntil([&] {
+        SceneObject* found = World::Current().SceneRoot().FindDescendant("Pictures");
+        return found && found->FindChild("Road")->Get<StoriesGamePicture>().Drag().IsEnabled();
+    }));
+    auto& branch = *World::Current().SceneRoot().FindInChildren<MiniGames::StoryMiniGameBranch>();
+    const auto& relations = World::Current().SceneRoot().FindInChildren<StoriesGameGameplay>()->Pictures().Relations();
+    const auto slot = [](std::string_view name) -> StoriesGameSlot& {
+        return Find(Format("Slots/{0}", name)).Get<StoriesGameSlot>();
+    };
+    const auto drop = [&](std::string_view name, Vec3 to) {
+        StoriesGamePicture& dragged = picture(name);
+        const auto screen = [](Vec3 world) { return Vec3(Vec2(View::Current().WorldToScreen(world)), 0); };
+        dragged.Drag().BeginDrag(screen(dragged.Object().Position()));
+        for (int step = 1; step <= 20; ++step, app.Step())
+            dragged.Drag().Drag(screen(glm::mix(dragged.Object().Position(), to, 0.5f)));
+        dragged.Drag().EndDrag(screen(to));
+        app.Step(60);
+    };
+    const auto isIn = [&](std::string_view name, std::string_view slotName) {
+        const Vec3 at = slot(slotName).Object().Position();
+        return relations.GetSlot(picture(name)) == &slot(slotName) &&
+               glm::distance(Vec2(picture(name).Object().Position()), Vec2(at)) < 0.05f;
+    };
+    // At the start: the road, the roses, the hall and the sleigh, where the roses, the sleigh, the road and the hall
+    // belong.
+    ASSERT_TRUE(isIn("Road", "S1") && isIn("Roses", "S2") && isIn("Hall", "S3") && isIn("Sleigh", "S4"));
+
+    // The roses go home, the road takes their place; the first slot locks with its picture.
+    drop("Roses", slot("S1").Object().Position());
+    EXPECT_EQ(branch.Score(), 1);
+    EXPECT_TRUE(isIn("Roses", "S1") && isIn("Road", "S2"));
+    EXPECT_TRUE(picture("Roses").IsInRightPlace());
+    EXPECT_FALSE(picture("Roses").Drag().IsEnabled());
+    EXPECT_FALSE(slot("S1").IsActive());
+
+    // A locked slot, empty space and the picture's own slot all send it back, and none of them scores.
+    drop("Road", slot("S1").Object().Position());
+    EXPECT_TRUE(isIn("Road", "S2") && isIn("Roses", "S1"));
+    drop("Road", Vec3(0, -3.8f, 0));
+    EXPECT_TRUE(isIn("Road", "S2"));
+    drop("Road", slot("S2").Object().Position());
+    EXPECT_TRUE(isIn("Road", "S2"));
+    EXPECT_EQ(branch.Score(), 1);
+
+    // A swap that brings only the displaced picture home scores one; then one that brings both home scores two and ends
+    // the game.
+    drop("Road", slot("S4").Object().Position());
+    EXPECT_EQ(branch.Score(), 2);
+    EXPECT_TRUE(isIn("Sleigh", "S2") && isIn("Road", "S4"));
+    EXPECT_TRUE(picture("Sleigh").IsInRightPlace());
+    EXPECT_FALSE(picture("Road").IsInRightPlace());
+    EXPECT_TRUE(picture("Road").Drag().IsEnabled());
+    drop("Hall", slot("S4").Object().Position());
+    EXPECT_EQ(branch.Score(), 4);
+    EXPECT_TRUE(isIn("Hall", "S4") && isIn("Road", "S3"));
+    for (const char* name : {"Roses", "Sleigh", "Road", "Hall"})
+        EXPECT_TRUE(picture(name).IsInRightPlace()) << name;
+    // A second later nothing can be dragged any more.
+    app.Run(1.2f);
+    for (const char* name : {"Roses", "Sleigh", "Road", "Hall"})
+        EXPECT_FALSE(picture(name).Drag().IsEnabled()) << name;
+    ASSERT_TRUE(app.RunUntil([&] { return branch.IsEnded(); }, 10));
+}
+
+TEST_F(SnowQueenTest, ATableOfPicturesWithOneStartingAtHomeIsRefused) {
+    // Such a picture would be counted before the first drop, and the scores would never add up to the total.
+    const auto table = [](const char* first, const char* second) {
+        return Format(R"(
+            MiniGameEventBusInstaller: {{}}
+            children:
+              A: {{StoriesGameSlot: {{}}}}
+              B: {{StoriesGameSlot: {{}}}}
+              P: {{use: templates/story/snow-queen/stories-picture}}
+              Q: {{use: templates/story/snow-queen/stories-picture}}
+              Relations: {{StoriesGamePictureSlotRelations: {{_startPairs: [[A, {0}, P], [B, {1}, Q]]}}}}
+        )",
+                      first, second);
+    };
+    EXPECT_NO_THROW(app.Load(table("Q", "P")));
+    EXPECT_THROW(app.Load(table("P", "Q")), ContentError);
 }
 
 } // namespace
