@@ -8,9 +8,9 @@
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Stickers.h"
+#include "play/steps/Story.h"
 #include "play/steps/Wardrobe.h"
 #include "shell/dialogs/DialogBehaviour.h"
-#include "play/steps/Story.h"
 #include "story/engine/core/StoryBook.h"
 
 namespace Ruridid::Play {

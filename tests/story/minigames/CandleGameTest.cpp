@@ -1,43 +1,19 @@
-#include "app/Features.h"
-#include "app/Launch.h"
 #include "core/animation/TriggerAnimator.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
-#include "shell/scenes/ScenesLoader.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
-#include "support/TestApp.h"
+#include "story/minigames/StoryHostFixture.h"
 #include "support/Touch.h"
 
 namespace Ruridid::Story::MiniGames::CandleGame {
 namespace {
 
 /// The candle game of the burrow, played alone in its host scene, tap by tap.
-class CandleGameTest : public testing::Test, public Tracked {
+class CandleGameTest : public StoryHostFixture<StoryCandleGameGameplay> {
 protected:
-    CandleGameTest() : app(RegisterFeatures) {
-        Assets::Current().Provide("scenes/game-map.yaml", "{}");
-        Launch("story-candle");
-        WaitForSwitch();
-        AudioMixer::Current().started += Bind(
-            this, [this](const PlayingSound& sound) { sounds.push_back(std::filesystem::path(sound.address).stem()); });
-        EXPECT_TRUE(app.RunUntil([&] { return Find<StoryCandleGameGameplay>() != nullptr; }));
-        gameplay = Find<StoryCandleGameGameplay>();
-        game = Find<StoryMiniGameBranch>();
+    CandleGameTest() : StoryHostFixture("story-candle") {
         EXPECT_TRUE(app.RunUntil([&] { return !Panel().ExpectedToolId().empty(); }, 60)) << "the intro to end";
-    }
-
-    template <class T>
-    static T* Find() {
-        const auto all = World::Current().SceneRoot().FindAllInChildren<T>();
-        return all.empty() ? nullptr : all.front();
-    }
-
-    void WaitForSwitch() {
-        app.Step();
-        ASSERT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
     }
 
     StoryCandleGameController& Controller() const { return gameplay->Controller(); }
@@ -75,11 +51,6 @@ protected:
     }
 
     std::string Counter() const { return Controller().Object().FindDescendant("Number")->Get<Text>().GetText(); }
-
-    TestApp app;
-    StoryCandleGameGameplay* gameplay = nullptr;
-    StoryMiniGameBranch* game = nullptr;
-    std::vector<std::string> sounds;
 };
 
 TEST_F(CandleGameTest, ThreeCandlesOfFiveStepsEachWinTheGameWithTheCounterGoingUp) {

@@ -1,11 +1,6 @@
-#include "app/Features.h"
-#include "app/Launch.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/render/Picture.h"
-#include "shell/scenes/ScenesLoader.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
-#include "support/TestApp.h"
+#include "story/minigames/StoryHostFixture.h"
 #include "support/Touch.h"
 
 namespace Ruridid::Story::MiniGames::PumpkinGame {
@@ -15,26 +10,11 @@ using namespace ToolGame;
 
 /// The pumpkin game of Cinderella's garden, played alone in its host scene, tap by tap. Its order is can, can, brush,
 /// wand, and it has a comment for every wrong tool at every step.
-class PumpkinGameTest : public testing::Test, public Tracked {
+class PumpkinGameTest : public StoryHostFixture<StoryPumpkinGameGameplay> {
 protected:
-    PumpkinGameTest() : app(RegisterFeatures) {
-        Assets::Current().Provide("scenes/game-map.yaml", "{}");
-        Launch("story-pumpkin");
-        app.Step();
-        EXPECT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
-        AudioMixer::Current().started += Bind(
-            this, [this](const PlayingSound& sound) { sounds.push_back(std::filesystem::path(sound.address).stem()); });
-        EXPECT_TRUE(app.RunUntil([&] { return Find<StoryPumpkinGameGameplay>() != nullptr; }));
-        gameplay = Find<StoryPumpkinGameGameplay>();
-        game = Find<StoryMiniGameBranch>();
+    PumpkinGameTest() : StoryHostFixture("story-pumpkin") {
         Controller().toolPicked += Bind(this, [this] { ++picks; });
         EXPECT_TRUE(app.RunUntil([&] { return game->IsPlaying(); }));
-    }
-
-    template <class T>
-    static T* Find() {
-        const auto all = World::Current().SceneRoot().FindAllInChildren<T>();
-        return all.empty() ? nullptr : all.front();
     }
 
     StoryToolGameToolController& Controller() const { return gameplay->Controller(); }
@@ -63,10 +43,6 @@ protected:
     std::string Look() const { return std::filesystem::path(gameplay->Pumpkin().ShownPicture()->Name()).stem(); }
     long Said(const char* line) const { return std::ranges::count(sounds, std::string(line)); }
 
-    TestApp app;
-    StoryPumpkinGameGameplay* gameplay = nullptr;
-    StoryMiniGameBranch* game = nullptr;
-    std::vector<std::string> sounds;
     int picks = 0;
 };
 

@@ -1,9 +1,5 @@
-#include "app/Features.h"
-#include "app/Launch.h"
-#include "shell/scenes/ScenesLoader.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/tree/StoryTreeGame.h"
-#include "support/TestApp.h"
+#include "story/minigames/StoryHostFixture.h"
 #include "support/Touch.h"
 
 namespace Ruridid::Story::MiniGames::TreeGame {
@@ -20,24 +16,11 @@ TEST(TreeGameDirections, NoneIsUpAndTheCycleComesBackToNoughtNotAFullTurn) {
 }
 
 /// The tree game of the beach in its host scene: Low turns Right to Left, Middle Down to Left, High Left to Right.
-class TreeGameTest : public testing::Test {
+class TreeGameTest : public StoryHostFixture<StoryTreeGameGameplay> {
 protected:
-    TreeGameTest() : app(RegisterFeatures) {
-        Assets::Current().Provide("scenes/game-map.yaml", "{}");
-        Launch("story-tree");
-        app.Step();
-        EXPECT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
-        EXPECT_TRUE(app.RunUntil([&] { return Find<StoryTreeGameGameplay>() != nullptr; }));
-        gameplay = Find<StoryTreeGameGameplay>();
-        game = Find<StoryMiniGameBranch>();
+    TreeGameTest() : StoryHostFixture("story-tree") {
         EXPECT_TRUE(app.RunUntil([&] { return game->IsPlaying(); }));
         app.Step(20 * 60);
-    }
-
-    template <class T>
-    static T* Find() {
-        const auto all = World::Current().SceneRoot().FindAllInChildren<T>();
-        return all.empty() ? nullptr : all.front();
     }
 
     StoryTreeGameStick& Stick(std::string_view name) const {
@@ -58,10 +41,6 @@ protected:
         const float z = Stick(name).Object().LocalEuler().z;
         return std::fmod(std::fmod(z + 180, 360) + 360, 360) - 180;
     }
-
-    TestApp app;
-    StoryTreeGameGameplay* gameplay = nullptr;
-    StoryMiniGameBranch* game = nullptr;
 };
 
 TEST_F(TreeGameTest, ABranchScoresOnlyWhenItComesToRestOnItsShadow) {

@@ -1,12 +1,7 @@
-#include "app/Features.h"
-#include "app/Launch.h"
 #include "core/animation/BoolAnimator.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/render/Picture.h"
-#include "shell/scenes/ScenesLoader.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
-#include "support/TestApp.h"
+#include "story/minigames/StoryHostFixture.h"
 #include "support/Touch.h"
 
 namespace Ruridid::Story::MiniGames::WashtubGame {
@@ -15,26 +10,11 @@ namespace {
 using namespace ToolGame;
 
 /// The washtub game of the old couple's hut, played alone in its host scene. Its order is broom, bucket, rag.
-class WashtubGameTest : public testing::Test, public Tracked {
+class WashtubGameTest : public StoryHostFixture<StoryWashtubGameGameplay> {
 protected:
-    WashtubGameTest() : app(RegisterFeatures) {
-        Assets::Current().Provide("scenes/game-map.yaml", "{}");
-        Launch("story-washtub");
-        app.Step();
-        EXPECT_TRUE(app.RunUntil([] { return !World::Current().Find<ScenesLoader>()->IsSwitching(); }));
-        AudioMixer::Current().started += Bind(
-            this, [this](const PlayingSound& sound) { sounds.push_back(std::filesystem::path(sound.address).stem()); });
-        EXPECT_TRUE(app.RunUntil([&] { return Find<StoryWashtubGameGameplay>() != nullptr; }));
-        gameplay = Find<StoryWashtubGameGameplay>();
-        game = Find<StoryMiniGameBranch>();
+    WashtubGameTest() : StoryHostFixture("story-washtub") {
         EXPECT_TRUE(app.RunUntil([&] { return game->IsPlaying(); }));
         EXPECT_TRUE(app.RunUntil([&] { return Enabled("broom"); }, 60)) << "the intro to end";
-    }
-
-    template <class T>
-    static T* Find() {
-        const auto all = World::Current().SceneRoot().FindAllInChildren<T>();
-        return all.empty() ? nullptr : all.front();
     }
 
     StoryToolGameToolController& Controller() const { return gameplay->Controller(); }
@@ -69,11 +49,6 @@ protected:
             return std::filesystem::path(playing.address).stem() == sound;
         });
     }
-
-    TestApp app;
-    StoryWashtubGameGameplay* gameplay = nullptr;
-    StoryMiniGameBranch* game = nullptr;
-    std::vector<std::string> sounds;
 };
 
 TEST_F(WashtubGameTest, TheBucketBeforeTheBroomShowsTheLeakAndWaitsForItsComment) {
