@@ -38,6 +38,7 @@
 #include "minigames/framework/Framework.h"
 #include "services/Services.h"
 #include "story/engine/Story.h"
+#include "story/tales/fisherman/Fisherman.h"
 #include "story/tales/pussinboots/PussInBoots.h"
 #include "story/tales/redhead/RedHeadStory.h"
 #include "story/tales/snowqueen/SnowQueen.h"
@@ -80,6 +81,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterRedHeadStory(registry);
     RegisterPussInBoots(registry);
     RegisterSnowQueen(registry);
+    RegisterFisherman(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);

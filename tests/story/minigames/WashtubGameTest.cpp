@@ -1,4 +1,5 @@
 #include "core/animation/BoolAnimator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Picture.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/minigames/StoryHostFixture.h"
@@ -40,6 +41,7 @@ protected:
         Pick(id);
         TapWashtub();
     }
+    bool WashtubTakesTaps() const { return gameplay->Washtub().Object().Get<Collider>().IsEnabled(); }
     std::string Look() const { return std::filesystem::path(gameplay->Washtub().ShownPicture()->Name()).stem(); }
     long Count(const std::vector<std::string>& heard, const char* sound) const {
         return std::ranges::count(heard, std::string(sound));
@@ -59,6 +61,7 @@ TEST_F(WashtubGameTest, TheBucketBeforeTheBroomShowsTheLeakAndWaitsForItsComment
     EXPECT_FALSE(Enabled("broom"));
     EXPECT_FALSE(Picked("bucket"));
     EXPECT_EQ(Controller().ActiveTool(), &Tool("bucket"));
+    EXPECT_FALSE(WashtubTakesTaps()) << "the washtub takes taps only while it is waited on";
     ASSERT_TRUE(app.RunUntil([&] { return Look() == "washtub-leak"; }, 2));
     ASSERT_TRUE(app.RunUntil([&] { return Count(sounds, "broom-bucket") == 1; }, 2));
     Pick("broom");
@@ -106,6 +109,7 @@ TEST_F(WashtubGameTest, EachRightToolCleansMovesTheWashtubOnAndLeavesTheGame) {
     }
     EXPECT_TRUE(app.RunUntil([&] { return game->IsEnded(); }, 30));
     EXPECT_EQ(Count(sounds, "washtub-outro"), 1);
+    EXPECT_FALSE(WashtubTakesTaps()) << "a game that is over would take the taps of the picture under it";
 }
 
 } // namespace

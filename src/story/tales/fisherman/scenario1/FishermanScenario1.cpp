@@ -1,0 +1,112 @@
+#include "story/tales/fisherman/scenario1/FishermanScenario1.h"
+
+#include "core/async/Timeline.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Story::Fisherman::Scenario1 {
+
+void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
+    namespace Ids = FishermanStoryScenarioBindings;
+    container.BindInstance(*_mirror);
+    container.BindInstance(*_washtub);
+    container.BindInstance(*_oldLady);
+    container.BindInstance(*_broom, std::string(Ids::broom));
+    container.BindInstance(*_rag, std::string(Ids::rag));
+    container.BindInstance(*_bucket, std::string(Ids::bucket));
+    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
+        {Ids::heroIntroPhrase, &_heroIntroPhrase},
+        {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase},
+        {Ids::heroRepairPhrase, &_heroRepairPhrase},
+        {Ids::heroShardPhrase, &_heroShardPhrase},
+        {Ids::heroWaitPhrase, &_heroWaitPhrase},
+        {Ids::heroWashtubFirstPhrase, &_heroWashtubFirstPhrase},
+        {Ids::heroWashtubSecondPhrase, &_heroWashtubSecondPhrase},
+        {Ids::oldLadyGreetingsPhrase, &_oldLadyGreetingsPhrase},
+        {Ids::oldLadyRepairPhrase, &_oldLadyRepairPhrase},
+        {Ids::oldLadyOutroPhrase, &_oldLadyOutroPhrase},
+        {Ids::speakerCleanPhrase, &_speakerCleanPhrase},
+        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
+        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
+    };
+    for (const auto& [id, phrase] : phrases)
+        container.BindInstance(**phrase, std::string(id));
+}
+
+Promise<> FishermanStory1StartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+    co_await _hero->Phrase(_heroIntroPhrase);
+    EndBranch();
+}
+
+Promise<> FishermanStoryWashtubFirstBranch::Play() {
+    co_await _hero->Phrase(_heroWashtubFirstPhrase);
+    EndBranch();
+}
+
+Promise<> FishermanStoryOldLadyBranch::Play() {
+    co_await _hero->Phrase(_heroGreetingsPhrase);
+    co_await _oldLady->Phrase(_oldLadyGreetingsPhrase);
+    co_await _hero->Phrase(_heroWaitPhrase);
+    co_await _oldLady->Phrase(_oldLadyRepairPhrase);
+    _washtub->ResetHighlight();
+    EndBranch();
+}
+
+Promise<> FishermanStoryWashtubSecondBranch::Play() {
+    co_await _hero->Phrase(_heroRepairPhrase);
+    co_await _speaker->Phrase(_speakerCleanPhrase);
+    EndBranch();
+}
+
+Promise<> FishermanStoryBroomBranch::Play() {
+    co_await _broom->RunAnimation();
+    EndBranch();
+}
+
+Promise<> FishermanStoryRagBranch::Play() {
+    co_await _rag->RunAnimation();
+    EndBranch();
+}
+
+Promise<> FishermanStoryBucketBranch::Play() {
+    co_await _bucket->RunAnimation();
+    EndBranch();
+}
+
+Promise<> FishermanStory1ShardBranch::Play() {
+    co_await _hero->Phrase(_heroShardPhrase);
+    co_await _mirror->Take(_hero->Object().Position());
+    RunPromise(Object(), Bind(this, &FishermanStory1ShardBranch::WaitAndChangeWashtub));
+    EndBranch();
+}
+
+Promise<> FishermanStory1ShardBranch::WaitAndChangeWashtub() {
+    co_await Timeline::Delay(3);
+    _washtub->ChangeStateWithoutSound();
+}
+
+Promise<> FishermanStory1ExitBranch::Play() {
+    co_await _oldLady->Phrase(_oldLadyOutroPhrase);
+    co_await _speaker->Phrase(_speakerOutroPhrase);
+    EndBranch();
+}
+
+} // namespace Ruridid::Story::Fisherman::Scenario1
+
+namespace Ruridid::Story::Fisherman {
+
+Promise<> FishermanStoryScenario1::PlaySequence() {
+    while (!_oldLadyBranch->IsEnded())
+        currentBranch = co_await _oldLadyFork->ChooseBranch();
+    co_await _washtub.WaitForClickAndPlay();
+    while (!_toolsFork->AllBranchesEnded())
+        currentBranch = co_await _toolsFork->ChooseBranch();
+    CloseViewMenu().SetModel(*_shardMenu);
+    co_await CloseViewMenu().Play();
+    co_await _washtubGame->Play();
+}
+
+} // namespace Ruridid::Story::Fisherman
