@@ -3,6 +3,7 @@
 #include "data/catalogue/RewardsOrder.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserProgress.h"
+#include "engine/assets/Assets.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "story/engine/core/StoryBook.h"
@@ -14,11 +15,18 @@ namespace {
 
 using Status = UserRewardStatus;
 
+/// Every tale has a book scene of its own by now, so the app just launched is given one whose book is the placeholder.
+void LeaveCinderellaUntold() {
+    Assets::Current().Provide("scenes/cinderella.yaml", "use: templates/story/placeholder\ntale: cinderella\n"
+                                                        "chapters: [cinderella-1, cinderella-2, cinderella-3]\n");
+}
+
 void PlayPlaceholder(Player& player) {
     LaunchToMap(player);
     // A tale that is not told yet.
     const std::string first = "cinderella-1";
     GrantStars(player, PriceOf(player, first));
+    LeaveCinderellaUntold();
     OpenRewards(player, "Stories");
     player.Shot("shelf");
     OpenChapterFromReward(player, first);
@@ -38,6 +46,7 @@ void PlayPlaceholder(Player& player) {
 
     // From the book: choosing its second chapter unpacks every chapter of it that is earned.
     GrantStars(player, PriceOf(player, "cinderella-3"));
+    LeaveCinderellaUntold();
     player.Expect(StatusOf(player, "cinderella-2") < Status::Unpacked, "the second chapter to be still wrapped");
     OpenChapterFromBook(player, "cinderella", 1);
     for (const char* chapter : {"cinderella-2", "cinderella-3"})
