@@ -1,9 +1,11 @@
+#include "core/animation/BoolAnimator.h"
 #include "core/animation/StateIndexAnimator.h"
 #include "data/user/ProgressRecords.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Story.h"
 #include "story/engine/objects/StoryObjects.h"
+#include "story/tales/snowqueen/scenario3/SnowQueenScenario3.h"
 
 namespace Ruridid::Play {
 namespace {
@@ -86,6 +88,82 @@ void PlaySnowQueen2(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+/// Whether the skip button shows.
+bool IsSkipShown(const Player& player) {
+    return player.Object("Skip").Get<BoolAnimator>().BoolValue();
+}
+
+/// Pages on from the hall and back while it is dark or while the troll speaks, and checks that the skip button went
+/// with the left chapter's troll at once and that the next chapter starts clean.
+void PageAwayAndBack(Player& player) {
+    PageMidway(player, true, false);
+    player.Step();
+    player.Expect(!IsSkipShown(player), "the skip button to go with the troll's phrase that the page cut off");
+    player.WaitUntil("the next chapter", [&] { return ShownChapter(player) == 3; });
+    ExpectCleanPage(player);
+    PageMidway(player, false, false);
+    player.WaitUntil("the hall again", [&] { return ShownChapter(player) == 2; });
+    ExpectCleanPage(player);
+}
+
+/// The Snow Queen's hall, opened from its reward with the next chapter earned too. On even seeds the careful child
+/// taps the heap of ice before the queen, and hears the hero's fright; on odd ones it greets the queen first. The
+/// monkey turns the page on and back in the dark and again while the troll speaks.
+void PlaySnowQueen3(Player& player) {
+    using Story::SnowQueen::Scenario3::SnowQueenStoryTroll;
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "snow-queen-4"));
+    OpenChapterFromReward(player, "snow-queen-3");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "snow-queen-3") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    player.WaitUntil("the queen's fork", [&] { return IsArmed(player, "SnowQueen"); });
+    player.Shot("fork");
+    const auto dark = [&] {
+        const SceneObject* darkness = World::Current().SceneRoot().FindDescendant("Darkness");
+        return darkness && darkness->Get<BoolAnimator>().BoolValue();
+    };
+    const auto trollSpeaking = [&] {
+        const auto* troll = World::Current().SceneRoot().FindInChildren<SnowQueenStoryTroll>();
+        return troll && troll->IsSpeaking();
+    };
+    if (player.IsMonkey()) {
+        PlayChapter(player, AllStoryGameMoves(), dark);
+        player.Shot("dark");
+        PageAwayAndBack(player);
+        PlayChapter(player, AllStoryGameMoves(), trollSpeaking);
+        player.Expect(IsSkipShown(player), "the skip button to show while the troll speaks");
+        PageAwayAndBack(player);
+        player.Monkey(20, [&] { return !player.IsIn("snow-queen"); });
+        if (player.IsIn("snow-queen") && player.CanTap(player.Object("LeaveDialog/Cancel")))
+            player.Tap("LeaveDialog/Cancel");
+    } else {
+        if (player.Seed() % 2 == 0) {
+            player.Tap("IceHeap");
+            player.WaitUntil("the queen's fork again", [&] { return IsArmed(player, "SnowQueen"); });
+        }
+        player.Tap("SnowQueen");
+        PlayChapter(player, AllStoryGameMoves(), [&] { return player.Object("Kay").Get<Story::StoryHero>().Visible(); });
+        player.Wait(1);
+        player.Shot("friends");
+        player.WaitUntil("the troll's voice", trollSpeaking);
+        player.Shot("dark");
+        player.Expect(IsSkipShown(player), "the skip button to show while the troll speaks");
+        if (player.IsClumsy()) {
+            // A skip cuts the troll short; the button goes and the light comes back.
+            player.Tap(*player.Object("Skip").FindDescendant("Button"));
+            player.Step();
+            player.Expect(!trollSpeaking() && !IsSkipShown(player), "the skip to end the troll's phrase");
+            player.WaitUntil("the light again", [&] { return !dark(); });
+        }
+    }
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayFindKey(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-find-key");
@@ -124,6 +202,7 @@ const Listed kSnowQueen1("snow-queen-1", PlaySnowQueen1);
 const Listed kFlowers("story-flowers", PlayFlowers);
 const Listed kSnowQueen2("snow-queen-2", PlaySnowQueen2);
 const Listed kFindKey("story-find-key", PlayFindKey);
+const Listed kSnowQueen3("snow-queen-3", PlaySnowQueen3);
 const Listed kIceLetters("story-ice-letters", PlayIceLetters);
 const Listed kPictureOrder("story-picture-order", PlayPictureOrder);
 

@@ -1,6 +1,8 @@
 #include "story/tales/snowqueen/SnowQueen.h"
 
+#include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
+#include "shell/audio/TovuAudio.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
@@ -8,6 +10,7 @@
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/snowqueen/scenario1/SnowQueenScenario1.h"
 #include "story/tales/snowqueen/scenario2/SnowQueenScenario2.h"
+#include "story/tales/snowqueen/scenario3/SnowQueenScenario3.h"
 
 namespace Ruridid {
 
@@ -25,6 +28,11 @@ void RegisterSnowQueen(Registry& registry) {
                  SnowQueenStoryPigeonsUnlockBranch, SnowQueenStoryPigeonsReleasedBranch, SnowQueenStoryHairpinBranch,
                  SnowQueenStoryBraceletBranch, SnowQueenStory2ShardBranch, SnowQueenStory2ExitBranch,
                  SnowQueenStoryScenario2, SnowQueenStoryScenarioAsyncFactory2>();
+    using namespace Story::SnowQueen::Scenario3;
+    registry.Add<SnowQueenStoryTroll, SnowQueenStoryScenarioInstaller, SnowQueenStory3StartBranch,
+                 SnowQueenStoryIceHeapBranch, SnowQueenStorySnowQueenBranch, SnowQueenStoryIceHeapSecondBranch,
+                 SnowQueenStoryHeapHideBranch, SnowQueenStoryAfterGameBranch, SnowQueenStory3ShardBranch,
+                 SnowQueenStory3ExitBranch, SnowQueenStoryScenario3, SnowQueenStoryScenarioAsyncFactory3>();
 }
 
 } // namespace Ruridid

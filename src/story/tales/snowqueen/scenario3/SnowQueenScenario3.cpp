@@ -1,0 +1,151 @@
+#include "story/tales/snowqueen/scenario3/SnowQueenScenario3.h"
+
+#include "core/animation/BoolAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/TovuAudio.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+#include "story/engine/objects/StorySound.h"
+
+namespace Ruridid::Story::SnowQueen::Scenario3 {
+
+Promise<> SnowQueenStoryTroll::Phrase(Ref<StoryPhrase> phrase) {
+    _currentPhrase = phrase;
+    _speaking = true;
+    _skipButton->Activate(Bind(this, &SnowQueenStoryTroll::SkipOnClick));
+    // Cut off by a turned page, the voice stops and the button is given back, as at the phrase's own end.
+    Promise<> speaking = TovuAudioExtensions::PlayAsync(*_audio, phrase->Voice());
+    speaking.WithTerminate(Bind(this, &SnowQueenStoryTroll::EndPhrase));
+    co_await speaking;
+    EndPhrase();
+}
+
+void SnowQueenStoryTroll::SkipOnClick() {
+    if (_currentPhrase)
+        TovuAudioExtensions::Stop(*_audio, _currentPhrase->Voice());
+}
+
+void SnowQueenStoryTroll::EndPhrase() {
+    if (!_speaking)
+        return;
+    _speaking = false;
+    if (_audio && _currentPhrase)
+        TovuAudioExtensions::Stop(*_audio, _currentPhrase->Voice());
+    if (_skipButton)
+        _skipButton->Deactivate(Bind(this, &SnowQueenStoryTroll::SkipOnClick));
+}
+
+void SnowQueenStoryScenarioInstaller::InstallBindings(Container& container) {
+    namespace Ids = SnowQueenStoryScenarioBindings;
+    container.BindInstance(*_mirror);
+    container.BindInstance(*_ice);
+    container.BindInstance(*_darkness);
+    container.BindInstance(*_snowQueen);
+    container.BindInstance(*_shardGame);
+    container.BindInstance(*_troll);
+    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
+        {Ids::heroAnswerPhrase, &_heroAnswerPhrase},
+        {Ids::heroAfraidPhrase, &_heroAfraidPhrase},
+        {Ids::heroCloserPhrase, &_heroCloserPhrase},
+        {Ids::heroGreetingPhrase, &_heroGreetingPhrase},
+        {Ids::heroShardPhrase, &_heroShardPhrase},
+        {Ids::heroIcePhrase, &_heroIcePhrase},
+        {Ids::heroTrollPhrase, &_heroTrollPhrase},
+        {Ids::speakerCheersPhrase, &_speakerCheersPhrase},
+        {Ids::speakerLightPhrase, &_speakerLightPhrase},
+        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
+        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
+        {Ids::speakerPigeonsPhrase, &_speakerPigeonsPhrase},
+        {Ids::speakerWhatsNextPhrase, &_speakerWhatsNextPhrase},
+        {Ids::queenGreetingPhrase, &_queenGreetingPhrase},
+        {Ids::queenQuestionPhrase, &_queenQuestionPhrase},
+        {Ids::queenTrollPhrase, &_queenTrollPhrase},
+        {Ids::trollPhrase, &_trollPhrase},
+    };
+    for (const auto& [id, phrase] : phrases)
+        container.BindInstance(**phrase, std::string(id));
+    container.BindInstance(*_kay, std::string(Ids::kay));
+    container.BindInstance(*_gerda, std::string(Ids::gerda));
+    container.BindInstance(*_littleRogue, std::string(Ids::littleRogue));
+}
+
+Promise<> SnowQueenStory3StartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+    EndBranch();
+}
+
+Promise<> SnowQueenStoryIceHeapBranch::Play() {
+    co_await _hero->Phrase(_heroAfraidPhrase);
+    EndBranch();
+}
+
+Promise<> SnowQueenStorySnowQueenBranch::Play() {
+    co_await _hero->Phrase(_heroGreetingPhrase);
+    co_await _snowQueen->Phrase(_queenGreetingPhrase);
+    co_await _hero->Phrase(_heroAnswerPhrase);
+    co_await _snowQueen->Phrase(_queenQuestionPhrase);
+    co_await _hero->Phrase(_heroTrollPhrase);
+    co_await _snowQueen->Phrase(_queenTrollPhrase);
+    _iceHeap->ResetHighlight();
+    EndBranch();
+}
+
+Promise<> SnowQueenStoryIceHeapSecondBranch::Play() {
+    co_await _hero->Phrase(_heroIcePhrase);
+    co_await _speaker->Phrase(_speakerPigeonsPhrase);
+    co_await _hero->Phrase(_heroCloserPhrase);
+    EndBranch();
+}
+
+Promise<> SnowQueenStoryHeapHideBranch::Play() {
+    co_await _ice->RunAnimation();
+    EndBranch();
+}
+
+Promise<> SnowQueenStoryAfterGameBranch::Play() {
+    co_await _speaker->Phrase(_speakerWhatsNextPhrase);
+    co_await _hero->Phrase(_heroShardPhrase);
+    EndBranch();
+}
+
+Promise<> SnowQueenStory3ShardBranch::Play() {
+    co_await _mirror->Take(_hero->Object().Position());
+    co_await _shardGame->Play();
+    EndBranch();
+}
+
+Promise<> SnowQueenStory3ExitBranch::Play() {
+    _heroEmotions->SetEmotion(StoryHeroEmotion::Happy);
+    co_await PromiseAll(Object(), {Bind(_kay.Get(), &StoryHero::ShowAsync), Bind(_gerda.Get(), &StoryHero::ShowAsync),
+                                   Bind(_littleRogue.Get(), &StoryHero::ShowAsync)});
+    co_await Timeline::Delay(1.5f);
+    co_await _speaker->Phrase(_speakerCheersPhrase);
+    co_await _darkness->SetValueAsync(true);
+    // The hero slips away in the dark while the owl goes on.
+    RunPromise(Object(), Bind(_hero.Get(), &StoryHero::HideAsync));
+    co_await _speaker->Phrase(_speakerLightPhrase);
+    co_await _troll->Phrase(_trollPhrase);
+    co_await _darkness->SetValueAsync(false);
+    co_await _speaker->Phrase(_speakerOutroPhrase);
+    EndBranch();
+}
+
+} // namespace Ruridid::Story::SnowQueen::Scenario3
+
+namespace Ruridid::Story::SnowQueen {
+
+Promise<> SnowQueenStoryScenario3::PlaySequence() {
+    while (!_snowQueenBranch->IsEnded())
+        co_await _snowQueenFork->ChooseBranch();
+    co_await _iceHeap.WaitForClickAndPlay();
+    co_await _iceGame->Play();
+    co_await _afterGameBranch->Play();
+    CloseViewMenu().SetModel(*_mirrorMenu);
+    co_await CloseViewMenu().Play();
+}
+
+} // namespace Ruridid::Story::SnowQueen
