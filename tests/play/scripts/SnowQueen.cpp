@@ -143,10 +143,12 @@ void PlaySnowQueen3(Player& player) {
             player.WaitUntil("the queen's fork again", [&] { return IsArmed(player, "SnowQueen"); });
         }
         player.Tap("SnowQueen");
-        PlayChapter(player, AllStoryGameMoves(), [&] { return player.Object("Kay").Get<Story::StoryHero>().Visible(); });
+        PlayChapter(player, AllStoryGameMoves(),
+                    [&] { return player.Object("Kay").Get<Story::StoryHero>().Visible(); });
         player.Wait(1);
         player.Shot("friends");
         player.WaitUntil("the troll's voice", trollSpeaking);
+        player.Wait(0.5f);
         player.Shot("dark");
         player.Expect(IsSkipShown(player), "the skip button to show while the troll speaks");
         if (player.IsClumsy()) {

@@ -6,7 +6,8 @@
 #include "story/engine/objects/StoryHero.h"
 
 // The Snow Queen, her hall of ice: the queen herself, the heap of ice from which the letters of her game are made, the
-// mirror with its shards, and at the end Kay, Gerda and the little rogue together, while the troll grumbles in the dark.
+// mirror with its shards, and at the end Kay, Gerda and the little rogue together, while the troll grumbles in the
+// dark.
 
 namespace Ruridid {
 class BoolAnimator;
@@ -37,7 +38,8 @@ inline constexpr std::string_view heroAnswerPhrase = "heroAnswerPhrase", heroAfr
                                   speakerWhatsNextPhrase = "speakerWhatsNextPhrase",
                                   queenGreetingPhrase = "queenGreetingPhrase",
                                   queenQuestionPhrase = "queenQuestionPhrase", queenTrollPhrase = "queenTrollPhrase",
-                                  trollPhrase = "trollPhrase", kay = "kay", gerda = "gerda", littleRogue = "littleRogue";
+                                  trollPhrase = "trollPhrase", kay = "kay", gerda = "gerda",
+                                  littleRogue = "littleRogue";
 } // namespace SnowQueenStoryScenarioBindings
 
 /// The troll's voice from somewhere in the dark: no figure, no bubble, only the voice and the skip button, which it
@@ -71,8 +73,8 @@ public:
 private:
     Ref<StoryPhrase> _heroAnswerPhrase, _heroAfraidPhrase, _heroCloserPhrase, _heroGreetingPhrase, _heroShardPhrase,
         _heroIcePhrase, _heroTrollPhrase, _speakerCheersPhrase, _speakerLightPhrase, _speakerIntroPhrase,
-        _speakerOutroPhrase, _speakerPigeonsPhrase, _speakerWhatsNextPhrase, _queenGreetingPhrase,
-        _queenQuestionPhrase, _queenTrollPhrase, _trollPhrase;
+        _speakerOutroPhrase, _speakerPigeonsPhrase, _speakerWhatsNextPhrase, _queenGreetingPhrase, _queenQuestionPhrase,
+        _queenTrollPhrase, _trollPhrase;
     Ref<StoryCloseViewObject> _mirror;
     Ref<StoryStaticObject> _ice;
     Ref<BoolAnimator> _darkness;
@@ -83,11 +85,10 @@ private:
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryScenarioInstaller, (Installer), (), (),
                          (_heroAnswerPhrase, _heroAfraidPhrase, _heroCloserPhrase, _heroGreetingPhrase,
-                          _heroShardPhrase, _heroIcePhrase, _heroTrollPhrase, _speakerCheersPhrase,
-                          _speakerLightPhrase, _speakerIntroPhrase, _speakerOutroPhrase, _speakerPigeonsPhrase,
-                          _speakerWhatsNextPhrase, _queenGreetingPhrase, _queenQuestionPhrase, _queenTrollPhrase,
-                          _trollPhrase, _mirror, _ice, _darkness, _snowQueen, _shardGame, _kay, _gerda, _littleRogue,
-                          _troll))
+                          _heroShardPhrase, _heroIcePhrase, _heroTrollPhrase, _speakerCheersPhrase, _speakerLightPhrase,
+                          _speakerIntroPhrase, _speakerOutroPhrase, _speakerPigeonsPhrase, _speakerWhatsNextPhrase,
+                          _queenGreetingPhrase, _queenQuestionPhrase, _queenTrollPhrase, _trollPhrase, _mirror, _ice,
+                          _darkness, _snowQueen, _shardGame, _kay, _gerda, _littleRogue, _troll))
 };
 
 /// The hero comes into the hall and the owl begins.
@@ -126,8 +127,7 @@ private:
     Inject<StoryHeroSpeaker> _snowQueen;
     Inject<StoryPhrase> _heroGreetingPhrase{"heroGreetingPhrase"}, _queenGreetingPhrase{"queenGreetingPhrase"},
         _heroAnswerPhrase{"heroAnswerPhrase"}, _queenQuestionPhrase{"queenQuestionPhrase"},
-        _heroTrollPhrase{SnowQueenStoryScenarioBindings::heroTrollPhrase.data()},
-        _queenTrollPhrase{"queenTrollPhrase"};
+        _heroTrollPhrase{SnowQueenStoryScenarioBindings::heroTrollPhrase.data()}, _queenTrollPhrase{"queenTrollPhrase"};
     Inject<StoryStaticObject> _iceHeap;
 
     BOOST_DESCRIBE_CLASS(SnowQueenStorySnowQueenBranch, (StoryScenarioBranch), (), (),
