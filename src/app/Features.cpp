@@ -39,6 +39,7 @@
 #include "services/Services.h"
 #include "story/engine/Story.h"
 #include "story/tales/fisherman/Fisherman.h"
+#include "story/tales/cinderella/Cinderella.h"
 #include "story/tales/pussinboots/PussInBoots.h"
 #include "story/tales/redhead/RedHeadStory.h"
 #include "story/tales/snowqueen/SnowQueen.h"
@@ -82,6 +83,7 @@ void RegisterFeatures(Registry& registry) {
     RegisterPussInBoots(registry);
     RegisterSnowQueen(registry);
     RegisterFisherman(registry);
+    RegisterCinderella(registry);
     RegisterByTheCells(registry);
     RegisterMilkshake(registry);
     RegisterRadizaziza(registry);

@@ -6,8 +6,11 @@
 #include "core/async/UiAwaiting.h"
 #include "core/components/ParticlesTrigger.h"
 #include "engine/animation/Tween.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Particles.h"
+#include "shell/audio/AudioConfig.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StorySound.h"
 
@@ -19,7 +22,32 @@ Promise<> StoryMiniGameCommentProvider::PlayPhraseAsync(Ref<StoryPhrase> phrase)
     co_await Say(phrase).WithToken(_token);
 }
 
+namespace {
+
+const AudioClip* ClipOf(const StoryPhrase& phrase) {
+    return phrase.Voice() ? phrase.Voice()->clip.get() : nullptr;
+}
+
+/// Each field that names a line gets a phrase of its own, so two are the same line when they say the same clip.
+bool SameLine(const StoryPhrase& a, const StoryPhrase& b) {
+    const AudioClip *first = ClipOf(a), *second = ClipOf(b);
+    return &a == &b || (first && second && first->Address() == second->Address());
+}
+
+} // namespace
+
+bool StoryMiniGameCommentProvider::IsNarrated(const StoryPhrase& phrase) const {
+    return std::ranges::any_of(_narratorPhrases,
+                               [&](const Ref<StoryPhrase>& own) { return own && SameLine(*own, phrase); });
+}
+
 Promise<> StoryMiniGameCommentProvider::Say(Ref<StoryPhrase> phrase) {
+    if (phrase && IsNarrated(*phrase)) {
+        if (!_narrator)
+            throw ContentError(Format("{0} gives a line to the owl, but the scene has none", Object().Path()));
+        co_await _narrator->Phrase(phrase);
+        co_return;
+    }
     // A line that is cut off hides its hero, so the next one brings it back: nobody speaks unseen.
     if (!_speaker->Visible() && !_speaker->AutoShow())
         co_await _speaker->ShowAsync();

@@ -20,7 +20,9 @@ class StorySoundTrigger;
 
 namespace Ruridid::Story::MiniGames {
 
-/// Lets a game have a story hero speak, and repeats an idle hint line until the step is solved.
+/// Lets a game have a story hero speak, and repeats an idle hint line until the step is solved. The lines that a
+/// chapter gives to the owl who tells the tale (`_narratorPhrases`) are said by the owl instead, one voice at a time
+/// as the others.
 class StoryMiniGameCommentProvider : public Component {
 public:
     /// Stops any line or hint first.
@@ -36,15 +38,18 @@ private:
     Promise<> PlayHint();
     Promise<> Say(Ref<StoryPhrase> phrase);
     void OnCancelPhrase();
+    bool IsNarrated(const StoryPhrase& phrase) const;
 
     /// The chapter's hero, unless the scene names another.
     Inject<StoryHero> _speaker{"hero"};
+    Inject<StoryHero> _narrator{"speaker", Need::Optional};
     Ref<StoryPhrase> _hintPhrase;
+    std::vector<Ref<StoryPhrase>> _narratorPhrases;
     float _hintDelay = 15;
     PromiseCancellationToken _token;
 
     BOOST_DESCRIBE_CLASS(StoryMiniGameCommentProvider, (Component), (RunHint, StopHint, StopPhrase), (),
-                         (_speaker, _hintPhrase, _hintDelay))
+                         (_speaker, _narrator, _hintPhrase, _narratorPhrases, _hintDelay))
 };
 
 /// A game played inside a chapter. The branch calls these in order: Initialize, StartGame, PlayRound until the score

@@ -1,0 +1,81 @@
+#include "story/tales/cinderella/scenario1/CinderellaScenario1.h"
+
+#include "core/async/Timeline.h"
+#include "story/engine/objects/StoryMenu.h"
+#include "story/engine/objects/StoryObjects.h"
+
+namespace Ruridid::Story::Cinderella::Scenario1 {
+
+void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
+    namespace Ids = CinderellaStoryScenarioBindings;
+    container.BindInstance(*_rat);
+    container.BindInstance(*_pumpkin);
+    container.BindInstance(*_mirror);
+    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
+        {Ids::heroIntroPhrase, &_heroIntroPhrase},         {Ids::heroGiveMeShardPhrase, &_heroGiveMeShardPhrase},
+        {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase}, {Ids::heroShardReactionPhrase, &_heroShardReactionPhrase},
+        {Ids::heroWannaHelpPhrase, &_heroWannaHelpPhrase}, {Ids::heroWhereShardPhrase, &_heroWhereShardPhrase},
+        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase}, {Ids::ratCinderellaPhrase, &_ratCinderellaPhrase},
+        {Ids::ratGreetingsPhrase, &_ratGreetingsPhrase},   {Ids::ratPumpkinPhrase, &_ratPumpkinPhrase},
+        {Ids::ratShardPhrase, &_ratShardPhrase},           {Ids::ratThanksPhrase, &_ratThanksPhrase},
+        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},   {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
+    };
+    for (const auto& [id, phrase] : phrases)
+        container.BindInstance(**phrase, std::string(id));
+}
+
+Promise<> CinderellaStory1StartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+    co_await _hero->Phrase(_heroIntroPhrase);
+    co_await _wizardEyeFx->SetVisibleAsync(true);
+    co_await Timeline::Delay(1);
+    co_await _hero->Phrase(_heroWizardEyePhrase);
+    co_await _speaker->Phrase(_speakerWizardEyePhrase);
+    co_await _wizardEyeFx->SetVisibleAsync(false);
+    EndBranch();
+}
+
+Promise<> CinderellaStoryRatBranch::Play() {
+    co_await _hero->Phrase(_heroGreetingsPhrase);
+    co_await _rat->Phrase(_ratGreetingsPhrase);
+    co_await _hero->Phrase(_heroWannaHelpPhrase);
+    co_await _rat->Phrase(_ratCinderellaPhrase);
+    co_await _hero->Phrase(_heroWhereShardPhrase);
+    co_await _rat->Phrase(_ratShardPhrase);
+    co_await _hero->Phrase(_heroGiveMeShardPhrase);
+    co_await _rat->Phrase(_ratPumpkinPhrase);
+    EndBranch();
+}
+
+Promise<> CinderellaStoryPumpkinChangeBranch::Play() {
+    _pumpkin->ChangeStateWithoutSound();
+    co_await Timeline::SkipFrame();
+}
+
+Promise<> CinderellaStoryAfterGameBranch::Play() {
+    co_await _rat->Phrase(_ratThanksPhrase);
+}
+
+Promise<> CinderellaStoryMirrorBranch::Play() {
+    co_await _mirror->Take(_hero->Object().Position());
+    EndBranch();
+}
+
+Promise<> CinderellaStory1ExitBranch::Play() {
+    co_await _hero->Phrase(_heroShardReactionPhrase);
+}
+
+} // namespace Ruridid::Story::Cinderella::Scenario1
+
+namespace Ruridid::Story::Cinderella {
+
+Promise<> CinderellaStoryScenario1::PlaySequence() {
+    co_await _rat.WaitForClickAndPlay();
+    co_await _pumpkin.WaitForClickAndPlay();
+    co_await _afterGameBranch->Play();
+    CloseViewMenu().SetModel(*_shardMenu);
+    co_await CloseViewMenu().Play();
+}
+
+} // namespace Ruridid::Story::Cinderella

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/scene/Container.h"
+#include "story/engine/core/StoryFork.h"
+#include "story/engine/core/StoryScenario.h"
+#include "story/engine/objects/StoryHero.h"
+
+// Cinderella, the kitchen: the rat tells of Cinderella, who has no carriage for the ball, and of the shard of the
+// broken mirror; the child makes a carriage of the pumpkin, and the rat gives the shard.
+
+namespace Ruridid::Story {
+class Story2StatesClickableObject;
+class StoryCloseViewMenuTemplate;
+class StoryCloseViewObject;
+class WizardEyeFx;
+} // namespace Ruridid::Story
+
+namespace Ruridid::Story::Cinderella::Scenario1 {
+
+/// The ids of the chapter's phrases, as its installer binds them.
+namespace CinderellaStoryScenarioBindings {
+inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroGiveMeShardPhrase = "heroGiveMeShardPhrase",
+                                  heroGreetingsPhrase = "heroGreetingsPhrase",
+                                  heroShardReactionPhrase = "heroShardReactionPhrase",
+                                  heroWannaHelpPhrase = "heroWannaHelpPhrase",
+                                  heroWhereShardPhrase = "heroWhereShardPhrase",
+                                  heroWizardEyePhrase = "heroWizardEyePhrase",
+                                  ratCinderellaPhrase = "ratCinderellaPhrase",
+                                  ratGreetingsPhrase = "ratGreetingsPhrase", ratPumpkinPhrase = "ratPumpkinPhrase",
+                                  ratShardPhrase = "ratShardPhrase", ratThanksPhrase = "ratThanksPhrase",
+                                  speakerIntroPhrase = "speakerIntroPhrase",
+                                  speakerWizardEyePhrase = "speakerWizardEyePhrase";
+} // namespace CinderellaStoryScenarioBindings
+
+/// Binds the rat, the pumpkin and the mirror by their types, and the chapter's lines by id.
+class CinderellaStoryScenarioInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<StoryPhrase> _heroIntroPhrase, _heroGiveMeShardPhrase, _heroGreetingsPhrase, _heroShardReactionPhrase,
+        _heroWannaHelpPhrase, _heroWhereShardPhrase, _heroWizardEyePhrase, _ratCinderellaPhrase, _ratGreetingsPhrase,
+        _ratPumpkinPhrase, _ratShardPhrase, _ratThanksPhrase, _speakerIntroPhrase, _speakerWizardEyePhrase;
+    Ref<StoryClickableStaticCharacter> _rat;
+    Ref<Story2StatesClickableObject> _pumpkin;
+    Ref<StoryCloseViewObject> _mirror;
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryScenarioInstaller, (Installer), (), (),
+                         (_heroIntroPhrase, _heroGiveMeShardPhrase, _heroGreetingsPhrase, _heroShardReactionPhrase,
+                          _heroWannaHelpPhrase, _heroWhereShardPhrase, _heroWizardEyePhrase, _ratCinderellaPhrase,
+                          _ratGreetingsPhrase, _ratPumpkinPhrase, _ratShardPhrase, _ratThanksPhrase,
+                          _speakerIntroPhrase, _speakerWizardEyePhrase, _rat, _pumpkin, _mirror))
+};
+
+/// The hero comes, the owl begins, and the wizard's eye opens and closes again.
+class CinderellaStory1StartBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
+    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _heroWizardEyePhrase{"heroWizardEyePhrase"},
+        _speakerIntroPhrase{"speakerIntroPhrase"}, _speakerWizardEyePhrase{"speakerWizardEyePhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStory1StartBranch, (StoryScenarioBranch), (), (),
+                         (_wizardEyeFx, _hero, _speaker, _heroIntroPhrase, _heroWizardEyePhrase, _speakerIntroPhrase,
+                          _speakerWizardEyePhrase))
+};
+
+/// The hero and the rat talk: of Cinderella, of the shard, and of the pumpkin.
+class CinderellaStoryRatBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryClickableStaticCharacter> _rat;
+    Inject<StoryPhrase> _heroGreetingsPhrase{"heroGreetingsPhrase"}, _heroWannaHelpPhrase{"heroWannaHelpPhrase"},
+        _heroWhereShardPhrase{"heroWhereShardPhrase"}, _heroGiveMeShardPhrase{"heroGiveMeShardPhrase"},
+        _ratGreetingsPhrase{"ratGreetingsPhrase"}, _ratCinderellaPhrase{"ratCinderellaPhrase"},
+        _ratShardPhrase{"ratShardPhrase"}, _ratPumpkinPhrase{"ratPumpkinPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryRatBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _rat, _heroGreetingsPhrase, _heroWannaHelpPhrase, _heroWhereShardPhrase,
+                          _heroGiveMeShardPhrase, _ratGreetingsPhrase, _ratCinderellaPhrase, _ratShardPhrase,
+                          _ratPumpkinPhrase))
+};
+
+/// Played by the pumpkin game as it begins: the pumpkin in the kitchen becomes a carriage. It does not end itself.
+class CinderellaStoryPumpkinChangeBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<Story2StatesClickableObject> _pumpkin;
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPumpkinChangeBranch, (StoryScenarioBranch), (), (), (_pumpkin))
+};
+
+/// The rat's thanks. It does not end itself.
+class CinderellaStoryAfterGameBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryClickableStaticCharacter> _rat;
+    Inject<StoryPhrase> _ratThanksPhrase{"ratThanksPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryAfterGameBranch, (StoryScenarioBranch), (), (), (_rat, _ratThanksPhrase))
+};
+
+/// The mirror's shard flies to the hero.
+class CinderellaStoryMirrorBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryCloseViewObject> _mirror;
+    Inject<StoryHero> _hero{"hero"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryMirrorBranch, (StoryScenarioBranch), (), (), (_mirror, _hero))
+};
+
+/// The hero is glad of the shard. It does not end itself.
+class CinderellaStory1ExitBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroShardReactionPhrase{"heroShardReactionPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStory1ExitBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardReactionPhrase))
+};
+
+} // namespace Ruridid::Story::Cinderella::Scenario1
+
+namespace Ruridid::Story::Cinderella {
+
+/// The kitchen: the rat, then the pumpkin and its game, the rat's thanks, and the close view with the shard.
+class CinderellaStoryScenario1 : public StoryScenario {
+public:
+    Promise<> PlaySequence() override;
+
+private:
+    Ref<StoryScenarioBranch> _afterGameBranch;
+    StoryClickObjectBranchPair _rat;
+    StoryClickObjectBranchPair _pumpkin;
+    Ref<StoryCloseViewMenuTemplate> _shardMenu;
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryScenario1, (StoryScenario), (), (),
+                         (_afterGameBranch, _rat, _pumpkin, _shardMenu))
+};
+
+class CinderellaStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario1> {
+    BOOST_DESCRIBE_CLASS(CinderellaStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
+};
+
+} // namespace Ruridid::Story::Cinderella

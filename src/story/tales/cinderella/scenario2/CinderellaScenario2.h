@@ -1,0 +1,269 @@
+#pragma once
+
+#include "engine/scene/Container.h"
+#include "story/engine/core/StoryFork.h"
+#include "story/engine/core/StoryScenario.h"
+#include "story/engine/objects/StoryHero.h"
+
+// Cinderella, the palace gate: the guard lets nobody in without a reason. The child picks a picture of the prince to
+// answer him; a glad prince is a mix-up that the guard sees through, an afraid one the truth. The hero takes the shard,
+// mends the gate's lock in its game, and finds a letter for the prince.
+
+namespace Ruridid::Story {
+class Story2StatesClickableObject;
+class StoryCloseViewMenuTemplate;
+class StoryCloseViewObject;
+class WizardEyeFx;
+} // namespace Ruridid::Story
+
+namespace Ruridid::Story::Cinderella::Scenario2 {
+
+/// The ids of the chapter's phrases and close-view objects, as its installer binds them.
+namespace CinderellaStoryScenarioBindings {
+inline constexpr std::string_view guardHideItPhrase = "guardHideItPhrase", guardLiePhrase = "guardLiePhrase",
+                                  guardProofPhrase = "guardProofPhrase", guardShowPhrase = "guardShowPhrase",
+                                  guardStopPhrase = "guardStopPhrase", guardThanksPhrase = "guardThanksPhrase",
+                                  heroIntroPhrase = "heroIntroPhrase", heroCinderellaPhrase = "heroCinderellaPhrase",
+                                  heroDangerPhrase = "heroDangerPhrase", heroInvitedPhrase = "heroInvitedPhrase",
+                                  heroLetterPhrase = "heroLetterPhrase", heroOutroPhrase = "heroOutroPhrase",
+                                  heroShardPhrase = "heroShardPhrase", heroWizardEyePhrase = "heroWizardEyePhrase",
+                                  speakerLetterPhrase = "speakerLetterPhrase", speakerLiePhrase = "speakerLiePhrase",
+                                  speakerQuestionPhrase = "speakerQuestionPhrase",
+                                  speakerWrongCogPhrase = "speakerWrongCogPhrase", mirror = "mirror", shard = "shard",
+                                  letter = "letter", princeAfraidIcon = "princeAfraidIcon",
+                                  princeHappyIcon = "princeHappyIcon";
+} // namespace CinderellaStoryScenarioBindings
+
+/// Binds the guard and the door by their types, and the close-view objects and the chapter's lines by id.
+class CinderellaStoryScenarioInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<StoryPhrase> _guardHideItPhrase, _guardLiePhrase, _guardProofPhrase, _guardShowPhrase, _guardStopPhrase,
+        _guardThanksPhrase, _heroIntroPhrase, _heroCinderellaPhrase, _heroDangerPhrase, _heroInvitedPhrase,
+        _heroLetterPhrase, _heroOutroPhrase, _heroShardPhrase, _heroWizardEyePhrase, _speakerLetterPhrase,
+        _speakerLiePhrase, _speakerQuestionPhrase, _speakerWrongCogPhrase;
+    Ref<StoryClickableStaticCharacter> _guard;
+    Ref<Story2StatesClickableObject> _door;
+    Ref<StoryCloseViewObject> _mirror, _shard, _letter, _princeAfraidIcon, _princeHappyIcon;
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryScenarioInstaller, (Installer), (), (),
+                         (_guardHideItPhrase, _guardLiePhrase, _guardProofPhrase, _guardShowPhrase, _guardStopPhrase,
+                          _guardThanksPhrase, _heroIntroPhrase, _heroCinderellaPhrase, _heroDangerPhrase,
+                          _heroInvitedPhrase, _heroLetterPhrase, _heroOutroPhrase, _heroShardPhrase,
+                          _heroWizardEyePhrase, _speakerLetterPhrase, _speakerLiePhrase, _speakerQuestionPhrase,
+                          _speakerWrongCogPhrase, _guard, _door, _mirror, _shard, _letter, _princeAfraidIcon,
+                          _princeHappyIcon))
+};
+
+class CinderellaStory2StartBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStory2StartBranch, (StoryScenarioBranch), (), (), (_hero, _heroIntroPhrase))
+};
+
+/// The guard stops the hero.
+class CinderellaStoryGuardBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryClickableStaticCharacter> _guard;
+    Inject<StoryPhrase> _guardStopPhrase{"guardStopPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryGuardBranch, (StoryScenarioBranch), (), (), (_guard, _guardStopPhrase))
+};
+
+/// The owl asks which prince the hero will speak of: the intro of the prince menus.
+class CinderellaStoryPrinceBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _speaker{"speaker"};
+    Inject<StoryPhrase> _speakerQuestionPhrase{"speakerQuestionPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceBranch, (StoryScenarioBranch), (), (), (_speaker, _speakerQuestionPhrase))
+};
+
+/// The glad prince: the hero says the prince has invited them, and the picture goes.
+class CinderellaStoryPrinceHappyBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroInvitedPhrase{"heroInvitedPhrase"};
+    Inject<StoryCloseViewObject> _princeHappyIcon{"princeHappyIcon"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceHappyBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _heroInvitedPhrase, _princeHappyIcon))
+};
+
+/// The afraid prince: the hero says the prince is in trouble, and the picture goes.
+class CinderellaStoryPrinceAfraidBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroDangerPhrase{"heroDangerPhrase"};
+    Inject<StoryCloseViewObject> _princeAfraidIcon{"princeAfraidIcon"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceAfraidBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _heroDangerPhrase, _princeAfraidIcon))
+};
+
+/// The guard sees through the mix-up, and the owl says so kindly.
+class CinderellaStoryLieBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _speaker{"speaker"};
+    Inject<StoryClickableStaticCharacter> _guard;
+    Inject<StoryPhrase> _guardLiePhrase{"guardLiePhrase"}, _speakerLiePhrase{"speakerLiePhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryLieBranch, (StoryScenarioBranch), (), (),
+                         (_speaker, _guard, _guardLiePhrase, _speakerLiePhrase))
+};
+
+/// The guard asks for proof, the hero tells of Cinderella, and the guard asks to see it.
+class CinderellaStoryTruthBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryClickableStaticCharacter> _guard;
+    Inject<StoryPhrase> _heroCinderellaPhrase{"heroCinderellaPhrase"}, _guardProofPhrase{"guardProofPhrase"},
+        _guardShowPhrase{"guardShowPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryTruthBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _guard, _heroCinderellaPhrase, _guardProofPhrase, _guardShowPhrase))
+};
+
+/// The hero shows the mirror's shard, and it flies to the hero.
+class CinderellaStoryShardBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
+    Inject<StoryCloseViewObject> _mirror{"mirror"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryShardBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardPhrase, _mirror))
+};
+
+/// A tap on the shard in the close view puts it away.
+class CinderellaStoryShardClickBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryCloseViewObject> _shard{"shard"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryShardClickBranch, (StoryScenarioBranch), (), (), (_shard))
+};
+
+/// The guard asks the hero to keep the shard safe, and it goes.
+class CinderellaStoryGuardShardBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryClickableStaticCharacter> _guard;
+    Inject<StoryPhrase> _guardHideItPhrase{"guardHideItPhrase"};
+    Inject<StoryCloseViewObject> _shard{"shard"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryGuardShardBranch, (StoryScenarioBranch), (), (),
+                         (_guard, _guardHideItPhrase, _shard))
+};
+
+/// Played by the lock game as it begins: the gate's door opens behind the game.
+class CinderellaStoryDoorOpenBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<Story2StatesClickableObject> _door;
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryDoorOpenBranch, (StoryScenarioBranch), (), (), (_door))
+};
+
+/// The guard thanks the hero, and the wizard's eye opens to look inside.
+class CinderellaStoryAfterGameBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryClickableStaticCharacter> _guard;
+    Inject<StoryPhrase> _guardThanksPhrase{"guardThanksPhrase"}, _heroWizardEyePhrase{"heroWizardEyePhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryAfterGameBranch, (StoryScenarioBranch), (), (),
+                         (_wizardEyeFx, _hero, _guard, _guardThanksPhrase, _heroWizardEyePhrase))
+};
+
+/// The letter for the prince flies to the hero.
+class CinderellaStoryLetterBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroLetterPhrase{"heroLetterPhrase"};
+    Inject<StoryCloseViewObject> _letter{"letter"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryLetterBranch, (StoryScenarioBranch), (), (),
+                         (_hero, _heroLetterPhrase, _letter))
+};
+
+/// The eye closes and the hero goes on.
+class CinderellaStory2ExitBranch : public StoryScenarioBranch {
+public:
+    Promise<> Play() override;
+
+private:
+    Inject<WizardEyeFx> _wizardEyeFx;
+    Inject<StoryHero> _hero{"hero"};
+    Inject<StoryPhrase> _heroOutroPhrase{"heroOutroPhrase"};
+
+    BOOST_DESCRIBE_CLASS(CinderellaStory2ExitBranch, (StoryScenarioBranch), (), (),
+                         (_wizardEyeFx, _hero, _heroOutroPhrase))
+};
+
+} // namespace Ruridid::Story::Cinderella::Scenario2
+
+namespace Ruridid::Story::Cinderella {
+
+/// The palace gate: the guard, the prince menus until the truth is told, the truth, the shard, the guard's word on
+/// it, the door and its lock game, the guard's thanks, and the letter.
+class CinderellaStoryScenario2 : public StoryScenario {
+public:
+    Promise<> PlaySequence() override;
+
+private:
+    StoryClickObjectBranchPair _door;
+    StoryClickObjectBranchPair _guard;
+    Ref<StoryScenarioBranch> _princeHappyBranch, _lieBranch, _truthBranch, _afterGameBranch, _guardShardBranch;
+    Ref<StoryCloseViewMenuTemplate> _princeMenu, _princeAfterLieMenu, _letterMenu, _shardMenu;
+
+    BOOST_DESCRIBE_CLASS(CinderellaStoryScenario2, (StoryScenario), (), (),
+                         (_door, _guard, _princeHappyBranch, _lieBranch, _truthBranch, _afterGameBranch,
+                          _guardShardBranch, _princeMenu, _princeAfterLieMenu, _letterMenu, _shardMenu))
+};
+
+class CinderellaStoryScenarioAsyncFactory2 : public StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario2> {
+    BOOST_DESCRIBE_CLASS(CinderellaStoryScenarioAsyncFactory2, (StoryScenarioDefaultAsyncFactory), (), (), ())
+};
+
+} // namespace Ruridid::Story::Cinderella
