@@ -164,10 +164,10 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
     });
 }
 
-bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within) const {
+bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within, size_t coversBefore) const {
     const PixelBox seen = _batchBoxes[batch].Overlap(within);
     return seen.IsEmpty() || std::ranges::any_of(_covers, [&](const Cover& cover) {
-               return cover.batch > batch && cover.box.Overlap(seen) == seen;
+               return cover.batch > batch && cover.batch < coversBefore && cover.box.Overlap(seen) == seen;
            });
 }
 
@@ -176,9 +176,11 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
     _screen = {{0, 0}, Vec2i(list.GetView().ScreenSize())};
     Measure(list, lookOf);
     _boxes.clear();
+    _changes.clear();
     const bool known = _known && whole == _whole;
     _known = true;
     _whole = whole;
+    _anew = !known;
     if (!known) {
         Add(_screen);
         return;
@@ -198,6 +200,7 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
             _kept.push_back(piece.key);
         } else {
             Add(piece.box);
+            _changes.push_back({piece.box, piece.batch});
         }
     }
     _counts.clear();
@@ -209,6 +212,8 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
             _keptBefore.push_back(piece.key);
         } else {
             Add(piece.box.Overlap(_screen));
+            const auto last = uint32_t(std::max<size_t>(list.Batches().size(), 1) - 1);
+            _changes.push_back({piece.box.Overlap(_screen), std::min(piece.batch, last)});
         }
     }
     int64_t area = 0;

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,20 @@ struct PixelBox {
 /// opaque picture drawn after it is left out, of the comparison and of the drawing.
 class ChangedAreas {
 public:
+    /// A renderer's share of a batch: what it looks like, and where it may draw.
+    struct Piece {
+        uint64_t key;
+        PixelBox box;
+        uint32_t batch;
+    };
+
+    /// Where a share was or is that is not in both frames, and the batch that it is drawn in now, or the one that it
+    /// was drawn in, as far as the list reaches.
+    struct Change {
+        PixelBox box;
+        uint32_t batch;
+    };
+
     /// More boxes than this are joined: each costs a pass over the draw list.
     static constexpr size_t kMostBoxes = 16;
 
@@ -42,15 +57,17 @@ public:
     const std::vector<PixelBox>& Boxes() const { return _boxes; }
     /// Where each batch of the list may draw and be seen, clipped to the screen; nowhere for one that is hidden.
     const std::vector<PixelBox>& BatchBoxes() const { return _batchBoxes; }
-    /// True when nothing that a batch draws within the box shows, since an opaque picture drawn after it covers that.
-    bool IsHidden(size_t batch, const PixelBox& within) const;
+    /// True when nothing that a batch draws within the box shows, since an opaque picture drawn after it, and before
+    /// the batch `coversBefore`, covers that.
+    bool IsHidden(size_t batch, const PixelBox& within, size_t coversBefore = SIZE_MAX) const;
+    /// The shares that are compared, in the order of the list: those wholly under an opaque picture are left out.
+    std::span<const Piece> Pieces() const { return _pieces; }
+    /// What differs from the frame before; nothing when the whole screen is new (see IsAnew).
+    const std::vector<Change>& Changes() const { return _changes; }
+    /// True when the last comparison had nothing to compare with: the first frame, another view or a lost picture.
+    bool IsAnew() const { return _anew; }
 
 private:
-    struct Piece {
-        uint64_t key;
-        PixelBox box;
-        uint32_t batch;
-    };
 
     /// Pixels that an opaque quad of a batch surely paints.
     struct Cover {
@@ -63,13 +80,14 @@ private:
 
     std::vector<Piece> _pieces, _before;
     std::vector<PixelBox> _boxes, _batchBoxes;
+    std::vector<Change> _changes;
     std::vector<Cover> _covers;
     std::unordered_map<uint64_t, int> _counts;
     std::vector<uint64_t> _kept, _keptBefore;
     std::vector<bool> _matched;
     PixelBox _screen;
     uint64_t _whole = 0;
-    bool _known = false;
+    bool _known = false, _anew = true;
 };
 
 } // namespace Ruridid

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -99,6 +101,28 @@ void Painter::Target::Free() {
     glDeleteTextures(1, &texture);
 }
 
+uint32_t Painter::CompileCopy() {
+    constexpr const char* kCopyVertex = R"(#version 300 es
+layout(location = 0) in vec2 position;
+void main() { gl_Position = vec4(position, 0.0, 1.0); })";
+    constexpr const char* kCopyFragment = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D still;
+out vec4 fragment;
+void main() { fragment = texelFetch(still, ivec2(gl_FragCoord.xy), 0); })";
+    const GLuint program = glCreateProgram();
+    const std::string complaint =
+        Attach(program, GL_VERTEX_SHADER, {kCopyVertex}) + Attach(program, GL_FRAGMENT_SHADER, {kCopyFragment});
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw InvalidOperationError(Format("The copy of the still layers does not compile: {0}", Trim(complaint)));
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "still"), 0);
+    return program;
+}
+
 Painter::Painter(Output output) : _output(output), _white(std::make_shared<Texture>(Bitmap(1, 1))) {
     _white->Edit().Set(0, 0, {255, 255, 255, 255});
     glDisable(GL_DITHER);
@@ -111,6 +135,18 @@ Painter::Painter(Output output) : _output(output), _white(std::make_shared<Textu
     SetAttribute(0, 3, GL_FLOAT, offsetof(DrawList::PackedVertex, position));
     SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::PackedVertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::PackedVertex, color));
+
+    // The whole screen, which the scissor cuts down to the box that is copied.
+    constexpr std::array<float, 8> kCorners{-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenVertexArrays(1, &_copyArray);
+    glBindVertexArray(_copyArray);
+    glGenBuffers(1, &_copyBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _copyBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
 }
 
 Painter::~Painter() {
@@ -118,6 +154,10 @@ Painter::~Painter() {
         glDeleteProgram(program.name);
     _screen.Free();
     _mask.Free();
+    _stillPicture.Free();
+    glDeleteProgram(_copy);
+    glDeleteBuffers(1, &_copyBuffer);
+    glDeleteVertexArrays(1, &_copyArray);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -303,25 +343,58 @@ bool Painter::Paint(const DrawList& list, Color background) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
+    if (_stillPicture.size != _size) {
+        _stillPicture.Bind(_size, GL_RGBA8);
+        _still.Forget();
+    }
+    const size_t count = list.Batches().size();
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : _changes.Boxes())
-        PaintBox(list, background, box);
+    const auto& plan = _still.Plan(_changes, list.Batches(), _size);
+    // All that is kept first: the driver finishes drawing into a picture before it is first read.
+    for (const StillLayers::Region& region : plan)
+        if (region.keep)
+            PaintBox(list, background, region.tiles, 0, region.from, true);
+    for (const StillLayers::Region& region : plan)
+        PaintBox(list, background, region.box, region.from, count, false);
     glDisable(GL_SCISSOR_TEST);
     BindScreen();
     return true;
 }
 
-void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box) {
+void Painter::BindTarget(bool kept) {
+    if (kept)
+        glBindFramebuffer(GL_FRAMEBUFFER, _stillPicture.framebuffer);
+    else
+        BindScreen();
+}
+
+void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to,
+                       bool kept) {
     _current = {};
     _box = box;
+    BindTarget(kept);
     SetScissor(box);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (from == 0) {
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        // The scissor holds the copy to the box. A copy between framebuffers would make the driver finish all
+        // drawing so far each time; a picture drawn from is finished once.
+        if (!_copy)
+            _copy = CompileCopy();
+        glUseProgram(_copy);
+        _current.program = _copy;
+        SetBlend({.opaque = true});
+        glBindTexture(GL_TEXTURE_2D, _stillPicture.texture);
+        glBindVertexArray(_copyArray);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBindVertexArray(_vertexArray);
+    }
 
     // Masks are painted into a texture of their own, which gives them smooth edges.
     std::optional<int> maskBeingWritten;
     const std::span batches = list.Batches();
-    for (size_t i = 0; i < batches.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
         const DrawList::Batch& batch = batches[i];
         const bool writes = batch.style.maskUse == MaskUse::Write;
         if (const auto mask = writes ? std::optional(batch.style.mask) : std::nullopt; mask != maskBeingWritten) {
@@ -333,15 +406,16 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);
             } else {
-                BindScreen();
+                BindTarget(kept);
             }
             glBindTexture(GL_TEXTURE_2D, writes ? 0 : _mask.texture);
             glActiveTexture(GL_TEXTURE0);
         }
-        if (writes ? _changes.BatchBoxes()[i].Overlaps(box) : !_changes.IsHidden(i, box))
+        // What is kept must not count on what covers it from above.
+        if (writes ? _changes.BatchBoxes()[i].Overlaps(box) : !_changes.IsHidden(i, box, kept ? to : SIZE_MAX))
             Draw(batch, list.GetView());
     }
-    BindScreen();
+    BindTarget(kept);
 }
 
 void Painter::Present() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/StillLayers.h"
 #include "engine/render/TextureCache.h"
 
 #include <array>
@@ -34,7 +35,10 @@ public:
     /// Copies the frame to the window's back buffer.
     void Present();
     /// Makes the next frame be drawn whole.
-    void Forget() { _changes.Forget(); }
+    void Forget() {
+        _changes.Forget();
+        _still.Forget();
+    }
     /// What was last painted, made opaque.
     Bitmap ReadPixels() const;
 
@@ -77,11 +81,16 @@ private:
     };
 
     static Program Compile(const Shader& shader, Variant variant);
+    /// The program that copies the kept still layers to the screen.
+    static uint32_t CompileCopy();
     Program& ProgramFor(const DrawList::Style& style);
     void BindScreen();
+    /// Binds the kept still layers when `kept` is set, the screen otherwise.
+    void BindTarget(bool kept);
     uint64_t LookOf(const DrawList::Batch& batch) const;
-    /// Draws the list again within one box.
-    void PaintBox(const DrawList& list, Color background, const PixelBox& box);
+    /// Draws the batches of the list from `from` to `to` within one box, over the kept still layers or, from the
+    /// first, over the background; into the kept still layers when `kept` is set.
+    void PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept);
     void UseProgram(Program& program, const View& view, float maskSide);
     void SetBlend(const DrawList::Style& style);
     /// Limits drawing to the box being drawn and the clip; false when they do not meet.
@@ -95,12 +104,14 @@ private:
     TextureCache _textures;
     std::shared_ptr<Texture> _white;
     std::map<std::tuple<std::string, Variant>, Program, std::less<>> _programs;
-    Target _screen, _mask;
+    Target _screen, _mask, _stillPicture;
     ChangedAreas _changes;
+    StillLayers _still;
     /// The box being drawn again.
     PixelBox _box;
     Current _current;
     uint32_t _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    uint32_t _copy = 0, _copyArray = 0, _copyBuffer = 0;
 };
 
 } // namespace Ruridid

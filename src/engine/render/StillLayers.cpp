@@ -1,0 +1,176 @@
+#include "engine/render/StillLayers.h"
+
+namespace Ruridid {
+namespace {
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
+    return hash ^ hash >> 29;
+}
+
+bool ReadsMask(const DrawList::Batch& batch) {
+    return batch.style.maskUse == DrawList::MaskUse::Inside || batch.style.maskUse == DrawList::MaskUse::Outside;
+}
+
+/// Where the list can be cut below `wanted`: not between the batches that write a mask and those that read it.
+uint32_t CutBelow(std::span<const DrawList::Batch> batches, uint32_t wanted) {
+    uint32_t cut = wanted;
+    if (cut < batches.size() && ReadsMask(batches[cut]))
+        while (cut > 0 && batches[cut].style.maskUse != DrawList::MaskUse::Write)
+            --cut;
+    while (cut > 0 && cut < batches.size() && batches[cut].style.maskUse == DrawList::MaskUse::Write &&
+           batches[cut - 1].style.maskUse == DrawList::MaskUse::Write &&
+           batches[cut - 1].style.mask == batches[cut].style.mask)
+        --cut;
+    return cut;
+}
+
+} // namespace
+
+void StillLayers::Forget() {
+    std::ranges::fill(_tiles, Tile{});
+}
+
+PixelBox StillLayers::TileBox(int x, int y) const {
+    return PixelBox{{x * kTile, y * kTile}, {(x + 1) * kTile, (y + 1) * kTile}}.Overlap({{0, 0}, _screen});
+}
+
+void StillLayers::Look(std::span<const ChangedAreas::Piece> pieces, const std::vector<uint32_t>& froms) {
+    _looks.assign(_tiles.size(), 0);
+    for (const ChangedAreas::Piece& piece : pieces) {
+        const PixelBox box = piece.box.Overlap({{0, 0}, _screen});
+        if (box.IsEmpty())
+            continue;
+        const Vec2i low = box.min / kTile, high = (box.max - 1) / kTile;
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x)
+                if (const size_t i = size_t(y * _count.x + x); piece.batch < froms[i])
+                    _looks[i] = Mix(Mix(_looks[i], piece.key), piece.batch);
+    }
+}
+
+const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& changes,
+                                                          std::span<const DrawList::Batch> batches, Vec2i screen) {
+    _regions.clear();
+    if (screen != _screen) {
+        _screen = screen;
+        _count = (glm::max(screen, Vec2i(0)) + kTile - 1) / kTile;
+        _tiles.assign(size_t(_count.x * _count.y), {});
+    }
+    const std::vector<PixelBox>& boxes = changes.Boxes();
+    if (boxes.empty())
+        return _regions;
+    const auto count = uint32_t(batches.size());
+    // Everything is new: nothing kept can be of use, and what would be kept now may well change again.
+    if (changes.IsAnew() || count == 0 || _tiles.empty()) {
+        Forget();
+        for (const PixelBox& box : boxes)
+            _regions.push_back({box, box});
+        return _regions;
+    }
+
+    const auto tilesOf = [&](const PixelBox& box, auto&& each) {
+        const PixelBox within = box.Overlap({{0, 0}, _screen});
+        if (within.IsEmpty())
+            return;
+        const Vec2i low = within.min / kTile, high = (within.max - 1) / kTile;
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x)
+                each(size_t(y * _count.x + x));
+    };
+    _wanted.assign(_tiles.size(), {});
+    for (const PixelBox& box : boxes)
+        tilesOf(box, [&](size_t i) { _wanted[i].dirty = true; });
+    for (const ChangedAreas::Change& change : changes.Changes())
+        tilesOf(change.box, [&](size_t i) { _wanted[i].lowest = std::min(_wanted[i].lowest, change.batch); });
+
+    // A kept tile holds while the shares that it keeps are the same.
+    _froms.assign(_tiles.size(), 0);
+    for (size_t i = 0; i < _tiles.size(); ++i)
+        if (_wanted[i].dirty)
+            _froms[i] = _tiles[i].from;
+    Look(changes.Pieces(), _froms);
+    bool keeping = false;
+    for (size_t i = 0; i < _tiles.size(); ++i) {
+        Wanted& wanted = _wanted[i];
+        if (!wanted.dirty)
+            continue;
+        Tile& tile = _tiles[i];
+        const uint32_t lowest = std::min(wanted.lowest, count);
+        if (tile.from > 0 && tile.from <= lowest && _looks[i] == tile.look) {
+            tile.unused = false;
+            tile.higher = tile.from < lowest ? tile.higher + 1 : 0;
+            if (tile.higher < kFramesBeforeRising) {
+                wanted.from = tile.from;
+                continue;
+            }
+        }
+        // What was kept last changed before it was ever of use: this time the tile is drawn as it is.
+        const bool wasted = tile.from > 0 && tile.unused;
+        tile = {};
+        if (wasted)
+            continue;
+        wanted.from = CutBelow(batches, lowest);
+        wanted.keep = wanted.from > 0;
+        keeping = keeping || wanted.keep;
+    }
+    if (keeping) {
+        for (size_t i = 0; i < _tiles.size(); ++i)
+            _froms[i] = _wanted[i].keep ? _wanted[i].from : 0;
+        Look(changes.Pieces(), _froms);
+        for (size_t i = 0; i < _tiles.size(); ++i)
+            if (_wanted[i].keep)
+                _tiles[i] = {_looks[i], _wanted[i].from, 0, true};
+    }
+
+    // Runs of tiles along each row that are drawn alike, joined with the same run of the row below.
+    struct Run {
+        int x0, x1, y0, y1;
+        uint32_t from;
+        bool keep;
+    };
+    std::vector<Run> runs, open, still;
+    for (int y = 0; y < _count.y; ++y) {
+        still.clear();
+        for (int x = 0; x < _count.x;) {
+            const Wanted& first = _wanted[size_t(y * _count.x + x)];
+            if (!first.dirty) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < _count.x) {
+                const Wanted& next = _wanted[size_t(y * _count.x + end)];
+                if (!next.dirty || next.from != first.from || next.keep != first.keep)
+                    break;
+                ++end;
+            }
+            Run run{x, end, y, y + 1, first.from, first.keep};
+            if (const auto above = std::ranges::find_if(open,
+                                                        [&](const Run& other) {
+                                                            return other.x0 == run.x0 && other.x1 == run.x1 &&
+                                                                   other.from == run.from && other.keep == run.keep;
+                                                        });
+                above != open.end()) {
+                run.y0 = above->y0;
+                open.erase(above);
+            }
+            still.push_back(run);
+            x = end;
+        }
+        runs.insert(runs.end(), open.begin(), open.end());
+        std::swap(open, still);
+    }
+    runs.insert(runs.end(), open.begin(), open.end());
+
+    for (const Run& run : runs) {
+        Region region{TileBox(run.x0, run.y0).Joined(TileBox(run.x1 - 1, run.y1 - 1)), {}, run.from, run.keep};
+        for (const PixelBox& box : boxes)
+            region.box = region.box.Joined(box.Overlap(region.tiles));
+        if (!region.box.IsEmpty())
+            _regions.push_back(region);
+    }
+    return _regions;
+}
+
+} // namespace Ruridid

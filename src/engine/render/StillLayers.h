@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/ChangedAreas.h"
+
+#include <span>
+#include <vector>
+
+namespace Ruridid {
+
+/// Keeps a picture of the layers that stay still under what moves, so that a box drawn again starts from a copy of
+/// them instead of drawing every layer beneath the motion anew.
+///
+/// The screen is cut into tiles. Each keeps the batches below some point in the list, as they were drawn: the layers
+/// under the lowest share that changed there when the tile was kept. A kept tile holds for as long as the shares of
+/// those batches that meet it are the same ones, in the same places and order; the rest of the list is drawn over the
+/// copy. A tile is kept anew when one of them changes, or when for a while the changes there have all been higher.
+class StillLayers {
+public:
+    /// The side of a tile, in pixels.
+    static constexpr int kTile = 64;
+    /// The frames in a row in which a tile's changes must all lie higher than what it keeps before it is kept higher.
+    static constexpr int kFramesBeforeRising = 30;
+
+    /// A part of the screen to draw again, and how.
+    struct Region {
+        /// Whole tiles, within the screen: where the kept picture is drawn anew, when `keep` is set.
+        PixelBox tiles;
+        /// The part of the screen to draw, within `tiles`.
+        PixelBox box;
+        /// The batches before this one come from the kept picture; none when it is 0.
+        uint32_t from = 0;
+        /// Draw the batches before `from` into the kept picture first.
+        bool keep = false;
+
+        bool operator==(const Region&) const = default;
+    };
+
+    /// Says how to draw the boxes that the comparison found changed, and takes the tiles of regions with `keep` for
+    /// kept from then on. `batches` are the list's, `screen` the size of the screen.
+    const std::vector<Region>& Plan(const ChangedAreas& changes, std::span<const DrawList::Batch> batches,
+                                    Vec2i screen);
+    /// Makes every tile be kept anew, as after the kept picture is lost.
+    void Forget();
+
+private:
+    struct Tile {
+        /// The shares kept, when `from` is above 0.
+        uint64_t look = 0;
+        uint32_t from = 0;
+        /// Frames in a row in which every change here lay above `from`.
+        int higher = 0;
+        /// Kept, and not yet drawn from since.
+        bool unused = false;
+    };
+
+    /// A tile to draw in this frame.
+    struct Wanted {
+        uint32_t lowest = UINT32_MAX;
+        uint32_t from = 0;
+        bool keep = false;
+        bool dirty = false;
+    };
+
+    /// For each tile, the look of the shares that meet it of the batches before its entry in `froms`.
+    void Look(std::span<const ChangedAreas::Piece> pieces, const std::vector<uint32_t>& froms);
+    PixelBox TileBox(int x, int y) const;
+
+    std::vector<Tile> _tiles;
+    std::vector<Wanted> _wanted;
+    std::vector<uint64_t> _looks;
+    std::vector<uint32_t> _froms;
+    std::vector<Region> _regions;
+    Vec2i _screen{0}, _count{0};
+};
+
+} // namespace Ruridid

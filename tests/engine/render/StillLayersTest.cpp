@@ -1,0 +1,217 @@
+#include "engine/render/StillLayers.h"
+#include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "support/TestApp.h"
+#include "support/TestScreen.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace Ruridid {
+namespace {
+
+using testing::IsEmpty;
+
+/// A unit is 36 pixels, and the world's origin is the screen's middle, (320, 180).
+const View kView({0, 0, -10}, Quat(1, 0, 0, 0), {}, {640, 360});
+const Vec2i kScreenSize{640, 360};
+
+struct Square {
+    Vec2 at;
+    float side = 1;
+    DrawList::MaskUse mask = DrawList::MaskUse::None;
+};
+
+/// Each square is a batch of its own, in a texture of its own.
+class Frames {
+public:
+    const std::vector<StillLayers::Region>& Next(const std::vector<Square>& squares) {
+        while (_textures.size() < squares.size())
+            _textures.push_back(std::make_shared<Texture>(Bitmap(1, 1)));
+        _list.Reset(kView);
+        for (size_t i = 0; i < squares.size(); ++i) {
+            const DrawList::Style style{.maskUse = squares[i].mask};
+            _list.Begin(Mat4(1), nullptr, {1, 1, 1, 0.5f}, 1, &style);
+            _list.SetTexture(_textures[i].get());
+            const Rect rect = Rect::FromCenter(squares[i].at, Vec2(squares[i].side));
+            _list.AddQuad({Vertex{{rect.min, 0}, {0, 0}}, Vertex{{rect.max.x, rect.min.y, 0}, {1, 0}},
+                           Vertex{{rect.max, 0}, {1, 1}}, Vertex{{rect.min.x, rect.max.y, 0}, {0, 1}}});
+        }
+        _changes.Compare(_list, 1, {});
+        return _still.Plan(_changes, _list.Batches(), kScreenSize);
+    }
+
+    size_t Batches() const { return _list.Batches().size(); }
+    StillLayers& Still() { return _still; }
+
+private:
+    std::vector<std::shared_ptr<Texture>> _textures;
+    DrawList _list{kView};
+    ChangedAreas _changes;
+    StillLayers _still;
+};
+
+/// The pixels of a square about a point.
+PixelBox PixelsOf(Vec2 at, float side = 1) {
+    const Vec2 middle = Vec2(320, 180) + at * 36.f;
+    return {Vec2i(middle - (side * 18 - 2)), Vec2i(middle + (side * 18 - 2))};
+}
+
+/// Each pixel that changed is drawn again, from the batch that is kept below, or from the first.
+void ExpectDrawn(const std::vector<StillLayers::Region>& regions, const PixelBox& changed, uint32_t from,
+                 bool keep) {
+    int64_t covered = 0;
+    for (const StillLayers::Region& region : regions) {
+        if (!region.box.Overlaps(changed))
+            continue;
+        covered += region.box.Overlap(changed).Area();
+        EXPECT_EQ(region.from, from);
+        EXPECT_EQ(region.keep, keep);
+        EXPECT_EQ(region.tiles.Overlap(region.box), region.box);
+    }
+    EXPECT_EQ(covered, changed.Area());
+}
+
+TEST(StillLayersTest, KeepsWhatLiesUnderAMotionUntilItChanges) {
+    Frames frames;
+    const Square sky{{0, 0}, 30}, hill{{2, -2}, 6}, cloud{{-5, 3}, 2};
+    std::vector<Square> scene{sky, hill, {{1, -1}}, cloud};
+    const auto drawnWhole = frames.Next(scene);
+    ASSERT_EQ(drawnWhole.size(), 1u);
+    EXPECT_EQ(drawnWhole[0].from, 0u) << "the first frame keeps nothing";
+    EXPECT_FALSE(drawnWhole[0].keep);
+    EXPECT_THAT(frames.Next(scene), IsEmpty());
+
+    // The ball, the third batch, bounces over the sky and the hill.
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        scene[2].at.y = -1 + 0.1f * float(step);
+        ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 2, step == 1);
+    }
+
+    // The hill under it changes: what was kept is kept anew.
+    scene[1].at.x += 0.05f;
+    scene[2].at.y += 0.1f;
+    ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 1, true);
+    scene[2].at.y += 0.1f;
+    ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 1, false);
+
+    // Once the hill has been still for a while, the tiles keep it again.
+    for (int step = 2; step < StillLayers::kFramesBeforeRising; ++step) {
+        scene[2].at.x += 0.001f;
+        ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 1, false);
+    }
+    scene[2].at.x += 0.001f;
+    ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 2, true);
+
+    // The cloud over it is taken away, which the tiles where it was keep as far as the list now reaches.
+    scene.pop_back();
+    ExpectDrawn(frames.Next(scene), PixelsOf(cloud.at, 2), 2, true);
+
+    frames.Still().Forget();
+    scene[2].at.y += 0.1f;
+    ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 2, true);
+}
+
+TEST(StillLayersTest, AKeepingThatChangesBeforeItIsUsedIsNotTriedTwiceInARow) {
+    Frames frames;
+    std::vector<Square> scene{{{0, 0}, 30}, {{1, -1}}, {{1, -1}}};
+    frames.Next(scene);
+    // The upper ball moves, then the lower one in every frame.
+    scene[2].at.x += 0.01f;
+    ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 2, true);
+    const std::pair<uint32_t, bool> drawn[] = {{0, false}, {1, true}, {1, false}};
+    for (const auto& [from, keep] : drawn) {
+        scene[1].at.x += 0.01f;
+        ExpectDrawn(frames.Next(scene), PixelsOf(scene[1].at), from, keep);
+    }
+}
+
+TEST(StillLayersTest, NeverCutsBetweenAMaskAndWhatItMasks) {
+    using enum DrawList::MaskUse;
+    Frames frames;
+    std::vector<Square> scene{{{0, 0}, 30}, {{0, 0}, 2, Write}, {{0, 0}, 2, Write}, {{0, 0}, 3, Inside},
+                              {{0, 0}, 3, Outside}};
+    frames.Next(scene);
+    ASSERT_EQ(frames.Batches(), scene.size());
+    for (const size_t moving : {2u, 3u, 4u}) {
+        SCOPED_TRACE(moving);
+        scene[moving].at.x += 0.1f;
+        ExpectDrawn(frames.Next(scene), PixelsOf(scene[moving].at, scene[moving].side), 1, moving == 2);
+        scene[moving].at.x -= 0.1f;
+        frames.Next(scene);
+    }
+}
+
+/// However long the motion runs over what is kept, and whatever changes beneath, within or over it, what is left on the
+/// screen is what drawing the frame whole would give.
+TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    const auto filled = [](int side, Color32 color) {
+        Bitmap pixels(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                pixels.Set(x, y, color);
+        return pixels;
+    };
+    ProvidePicture("square", filled(4, {255, 255, 255, 255}), {{"size", "144,144"}});
+    ProvidePicture("wall", filled(400, {0, 160, 0, 255}), {{"size", "400,400"}});
+    const auto move = [&](const char* name, Vec2 by) {
+        return [&app, name, by] {
+            SceneObject& object = app.Object(name);
+            object.SetPosition(object.Position() + Vec3(by, 0));
+        };
+    };
+    const auto ball = move("Ball", {0.07f, 0.05f});
+    const std::pair<const char*, std::vector<std::function<void()>>> sequences[] = {
+        {"the ball keeps moving", {ball, ball, ball, ball}},
+        {"what is under the ball changes", {ball, ball, [&] { app.Get<Sprite>("Hill").color.g = 0.5f; }, ball, ball}},
+        {"the wall moves off what it hid",
+         {move("Ball", {3, 1.5f}), ball, ball, move("Wall", {4, 0}), ball, ball}},
+        {"the ball goes under the hill", {ball, ball, [&] { app.Get<Sprite>("Ball").order = -1; }, ball}},
+        {"the bite moves", {move("Bite", {0.1f, 0}), move("Bite", {0.1f, 0}), ball, move("Bite", {0, 0.1f})}},
+        {"the veil thickens as the ball moves",
+         {ball, ball, [&] { app.Get<Sprite>("Veil").color.a = 0.4f; }, ball, ball}},
+        {"the cloud goes", {ball, ball, [&] { app.Object("Cloud").SetActive(false); }, ball}},
+    };
+    for (const auto& [name, steps] : sequences) {
+        SCOPED_TRACE(name);
+        app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Sky: {Backdrop: {colors: ['#36c', '#fff']}}
+  Hill: {at: [0, -2], Sprite: {image: square, size: [8, 3], color: ['#6a4', 0.8]}}
+  Under: {at: [3, 0], Sprite: {image: square, color: '#f80'}}
+  Wall: {at: [3, 0], Sprite: {image: wall, size: [6, 6]}}
+  Ball: {at: [0, -2], Sprite: {image: square, color: ['#f0f', 0.7], size: [1.5, 1.5]}}
+  Cloud: {at: [0.5, -1.5], Sprite: {image: square, size: [2, 1], color: ['#fff', 0.6]}}
+  Cake:
+    at: [-6, -2]
+    SortingGroup: {}
+    Sprite: {image: square, size: [3, 2], color: '#0ff', masking: outside}
+    children: {Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}}
+  Veil: {Sprite: {image: square, size: [30, 20], color: ['#000', 0.2], layer: overlay}})");
+        std::optional<TestScreen> screen(std::in_place);
+        screen->Draw();
+        for (const auto& step : steps) {
+            step();
+            app.Step();
+            screen->Draw();
+        }
+        const Bitmap inParts = screen->Draw();
+        screen.reset();
+        screen.emplace();
+        const Bitmap whole = screen->Draw();
+        ASSERT_EQ(inParts.Size(), whole.Size());
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y)
+            for (int x = 0; x < whole.Width(); ++x)
+                differing += inParts.Get(x, y) != whole.Get(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+} // namespace
+} // namespace Ruridid
