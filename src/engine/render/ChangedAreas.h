@@ -68,7 +68,6 @@ public:
     bool IsAnew() const { return _anew; }
 
 private:
-
     /// Pixels that an opaque quad of a batch surely paints.
     struct Cover {
         PixelBox box;

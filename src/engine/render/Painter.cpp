@@ -368,8 +368,7 @@ void Painter::BindTarget(bool kept) {
         BindScreen();
 }
 
-void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to,
-                       bool kept) {
+void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept) {
     _current = {};
     _box = box;
     BindTarget(kept);

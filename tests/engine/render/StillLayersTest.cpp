@@ -60,8 +60,7 @@ PixelBox PixelsOf(Vec2 at, float side = 1) {
 }
 
 /// Each pixel that changed is drawn again, from the batch that is kept below, or from the first.
-void ExpectDrawn(const std::vector<StillLayers::Region>& regions, const PixelBox& changed, uint32_t from,
-                 bool keep) {
+void ExpectDrawn(const std::vector<StillLayers::Region>& regions, const PixelBox& changed, uint32_t from, bool keep) {
     int64_t covered = 0;
     for (const StillLayers::Region& region : regions) {
         if (!region.box.Overlaps(changed))
@@ -132,8 +131,8 @@ TEST(StillLayersTest, AKeepingThatChangesBeforeItIsUsedIsNotTriedTwiceInARow) {
 TEST(StillLayersTest, NeverCutsBetweenAMaskAndWhatItMasks) {
     using enum DrawList::MaskUse;
     Frames frames;
-    std::vector<Square> scene{{{0, 0}, 30}, {{0, 0}, 2, Write}, {{0, 0}, 2, Write}, {{0, 0}, 3, Inside},
-                              {{0, 0}, 3, Outside}};
+    std::vector<Square> scene{
+        {{0, 0}, 30}, {{0, 0}, 2, Write}, {{0, 0}, 2, Write}, {{0, 0}, 3, Inside}, {{0, 0}, 3, Outside}};
     frames.Next(scene);
     ASSERT_EQ(frames.Batches(), scene.size());
     for (const size_t moving : {2u, 3u, 4u}) {
@@ -168,8 +167,7 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
     const std::pair<const char*, std::vector<std::function<void()>>> sequences[] = {
         {"the ball keeps moving", {ball, ball, ball, ball}},
         {"what is under the ball changes", {ball, ball, [&] { app.Get<Sprite>("Hill").color.g = 0.5f; }, ball, ball}},
-        {"the wall moves off what it hid",
-         {move("Ball", {3, 1.5f}), ball, ball, move("Wall", {4, 0}), ball, ball}},
+        {"the wall moves off what it hid", {move("Ball", {3, 1.5f}), ball, ball, move("Wall", {4, 0}), ball, ball}},
         {"the ball goes under the hill", {ball, ball, [&] { app.Get<Sprite>("Ball").order = -1; }, ball}},
         {"the bite moves", {move("Bite", {0.1f, 0}), move("Bite", {0.1f, 0}), ball, move("Bite", {0, 0.1f})}},
         {"the veil thickens as the ball moves",
