@@ -1,12 +1,15 @@
 #include "story/tales/fisherman/Fisherman.h"
 
+#include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
+#include "engine/physics/Collider.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/fisherman/scenario1/FishermanScenario1.h"
+#include "story/tales/fisherman/scenario3/FishermanScenario3.h"
 
 namespace Ruridid {
 
@@ -18,6 +21,12 @@ void RegisterFisherman(Registry& registry) {
                  Scenario1::FishermanStoryRagBranch, Scenario1::FishermanStoryBucketBranch,
                  Scenario1::FishermanStory1ShardBranch, Scenario1::FishermanStory1ExitBranch, FishermanStoryScenario1,
                  FishermanStoryScenarioAsyncFactory1>();
+    registry.Add<Scenario3::FishermanStoryOctopus, Scenario3::FishermanStoryOctopusWaypoint,
+                 Scenario3::FishermanStoryOctopusArenaController, Scenario3::FishermanStoryScenarioInstaller,
+                 Scenario3::FishermanStory3StartBranch, Scenario3::FishermanStoryCastleBranch,
+                 Scenario3::FishermanStory3AfterGameBranch, Scenario3::FishermanStoryCastleSecondBranch,
+                 Scenario3::FishermanStory3ShardBranch, Scenario3::FishermanStory3ExitBranch,
+                 FishermanStoryScenario3, FishermanStoryScenarioAsyncFactory3>();
 }
 
 } // namespace Ruridid
