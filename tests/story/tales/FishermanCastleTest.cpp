@@ -19,6 +19,9 @@ protected:
 
     void PlayCastle() {
         PlayChapter("fisherman", {"fisherman-1", "fisherman-2", "fisherman-3"}, 2, {}, [this] {
+            for (auto* game : All<MiniGames::StoryMiniGameBranch>())
+                if (game->IsPlaying())
+                    game->CloseGame();
             for (auto* arena : All<FishermanStoryOctopusArenaController>())
                 for (const auto& spot : arena->Waypoints())
                     if (spot->Collider().IsEnabled()) {

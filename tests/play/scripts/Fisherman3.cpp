@@ -63,7 +63,13 @@ void PlayFisherman3(Player& player) {
     player.Expect(StatusOf(player, "fisherman-3") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
     if (player.IsMonkey())
         player.Monkey(20, [&] { return !player.IsIn("fisherman") || LiveSpot(player); });
-    bool shotEnd = false;
+    bool shotEnd = false, shotOctopus = false;
+    const auto octopusSpeaking = [&] {
+        return !shotOctopus && player.The<Story::Fisherman::Scenario3::FishermanStoryOctopus>()
+                                   .Object()
+                                   .Get<Story::StoryHeroSpeaker>()
+                                   .IsSpeaking();
+    };
     const auto ending = [&] {
         for (Story::StoryHero* hero : player.All<Story::StoryHero>())
             if (hero->Object().Name() == "OldCouple" && hero->Visible())
@@ -72,7 +78,13 @@ void PlayFisherman3(Player& player) {
     };
     player.WaitUntil("the castle to be shown", [&] { return IsChapterPlaying(player) || !player.IsIn("fisherman"); });
     while (player.IsIn("fisherman") && ShownChapter(player) == 2) {
-        PlayChapter(player, AllStoryGameMoves(), [&] { return LiveSpot(player) || (!shotEnd && ending()); });
+        PlayChapter(player, AllStoryGameMoves(),
+                    [&] { return LiveSpot(player) || octopusSpeaking() || (!shotEnd && ending()); });
+        if (octopusSpeaking()) {
+            player.Wait(0.5f);
+            player.Shot("octopus");
+            shotOctopus = true;
+        }
         if (!shotEnd && ending()) {
             player.Wait(0.6f);
             player.Shot("end");
