@@ -47,9 +47,9 @@ TEST_F(FishermanCastleTest, TheOctopusStopsTheHeroIsCaughtAndTheOldCoupleEndsThe
             voiceAt.push_back(float(Time::Now()));
     });
     PlayCastle();
-    EXPECT_THAT(spoken, ElementsAreArray({"speaker-intro", "hero-intro", "octopus-stop", "hero-let-me-in", "octopus-no",
-                                          "speaker-fight", "speaker-win", "hero-golden-fish", "hero-shard",
-                                          "speaker-outro"}));
+    EXPECT_THAT(spoken,
+                ElementsAreArray({"speaker-intro", "hero-intro", "octopus-stop", "hero-let-me-in", "octopus-no",
+                                  "speaker-fight", "speaker-win", "hero-golden-fish", "hero-shard", "speaker-outro"}));
     EXPECT_EQ(taps, 4) << "one tap a catch, four catches";
     EXPECT_FALSE(heroShownInFight) << "the hero out of the way of the game";
     ASSERT_EQ(voiceAt.size(), 1u);

@@ -86,12 +86,14 @@ protected:
     /// The spot whose tap counts now, once the octopus has come up at one.
     FishermanStoryOctopusWaypoint* WaitForLiveSpot() {
         FishermanStoryOctopusWaypoint* live = nullptr;
-        app.RunUntil([&] {
-            for (const auto& spot : Arena().Waypoints())
-                if (spot->Collider().IsEnabled())
-                    live = spot.Get();
-            return live != nullptr;
-        }, 10);
+        app.RunUntil(
+            [&] {
+                for (const auto& spot : Arena().Waypoints())
+                    if (spot->Collider().IsEnabled())
+                        live = spot.Get();
+                return live != nullptr;
+            },
+            10);
         return live;
     }
 

@@ -25,8 +25,8 @@ void RegisterFisherman(Registry& registry) {
                  Scenario3::FishermanStoryOctopusArenaController, Scenario3::FishermanStoryScenarioInstaller,
                  Scenario3::FishermanStory3StartBranch, Scenario3::FishermanStoryCastleBranch,
                  Scenario3::FishermanStory3AfterGameBranch, Scenario3::FishermanStoryCastleSecondBranch,
-                 Scenario3::FishermanStory3ShardBranch, Scenario3::FishermanStory3ExitBranch,
-                 FishermanStoryScenario3, FishermanStoryScenarioAsyncFactory3>();
+                 Scenario3::FishermanStory3ShardBranch, Scenario3::FishermanStory3ExitBranch, FishermanStoryScenario3,
+                 FishermanStoryScenarioAsyncFactory3>();
 }
 
 } // namespace Ruridid

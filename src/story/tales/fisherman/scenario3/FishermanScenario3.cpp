@@ -93,9 +93,8 @@ Promise<> FishermanStoryOctopusArenaController::PlayFight() {
         FishermanStoryOctopusWaypoint& waypoint = GetRandomWaypoint();
         co_await _octopus->MoveTo(waypoint.Position());
         waypoint.clicked += Bind(this, &FishermanStoryOctopusArenaController::Hit);
-        co_await PromiseAnyWithCancelOthers(Object(),
-                                            {Bind(&waypoint, &FishermanStoryOctopusWaypoint::WaitForClick),
-                                             Bind(this, &FishermanStoryOctopusArenaController::WaitOnPoint)});
+        co_await PromiseAnyWithCancelOthers(Object(), {Bind(&waypoint, &FishermanStoryOctopusWaypoint::WaitForClick),
+                                                       Bind(this, &FishermanStoryOctopusArenaController::WaitOnPoint)});
         waypoint.clicked -= Bind(this, &FishermanStoryOctopusArenaController::Hit);
         if (_hit) {
             _hint->Stop();

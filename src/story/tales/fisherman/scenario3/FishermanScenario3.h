@@ -34,8 +34,7 @@ namespace FishermanStoryScenarioBindings {
 inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroGoldenFishPhrase = "heroGoldenFishPhrase",
                                   heroLetMeInPhrase = "heroLetMeInPhrase", heroShardPhrase = "heroShardPhrase",
                                   octopusNoPhrase = "octopusNoPhrase", octopusStopPhrase = "octopusStopPhrase",
-                                  speakerFightPhrase = "speakerFightPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase",
+                                  speakerFightPhrase = "speakerFightPhrase", speakerIntroPhrase = "speakerIntroPhrase",
                                   speakerOutroPhrase = "speakerOutroPhrase", speakerWinPhrase = "speakerWinPhrase",
                                   oldCouple = "oldCouple";
 } // namespace FishermanStoryScenarioBindings
@@ -175,8 +174,8 @@ private:
         _octopusStopPhrase{"octopusStopPhrase"}, _octopusNoPhrase{"octopusNoPhrase"};
 
     BOOST_DESCRIBE_CLASS(FishermanStory3AfterGameBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _wizardEyeFx, _heroGoldenFishPhrase, _speakerWinPhrase,
-                          _octopusStopPhrase, _octopusNoPhrase))
+                         (_hero, _speaker, _wizardEyeFx, _heroGoldenFishPhrase, _speakerWinPhrase, _octopusStopPhrase,
+                          _octopusNoPhrase))
 };
 
 /// The wizard's eye closes on the castle.
