@@ -32,6 +32,7 @@
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
+#include "story/tales/fisherman/scenario3/FishermanScenario3.h"
 
 namespace Ruridid::Play {
 namespace {
@@ -78,6 +79,26 @@ void TapSomethingElse(Player& player) {
             colliders.push_back(collider);
     if (!colliders.empty())
         player.TryTap(colliders[size_t(player.Dice().Range(0, int(colliders.size())))]->Object());
+}
+
+/// Taps the sea castle's octopus at the spot where it has come up; now and then a clumsy child lets it dive again
+/// first. False when it is nowhere to be caught.
+bool CatchOctopus(Player& player) {
+    using namespace Story::Fisherman::Scenario3;
+    for (FishermanStoryOctopusArenaController* arena : player.All<FishermanStoryOctopusArenaController>())
+        for (const Ref<FishermanStoryOctopusWaypoint>& spot : arena->Waypoints()) {
+            if (!spot->Collider().IsEnabled() || !player.CanTap(spot->Object()))
+                continue;
+            if (player.Slips(0.2f)) {
+                player.WaitAtMost(3, [&] { return !spot->Collider().IsEnabled(); });
+                return true;
+            }
+            player.Wait(player.IsClumsy() ? 0.15f : 0.5f);
+            player.TryTap(spot->Object());
+            player.Step();
+            return true;
+        }
+    return false;
 }
 
 void MoveMosquitoes(Player& player, StoryMiniGameBranch&) {
@@ -527,7 +548,8 @@ int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function
         }
         const std::vector<StoryClickableHighlightingObject*> armed = Armed(player);
         if (armed.empty()) {
-            player.Step(3);
+            if (!CatchOctopus(player))
+                player.Step(3);
             continue;
         }
         // A child waits a little before tapping, so that the glow is seen.

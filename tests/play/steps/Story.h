@@ -36,9 +36,10 @@ int ShownChapter(const Player& player);
 /// Whether the book has a chapter playing.
 bool IsChapterPlaying(const Player& player);
 
-/// Plays the chapter that is shown to its end, until the book turns the page or leaves. The clumsy also tap what is
-/// not armed and skip phrases. Returns the index of the chapter that was played. With `stopWhen`, it returns as soon as
-/// that holds. Of the objects armed together, it taps the first one named in `prefer`, if any.
+/// Plays the chapter that is shown to its end, until the book turns the page or leaves, catching the sea castle's
+/// octopus where it comes up. The clumsy also tap what is not armed and skip phrases. Returns the index of the chapter
+/// that was played. With `stopWhen`, it returns as soon as that holds. Of the objects armed together, it taps the first
+/// one named in `prefer`, if any.
 int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function<bool()>& stopWhen = {},
                 const std::vector<std::string>& prefer = {});
 /// Presses the book's next or previous button once the chapter is shown, or once it is in the middle of a phrase.
