@@ -1,6 +1,8 @@
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/StateIndexAnimator.h"
 #include "data/user/ProgressRecords.h"
+#include "engine/animation/Animator.h"
+#include "imaging/sprites/MaterialHelpers.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Story.h"
@@ -166,6 +168,77 @@ void PlaySnowQueen3(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+/// The troll's cellar, opened from its reward, to the end of the tale and back to the map. The careful child asks the
+/// troll at once on odd seeds and looks at a page first on even ones; the clumsy look at two pages first. The monkey
+/// pages back and on while the troll speaks frightened and again while he looks sad, and finds the cellar clean.
+void PlaySnowQueen4(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "snow-queen-4"));
+    OpenChapterFromReward(player, "snow-queen-4");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "snow-queen-4") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    player.WaitUntil("the troll's fork", [&] { return IsArmed(player, "Troll"); });
+    player.Shot("fork");
+    const auto mood = [&] {
+        return player.Object("Troll/Hider/Body/Figure/Face").Get<StateIndexAnimator>().GetStateIndex();
+    };
+    if (player.IsMonkey()) {
+        // Frightened during his own line, sad during the hero's.
+        for (const int look : {int(Story::StoryTrollEmotion::Fright), int(Story::StoryTrollEmotion::Sad)}) {
+            player.WaitUntil("the troll's fork", [&] { return IsArmed(player, "Troll"); });
+            player.Tap("Troll");
+            player.WaitUntil("the troll's look", [&] { return mood() == look; });
+            player.Shot(look == int(Story::StoryTrollEmotion::Sad) ? "sad" : "fright");
+            PageMidway(player, false, false);
+            player.WaitUntil("the chapter before", [&] { return ShownChapter(player) == 2; });
+            ExpectCleanPage(player);
+            PageMidway(player, true, false);
+            player.WaitUntil("the cellar again", [&] { return ShownChapter(player) == 3; });
+            ExpectCleanPage(player);
+            player.Expect(mood() == int(Story::StoryTrollEmotion::Evil), "the troll to begin sly again");
+        }
+        player.Monkey(20, [&] { return !player.IsIn("snow-queen"); });
+        if (player.IsIn("snow-queen") && player.CanTap(player.Object("LeaveDialog/Cancel")))
+            player.Tap("LeaveDialog/Cancel");
+    } else {
+        std::vector<const char*> pages;
+        if (player.IsClumsy())
+            pages = {"Page1", "Page3"};
+        else if (player.Seed() % 2 == 0)
+            pages = {"Page2"};
+        for (const char* page : pages) {
+            player.WaitUntil("the troll's fork", [&] { return IsArmed(player, page); });
+            player.Tap(page);
+        }
+        player.WaitUntil("the troll's fork", [&] { return IsArmed(player, "Troll"); });
+        player.Tap("Troll");
+        player.WaitUntil("the pages", [&] { return IsArmed(player, "Page1"); });
+        player.Shot("pages");
+        // The end of the tale, step by step: the cross troll, the light, the forest, the hero's glow, the confetti.
+        const auto state = [&](const char* name) { return player.Object(name).Get<Animator>().GetCurrentStateName(); };
+        const std::pair<const char*, std::function<bool()>> steps[] = {
+            {"angry", [&] { return mood() == int(Story::StoryTrollEmotion::Angry); }},
+            {"light", [&] { return player.Object("Blind").Get<BoolAnimator>().BoolValue(); }},
+            {"appearing", [&] { return state("HeroAppearance") == "Run"; }},
+            {"confetti", [&] { return state("Confetti") == "Run"; }},
+        };
+        for (const auto& [shot, reached] : steps) {
+            PlayChapter(player, AllStoryGameMoves(), reached);
+            player.Wait(0.5f);
+            player.Shot(shot);
+        }
+        player.Expect(!player.Object("Ground/Cellar").Get<RenderersGroup>().IsEnabled() &&
+                          player.Object("Ground/Forest").Get<RenderersGroup>().IsEnabled(),
+                      "the cellar to have turned into the forest");
+    }
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
 void PlayFindKey(Player& player) {
     VoiceWitness witness(player);
     LaunchStory(player, "story-find-key");
@@ -205,6 +278,7 @@ const Listed kFlowers("story-flowers", PlayFlowers);
 const Listed kSnowQueen2("snow-queen-2", PlaySnowQueen2);
 const Listed kFindKey("story-find-key", PlayFindKey);
 const Listed kSnowQueen3("snow-queen-3", PlaySnowQueen3);
+const Listed kSnowQueen4("snow-queen-4", PlaySnowQueen4);
 const Listed kIceLetters("story-ice-letters", PlayIceLetters);
 const Listed kPictureOrder("story-picture-order", PlayPictureOrder);
 

@@ -6,6 +6,7 @@
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/ice/StoryIceGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
+#include "story/engine/minigames/stories/StoriesGame.h"
 #include "story/tales/TaleFixture.h"
 #include "story/tales/snowqueen/scenario3/SnowQueenScenario3.h"
 
@@ -68,8 +69,15 @@ protected:
                 return Carry(shard->Object(), shard->CorrectReceiver().CorrectReceiver()->Object().Position());
     }
 
+    /// Puts a picture of the next chapter's picture-order game onto the slot where it belongs.
+    void MovePicture(StoriesGame::StoriesGameGameplay& game) {
+        for (const auto& [slot, picture] : game.Pictures().Relations().CorrectPictures())
+            if (slot->IsActive() && picture->Drag().IsEnabled())
+                return Carry(picture->Object(), slot->Object().Position());
+    }
+
     /// Plays the hall, tapping what is armed in the order of `taps`; `each` runs every frame after the games' moves.
-    /// The book ends with the hall, or, `withNext`, with the page that promises the next chapter.
+    /// The book ends with the hall, or, `withNext`, with the next chapter, the troll's cellar.
     void PlayHall(const std::vector<std::string>& taps, const std::function<void()>& each = {}, bool withNext = false) {
         std::vector<std::string> chapters = {"snow-queen-1", "snow-queen-2", "snow-queen-3"};
         if (withNext)
@@ -81,6 +89,8 @@ protected:
                         MoveLetter();
                     if (auto* mirror = dynamic_cast<ShardsGame::StoryShardGameGameplay*>(&branch->Gameplay()))
                         MoveShard(*mirror);
+                    if (auto* pictures = dynamic_cast<StoriesGame::StoriesGameGameplay*>(&branch->Gameplay()))
+                        MovePicture(*pictures);
                 }
             if (each)
                 each();

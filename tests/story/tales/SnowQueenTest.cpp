@@ -1,9 +1,11 @@
 #include "app/Features.h"
 #include "app/Launch.h"
+#include "core/animation/StateIndexAnimator.h"
 #include "data/user/UserProfile.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collider.h"
+#include "imaging/sprites/MaterialHelpers.h"
 #include "kit/dragdrop/DragDrop.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
@@ -88,6 +90,27 @@ protected:
         return true;
     }
 
+    /// Drags a picture of a picture-order game that waits for one onto the slot where it belongs.
+    bool PlacePicture() {
+        using namespace MiniGames::StoriesGame;
+        auto* game = World::Current().SceneRoot().FindInChildren<StoriesGameGameplay>();
+        if (!game)
+            return false;
+        for (const auto& [slot, picture] : game->Pictures().Relations().CorrectPictures()) {
+            if (!slot->IsActive() || !picture->Drag().IsEnabled())
+                continue;
+            const auto screen = [](Vec3 world) { return Vec3(Vec2(View::Current().WorldToScreen(world)), 0); };
+            const Vec3 to = slot->Object().Position();
+            picture->Drag().BeginDrag(screen(picture->Object().Position()));
+            for (int step = 1; step <= 20; ++step, app.Step())
+                picture->Drag().Drag(screen(glm::mix(picture->Object().Position(), to, 0.5f)));
+            picture->Drag().EndDrag(screen(to));
+            app.Step(30);
+            return true;
+        }
+        return false;
+    }
+
     /// Plays the chapter of that number alone, tapping what is armed in the order of `taps` (by object name, each name
     /// once) whenever there is a choice, planting each flower that glows in its own pot, and picking each key.
     void PlayChapter(int number, std::vector<std::string> taps) {
@@ -109,6 +132,8 @@ protected:
                 app.Step(20);
                 continue;
             }
+            if (PlacePicture())
+                continue;
             std::vector<StoryClickableHighlightingObject*> armed;
             for (auto* object : World::Current().SceneRoot().FindAllInChildren<StoryClickableHighlightingObject>())
                 if (object->IsWaiting())
@@ -417,6 +442,75 @@ TEST_F(SnowQueenTest, ATableOfPicturesWithOneStartingAtHomeIsRefused) {
     };
     EXPECT_NO_THROW(app.Load(table("Q", "P")));
     EXPECT_THROW(app.Load(table("P", "Q")), ContentError);
+}
+
+/// The troll's cellar, heard line by line, with the troll's look as each line begins.
+class SnowQueenCellarTest : public SnowQueenTest {
+protected:
+    SnowQueenCellarTest() {
+        AudioMixer::Current().started += Bind(this, [this](const PlayingSound& sound) {
+            if (sound.address.find("music/") != std::string::npos)
+                music.push_back(std::filesystem::path(sound.address).stem());
+            if (sound.address.find("applause") != std::string::npos)
+                ++confetti;
+            if (sound.group != AudioGroup::Voice || sound.address.find("-hint") != std::string::npos)
+                return;
+            const SceneObject* troll = World::Current().SceneRoot().FindDescendant("Troll");
+            const SceneObject* face = troll ? troll->FindChild("Hider/Body/Figure/Face") : nullptr;
+            moods.push_back(face && face->IsActiveInHierarchy() ? face->Get<StateIndexAnimator>().GetStateIndex() : -1);
+            if (std::filesystem::path(sound.address).stem() == "troll-loose") {
+                pagesTappable = 0;
+                for (const char* page : {"Page1", "Page2", "Page3", "Page4"})
+                    pagesTappable += troll->Parent()->FindChild(Format("Ropes/{0}", page))->Get<Collider>().IsEnabled();
+            }
+            if (std::filesystem::path(sound.address).stem() == "hero-win") {
+                const SceneObject& chapter = *troll->Parent()->Parent();
+                cellarShown = chapter.FindChild("Ground/Cellar")->Get<RenderersGroup>().IsEnabled();
+                forestShown = chapter.FindChild("Ground/Forest")->Get<RenderersGroup>().IsEnabled();
+            }
+        });
+    }
+
+    std::vector<int> moods;
+    std::vector<std::string> music;
+    int confetti = 0, pagesTappable = -1;
+    bool cellarShown = true, forestShown = false;
+};
+
+const std::vector<std::string> kTrollTalk = {"hero-troll-question", "troll-encyclopedia", "hero-troll-why",
+                                             "troll-motivation",    "hero-troll-king",    "troll-king",
+                                             "hero-troll-anyway",   "troll-end-dialogue"};
+const std::vector<std::string> kCellarEnd = {"hero-mg-intro", "speaker-mg-intro", "troll-loose",
+                                             "troll-shout",   "hero-win",         "speaker-win"};
+
+TEST_F(SnowQueenCellarTest, EachPageBeforeTheTrollGivesTheRemarkOnceAndTheTrollSpeaksInTheMoodOfEachLine) {
+    // Two pages before the troll: the remark for each, since the fork lets go only of the page tapped.
+    PlayChapter(4, {"Page1", "Page3", "Troll", "Page2"});
+    std::vector<std::string> expected = {"hero-intro", "troll-intro", "speaker-intro", "hero-page", "hero-page"};
+    expected.insert(expected.end(), kTrollTalk.begin(), kTrollTalk.end());
+    expected.insert(expected.end(), kCellarEnd.begin(), kCellarEnd.end());
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+    // The troll's look as each line begins: sly, frightened for his reason, sad through the hero's words about the
+    // king, sly again, then cross and shouting; he is gone for the winning lines.
+    constexpr int evil = 0, fright = 1, sad = 2, angry = 3, shout = 4;
+    EXPECT_THAT(moods, ElementsAreArray<int>({evil, evil, evil, evil, evil, evil, evil, evil, fright, sad, evil, evil,
+                                              evil, evil, evil, angry, shout, -1, -1}));
+    // The cellar has become the forest before the hero cheers, with the final music; the confetti runs twice.
+    EXPECT_FALSE(cellarShown);
+    EXPECT_TRUE(forestShown);
+    ASSERT_GE(music.size(), 2u);
+    EXPECT_THAT(std::vector(music.end() - 2, music.end()), ElementsAreArray<std::string>({"night", "playful"}));
+    EXPECT_EQ(confetti, 2);
+}
+
+TEST_F(SnowQueenCellarTest, AskedFirstTheTrollLeadsStraightToThePagesAndTheGame) {
+    PlayChapter(4, {"Troll", "Page4"});
+    std::vector<std::string> expected = {"hero-intro", "troll-intro", "speaker-intro"};
+    expected.insert(expected.end(), kTrollTalk.begin(), kTrollTalk.end());
+    expected.insert(expected.end(), kCellarEnd.begin(), kCellarEnd.end());
+    EXPECT_THAT(spoken, ElementsAreArray(expected));
+    // After the one page chosen no page takes a tap, not even the three whose branch never ended.
+    EXPECT_EQ(pagesTappable, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
+#include "imaging/sprites/MaterialHelpers.h"
 #include "shell/audio/TovuAudio.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryGlow.h"
@@ -11,6 +12,7 @@
 #include "story/tales/snowqueen/scenario1/SnowQueenScenario1.h"
 #include "story/tales/snowqueen/scenario2/SnowQueenScenario2.h"
 #include "story/tales/snowqueen/scenario3/SnowQueenScenario3.h"
+#include "story/tales/snowqueen/scenario4/SnowQueenScenario4.h"
 
 namespace Ruridid {
 
@@ -33,6 +35,12 @@ void RegisterSnowQueen(Registry& registry) {
                  SnowQueenStoryIceHeapBranch, SnowQueenStorySnowQueenBranch, SnowQueenStoryIceHeapSecondBranch,
                  SnowQueenStoryHeapHideBranch, SnowQueenStoryAfterGameBranch, SnowQueenStory3ShardBranch,
                  SnowQueenStory3ExitBranch, SnowQueenStoryScenario3, SnowQueenStoryScenarioAsyncFactory3>();
+    namespace Scenario4 = Story::SnowQueen::Scenario4;
+    registry.Add<Scenario4::SnowQueenStoryPictureRopes, Scenario4::SnowQueenStoryScenarioInstaller,
+                 Scenario4::SnowQueenStory4StartBranch, Scenario4::SnowQueenStoryPageFirstBranch,
+                 Scenario4::SnowQueenStoryTrollBranch, Scenario4::SnowQueenStoryPageSecondBranch,
+                 Scenario4::SnowQueenStoryPageFlipBranch, Scenario4::SnowQueenStoryTrollLooseBranch,
+                 Scenario4::SnowQueenStory4ExitBranch, SnowQueenStoryScenario4, SnowQueenStoryScenarioAsyncFactory4>();
 }
 
 } // namespace Ruridid
