@@ -2,11 +2,14 @@
 #include "app/Launch.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserProgress.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/base/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
+#include "story/engine/core/StoryScenario.h"
 #include "support/StubMap.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
@@ -24,6 +27,18 @@ protected:
         Assets::Current().Provide("scenes/game-map.yaml", "StubMap: {}");
         // The book of a tale that is not told yet.
         Assets::Current().Provide("scenes/untold.yaml", "use: templates/story/placeholder\ntale: fisherman\n");
+        // A book of two chapters that only promise themselves, each speaking as it begins.
+        for (const char* chapter : {"first", "second"})
+            Assets::Current().Provide(Format("templates/test/{0}.yaml", chapter),
+                                      "use: templates/story/kit/soon\nchapter: fisherman-2\n");
+        Assets::Current().Provide("scenes/promises.yaml", R"(use: templates/story/book
+chapters: [fisherman-2, fisherman-3]
+children:
+  Page/Chapters:
+    children:
+      First: {StoryDelayScenarioAsyncFactory: {_prototype: templates/test/first}}
+      Second: {StoryDelayScenarioAsyncFactory: {_prototype: templates/test/second}}
+)");
         Launch("empty");
         WaitForSwitch();
     }
@@ -61,6 +76,31 @@ TEST_F(StoryBookTest, APlaceholderOpenedWithoutARewardSaysSoAndStillLeaves) {
         EXPECT_EQ(Service<UserProgressConfig>().GetUserData().FindReward("no-such-chapter"), nullptr);
         app.log.clear();
     }
+}
+
+// A child who asks to leave as one chapter has ended and the page turns: the next chapter waits for the answer, so
+// that its first words do not play over the question.
+TEST_F(StoryBookTest, TheNextChapterBeginsOnlyOnceTheLeaveQuestionIsAnswered) {
+    Service<ScenesSwitcher>().LoadStory("promises", {{"fisherman-2", "fisherman-3"}, 0, "fisherman"});
+    WaitForSwitch();
+    std::vector<std::string> voices;
+    AudioMixer::Current().started += [&](const PlayingSound& sound) {
+        if (sound.group == AudioGroup::Voice)
+            voices.push_back(std::filesystem::path(sound.address).stem());
+    };
+    const auto shown = [] { return World::Current().SceneRoot().FindAllInChildren<StoryDelayScenario>().size(); };
+    ASSERT_TRUE(app.RunUntil([&] { return !voices.empty(); }, 5));
+    ASSERT_TRUE(app.RunUntil([&] { return shown() == 0; }, 15)) << "the first chapter to end and leave the page";
+    voices.clear();
+    Tap(app.Object("LeaveButton"));
+    Tap(app.Object("LeaveButton"));
+    app.Run(3);
+    EXPECT_EQ(voices, std::vector<std::string>{"leave"});
+    EXPECT_EQ(shown(), 0u);
+    Tap(*app.Object("LeaveDialog").FindDescendant("Cancel"));
+    ASSERT_TRUE(app.RunUntil([&] { return shown() == 1; }, 3));
+    app.Run(1);
+    EXPECT_EQ(voices, (std::vector<std::string>{"leave", "chapter-soon"}));
 }
 
 // As the developers' scene list and the content check open a book: with a profile whose questionnaire is not answered.

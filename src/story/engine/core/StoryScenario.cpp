@@ -3,6 +3,7 @@
 #include "core/async/Timeline.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/scene/App.h"
 #include "engine/scene/ObjectLoader.h"
 #include "story/engine/objects/StorySound.h"
 
@@ -52,6 +53,10 @@ void StoryScenario::SetBackgroundMusic(StorySoundTrigger& music) {
 
 Promise<Ref<StoryScenario>> CreateChapter(Ref<SceneObject> prototype, Ref<SceneObject> parent) {
     co_await Timeline::SkipFrame();
+    // A chapter is not made while a dialog holds the game still, or the words that it starts with would play over the
+    // dialog's question.
+    while (Time::StopsHeld() > 0)
+        co_await Timeline::SkipFrame();
     if (!prototype)
         throw ContentError("a story chapter's factory has no template");
     SceneObject& chapter = prototype->Instantiate(*parent);
