@@ -38,8 +38,8 @@ protected:
     }
 };
 
-const std::vector<std::string> kGreeting = {"hero-greetings", "old-lady-greetings", "hero-wait", "old-lady-repair",
-                                            "hero-repair", "speaker-clean"};
+const std::vector<std::string> kGreeting = {"hero-greetings",  "old-lady-greetings", "hero-wait",
+                                            "old-lady-repair", "hero-repair",        "speaker-clean"};
 const std::vector<std::string> kAfterTools = {"hero-shard", "washtub-intro", "washtub-outro", "old-lady-outro",
                                               "speaker-outro"};
 
@@ -81,8 +81,9 @@ TEST_F(FishermanTest, EachToolReactsOnceAndTheWashtubTurnsNewThreeSecondsAfterTh
             }
         }
         if (shardSaid < 0 && !spoken.empty() && spoken.back() == "hero-shard" &&
-            std::ranges::none_of(AudioMixer::Current().Playing(),
-                                 [](const PlayingSound& sound) { return sound.group == AudioGroup::Voice; }))
+            std::ranges::none_of(
+                AudioMixer::Current().Playing(),
+                [](const PlayingSound& sound) { return sound.group == AudioGroup::Voice; }))
             shardSaid = Time::Now();
         auto* washtub = World::Current().SceneRoot().FindDescendant("Mended");
         if (mended < 0 && washtub && washtub->IsActiveInHierarchy()) {

@@ -26,10 +26,10 @@ inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroGreet
                                   heroWaitPhrase = "heroWaitPhrase", heroWashtubFirstPhrase = "heroWashtubFirstPhrase",
                                   heroWashtubSecondPhrase = "heroWashtubSecondPhrase",
                                   oldLadyGreetingsPhrase = "oldLadyGreetingsPhrase",
-                                  oldLadyRepairPhrase = "oldLadyRepairPhrase", oldLadyOutroPhrase = "oldLadyOutroPhrase",
-                                  speakerCleanPhrase = "speakerCleanPhrase", speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase", broom = "broom", rag = "rag",
-                                  bucket = "bucket";
+                                  oldLadyRepairPhrase = "oldLadyRepairPhrase",
+                                  oldLadyOutroPhrase = "oldLadyOutroPhrase", speakerCleanPhrase = "speakerCleanPhrase",
+                                  speakerIntroPhrase = "speakerIntroPhrase", speakerOutroPhrase = "speakerOutroPhrase",
+                                  broom = "broom", rag = "rag", bucket = "bucket";
 } // namespace FishermanStoryScenarioBindings
 
 /// Binds the chapter's mirror, washtub, old lady, the three things to tidy up with, and its lines.
@@ -87,9 +87,8 @@ public:
 private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _oldLady;
-    Inject<StoryPhrase> _heroGreetingsPhrase{"heroGreetingsPhrase"},
-        _oldLadyGreetingsPhrase{"oldLadyGreetingsPhrase"}, _heroWaitPhrase{"heroWaitPhrase"},
-        _oldLadyRepairPhrase{"oldLadyRepairPhrase"};
+    Inject<StoryPhrase> _heroGreetingsPhrase{"heroGreetingsPhrase"}, _oldLadyGreetingsPhrase{"oldLadyGreetingsPhrase"},
+        _heroWaitPhrase{"heroWaitPhrase"}, _oldLadyRepairPhrase{"oldLadyRepairPhrase"};
     Inject<Story2StatesClickableObject> _washtub;
 
     BOOST_DESCRIBE_CLASS(FishermanStoryOldLadyBranch, (StoryScenarioBranch), (), (),
@@ -143,7 +142,8 @@ private:
     BOOST_DESCRIBE_CLASS(FishermanStoryBucketBranch, (StoryScenarioBranch), (), (), (_bucket))
 };
 
-/// The mirror's shard flies to the hero; three seconds later the washtub of the picture changes, while the game goes on.
+/// The mirror's shard flies to the hero; three seconds later the washtub of the picture changes, while the game goes
+/// on.
 class FishermanStory1ShardBranch : public StoryScenarioBranch {
 public:
     Promise<> Play() override;
