@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/objects/StoryHero.h"
+#include "story/engine/objects/StoryObjects.h"
 #include "support/Await.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
@@ -24,6 +25,7 @@ children:
     BoolAnimator: {}
     StorySkipButton: {_visibleAnimator: ., _skipButton: Skip}
     Button: {}
+  Behind: {use: templates/story/kit/prop, at: [5, 2]}
   Hero:
     Animator: {use: animators/pop-visible}
     BoolAnimator: {}
@@ -151,6 +153,31 @@ TEST_F(TableGameTest, AClearedGroupTakesNoMoreTapsAndCannotCountTwice) {
     EXPECT_EQ(Current(), Group("Cups")) << "the cups are still in progress";
     EXPECT_EQ(Branch().Score(), 1);
     EXPECT_FALSE(Branch().IsEnded());
+    played.Terminate();
+}
+
+// The game's view is only faded out while the chapter plays on: its mess must leave the pointer to the chapter's own
+// things behind it, before the game and once it is tidied.
+TEST_F(TableGameTest, TheMessTakesThePointerOnlyWhileTheGameIsOn) {
+    auto& behind = app.Get<StoryClickableHighlightingObject>("Behind");
+    const auto tapBehind = [&] {
+        const Promise<> tapped = behind.WaitActivate();
+        app.Step();
+        Tap(OnScreen(behind.Object()));
+        app.RunUntil([&] { return tapped.IsCompleted(); }, 1);
+        const bool reached = tapped.IsCompleted();
+        tapped.Terminate();
+        app.Step();
+        return reached;
+    };
+    EXPECT_TRUE(tapBehind()) << "the pear, not yet shown, lets the tap through";
+
+    const Promise<> played = Started();
+    const size_t heard = reports.size();
+    EXPECT_FALSE(tapBehind()) << "the pear takes it while the game is on";
+    EXPECT_EQ(reports.size(), heard + 1);
+    ASSERT_TRUE(app.RunUntil([&] { return Branch().Score() == 1; }, 2));
+    EXPECT_TRUE(tapBehind()) << "the pear, cleared away, lets it through again";
     played.Terminate();
 }
 

@@ -3,6 +3,7 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
+#include "engine/physics/Collider.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StorySound.h"
 
@@ -19,6 +20,14 @@ void StoryTableGameMessedObject::Hide() {
     _isCleared = true;
     _highlight->SetVisible(false);
     _hideAnimator->Run();
+    Object().Get<Collider>().SetEnabled(false);
+}
+
+void StoryTableGameMessedObject::SetTappable(bool value) {
+    SetEnabled(value);
+    // The game's view is faded out, not switched off, outside the game: a collider left on would take the taps meant
+    // for the chapter's own things behind it.
+    Object().Get<Collider>().SetEnabled(value);
 }
 
 void StoryTableGameMessedObject::OnPointerClick(const PointerEvent&) {
@@ -41,7 +50,7 @@ void StoryTableGameMessGroup::OnCreate() {
     _objectsList = _objects;
     // Inert until the game begins.
     for (const Ref<StoryTableGameMessedObject>& object : _objectsList)
-        object->SetEnabled(false);
+        object->SetTappable(false);
 }
 
 bool StoryTableGameMessGroup::Contains(const StoryTableGameMessedObject& object) const {
@@ -72,7 +81,7 @@ void StoryTableGameMessGroup::Deactivate() {
 void StoryTableGameMessGroupController::Initialize() {
     for (const Ref<StoryTableGameMessGroup>& group : _groups)
         for (const Ref<StoryTableGameMessedObject>& object : group->Objects()) {
-            object->SetEnabled(true);
+            object->SetTappable(!object->IsCleared());
             if (!_subscribed)
                 object->clicked += Bind(this, &StoryTableGameMessGroupController::MessOnClicked);
         }
