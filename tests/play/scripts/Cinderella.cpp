@@ -164,10 +164,40 @@ void PlayLock(Player& player) {
     witness.ExpectNoTalkingOver();
 }
 
+/// The owl's room, opened from its reward: the fork of the sleeping owl, the blue dresser, the fork of the table, the
+/// table game, the pink dresser, the owl who wakes, the bookcase's close view and the shards game; then the friends
+/// come, and the tale's last page leads back to the map.
+void PlayCinderella3(Player& player) {
+    VoiceWitness witness(player);
+    LaunchToMap(player);
+    GrantStars(player, PriceOf(player, "cinderella-3"));
+    OpenChapterFromReward(player, "cinderella-3");
+    player.Shot("start");
+    player.Expect(StatusOf(player, "cinderella-3") == UserRewardStatus::Unpacked, "the chapter to be unpacked");
+    if (player.IsMonkey()) {
+        player.Monkey(20, [&] { return !player.IsIn("cinderella"); });
+    } else {
+        const auto awake = [&] { return player.Object("Chapters/Room/Middle/Owl/Figure/Eyes/Open").IsActive(); };
+        PlayChapter(player, AllStoryGameMoves(), awake);
+        player.Wait(1.2f);
+        player.Shot("owl-awake");
+        const auto friends = [&] { return player.Object("Chapters/Room/Prince").Get<BoolAnimator>().BoolValue(); };
+        PlayChapter(player, AllStoryGameMoves(), friends);
+        player.Wait(1.5f);
+        player.Shot("end");
+    }
+    PlayStoryToMap(player, AllStoryGameMoves());
+    SettleOnMap(player);
+    player.Expect(player.IsMonkey() || MenuPath(player) == "Rewards/Stars",
+                  "a chapter opened from its reward to come back to the strip");
+    witness.ExpectNoTalkingOver();
+}
+
 } // namespace
 
 const Listed kCinderella1("cinderella-1", PlayCinderella1);
 const Listed kCinderella2("cinderella-2", PlayCinderella2);
+const Listed kCinderella3("cinderella-3", PlayCinderella3);
 const Listed kTable("story-table", PlayTable);
 const Listed kLock("story-lock", PlayLock);
 

@@ -1,11 +1,14 @@
 #include "story/tales/cinderella/Cinderella.h"
 
+#include "core/animation/TriggerAnimator.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/cinderella/scenario1/CinderellaScenario1.h"
 #include "story/tales/cinderella/scenario2/CinderellaScenario2.h"
+#include "story/tales/cinderella/scenario3/CinderellaScenario3.h"
 
 namespace Ruridid {
 
@@ -25,6 +28,13 @@ void RegisterCinderella(Registry& registry) {
              Scenario2::CinderellaStoryGuardShardBranch, Scenario2::CinderellaStoryDoorOpenBranch,
              Scenario2::CinderellaStoryAfterGameBranch, Scenario2::CinderellaStoryLetterBranch,
              Scenario2::CinderellaStory2ExitBranch, CinderellaStoryScenario2, CinderellaStoryScenarioAsyncFactory2>();
+    registry.Add<Scenario3::CinderellaStoryOwl, Scenario3::CinderellaStoryScenarioInstaller,
+                 Scenario3::CinderellaStory3StartBranch, Scenario3::CinderellaStoryOwl1Branch,
+                 Scenario3::CinderellaStoryTable1Branch, Scenario3::CinderellaStoryBookcaseBranch,
+                 Scenario3::CinderellaStoryDresser1Branch, Scenario3::CinderellaStoryTable2Branch,
+                 Scenario3::CinderellaStoryDresser2Branch, Scenario3::CinderellaStoryOwl2Branch,
+                 Scenario3::CinderellaStoryShardBranch, Scenario3::CinderellaStory3ExitBranch, CinderellaStoryScenario3,
+                 CinderellaStoryScenarioAsyncFactory3>();
 }
 
 } // namespace Ruridid

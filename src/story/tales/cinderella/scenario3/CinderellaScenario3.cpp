@@ -1,0 +1,129 @@
+#include "story/tales/cinderella/scenario3/CinderellaScenario3.h"
+
+#include "core/animation/TriggerAnimator.h"
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
+#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/objects/StoryMenu.h"
+
+namespace Ruridid::Story::Cinderella::Scenario3 {
+
+void CinderellaStoryOwl::OpenEyes() {
+    _eyeAnimator->Run();
+    RunPromise(Object(), Bind(_effect.Get(), &MiniGames::StoryMiniGameRightAnswerEffect::PlayAsync));
+}
+
+void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
+    namespace Ids = CinderellaStoryScenarioBindings;
+    container.BindInstance(*_owl);
+    container.BindInstance(*_curtains);
+    container.BindInstance(*_dresser);
+    container.BindInstance(*_mirror);
+    container.BindInstance(*_bookcase, std::string(Ids::bookcase));
+    container.BindInstance(*_table, std::string(Ids::table));
+    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
+        {Ids::heroBooksPhrase, &_heroBooksPhrase},       {Ids::heroClosedPhrase, &_heroClosedPhrase},
+        {Ids::heroCurtainsPhrase, &_heroCurtainsPhrase}, {Ids::heroOwlPhrase, &_heroOwlPhrase},
+        {Ids::heroShardPhrase, &_heroShardPhrase},       {Ids::heroTable1Phrase, &_heroTable1Phrase},
+        {Ids::heroTable2Phrase, &_heroTable2Phrase},     {Ids::heroThanksPhrase, &_heroThanksPhrase},
+        {Ids::heroIntroPhrase, &_heroIntroPhrase},       {Ids::speakerDresserPhrase, &_speakerDresserPhrase},
+        {Ids::speakerIntroPhrase, &_speakerIntroPhrase}, {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
+        {Ids::speakerOwlPhrase, &_speakerOwlPhrase},     {Ids::owlReactionPhrase, &_owlReactionPhrase},
+        {Ids::owlGreetingPhrase, &_owlGreetingPhrase},   {Ids::owlShardPhrase, &_owlShardPhrase},
+    };
+    for (const auto& [id, phrase] : phrases)
+        container.BindInstance(**phrase, std::string(id));
+    container.BindInstance(*_cinderella, std::string(Ids::cinderella));
+    container.BindInstance(*_fairy, std::string(Ids::fairy));
+    container.BindInstance(*_prince, std::string(Ids::prince));
+}
+
+Promise<> CinderellaStory3StartBranch::Play() {
+    co_await _hero->ShowAsync();
+    co_await _hero->Phrase(_heroIntroPhrase);
+    co_await _speaker->Phrase(_speakerIntroPhrase);
+    EndBranch();
+}
+
+Promise<> CinderellaStoryOwl1Branch::Play() {
+    co_await _owl->Phrase(_owlReactionPhrase);
+    co_await _speaker->Phrase(_speakerOwlPhrase);
+    EndBranch();
+}
+
+Promise<> CinderellaStoryTable1Branch::Play() {
+    co_await _hero->Phrase(_heroTable1Phrase);
+    EndBranch();
+}
+
+Promise<> CinderellaStoryBookcaseBranch::Play() {
+    co_await _hero->Phrase(_heroBooksPhrase);
+    EndBranch();
+}
+
+Promise<> CinderellaStoryDresser1Branch::Play() {
+    co_await _hero->Phrase(_heroClosedPhrase);
+    co_await _speaker->Phrase(_speakerDresserPhrase);
+    _table->ResetHighlight();
+    EndBranch();
+}
+
+Promise<> CinderellaStoryTable2Branch::Play() {
+    _dresser->ResetHighlight();
+    co_await _hero->Phrase(_heroTable2Phrase);
+    EndBranch();
+}
+
+Promise<> CinderellaStoryDresser2Branch::Play() {
+    co_await _dresser->ChangeStateAsync();
+    // The owl wakes only once both the hero and the curtains are still again.
+    co_await PromiseAll(Object(), {Bind(this, [this] { return _hero->Phrase(_heroCurtainsPhrase); }),
+                                   Bind(_curtains.Get(), &TriggerAnimator::RunAsync)});
+    co_await Timeline::Delay(0.5f);
+    _owl->OpenEyes();
+    _owl->ResetHighlight();
+    EndBranch();
+}
+
+Promise<> CinderellaStoryOwl2Branch::Play() {
+    co_await _owl->Phrase(_owlGreetingPhrase);
+    co_await _hero->Phrase(_heroOwlPhrase);
+    co_await _owl->Phrase(_owlShardPhrase);
+    co_await _hero->Phrase(_heroThanksPhrase);
+    _bookcase->ResetHighlight();
+    EndBranch();
+}
+
+Promise<> CinderellaStoryShardBranch::Play() {
+    co_await _mirror->Take(_hero->Object().Position());
+    co_await _hero->Phrase(_heroShardPhrase);
+    EndBranch();
+}
+
+Promise<> CinderellaStory3ExitBranch::Play() {
+    co_await PromiseAll(Object(),
+                        {Bind(_cinderella.Get(), &StoryHero::ShowAsync), Bind(_prince.Get(), &StoryHero::ShowAsync),
+                         Bind(_fairy.Get(), &StoryHero::ShowAsync)});
+    co_await _speaker->Phrase(_speakerOutroPhrase);
+    EndBranch();
+}
+
+} // namespace Ruridid::Story::Cinderella::Scenario3
+
+namespace Ruridid::Story::Cinderella {
+
+Promise<> CinderellaStoryScenario3::PlaySequence() {
+    CloseViewMenu().SetModel(*_mirrorMenu);
+    while (!_owl1Branch->IsEnded())
+        co_await _owlFork->ChooseBranch();
+    co_await _dresser1.WaitForClickAndPlay();
+    while (!_table2Branch->IsEnded())
+        co_await _tableFork->ChooseBranch();
+    co_await _tableGame->Play();
+    co_await _dresser2.WaitForClickAndPlay();
+    co_await _owl.WaitForClickAndPlay();
+    co_await _bookcase.WaitForClickAndPlay();
+    co_await _shardGame->Play();
+}
+
+} // namespace Ruridid::Story::Cinderella
