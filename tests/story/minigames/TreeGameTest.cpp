@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "story/engine/minigames/tree/StoryTreeGame.h"
 #include "story/minigames/StoryHostFixture.h"
 #include "support/Touch.h"
@@ -53,7 +54,9 @@ TEST_F(TreeGameTest, ABranchScoresOnlyWhenItComesToRestOnItsShadow) {
     EXPECT_EQ(game->Score(), 1);
     EXPECT_TRUE(SameRotation(Stick("Low").CurrentRotation(), Left));
     EXPECT_EQ(gameplay->Controller().ActiveSticks().size(), 2u);
-    // Solved, it is never armed again.
+    // Solved, it is never armed again, and takes no tap.
+    EXPECT_FALSE(Stick("Low").Collision().IsEnabled());
+    EXPECT_TRUE(Stick("High").Collision().IsEnabled());
     Turn("Low");
     EXPECT_EQ(game->Score(), 1);
     EXPECT_TRUE(SameRotation(Stick("Low").CurrentRotation(), Left));
@@ -78,6 +81,9 @@ TEST_F(TreeGameTest, TheGameEndsOnTheTapThatSolvesTheLastBranch) {
         Turn(name);
     EXPECT_EQ(game->Score(), 3);
     EXPECT_TRUE(app.RunUntil([&] { return game->IsEnded(); }, 30));
+    for (const Ref<StoryTreeGameStick>& stick : gameplay->Controller().Sticks())
+        EXPECT_FALSE(stick->Collision().IsEnabled())
+            << "a game that is over would take the taps of the picture under it";
 }
 
 } // namespace

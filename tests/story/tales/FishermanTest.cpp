@@ -2,7 +2,10 @@
 
 #include "core/animation/BoolAnimator.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Particles.h"
 #include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/tree/StoryTreeGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 
 namespace Ruridid::Story {
@@ -27,6 +30,51 @@ protected:
                     app.Step(2);
                 }
         }
+    }
+
+    /// Taps a branch of the tree game that is not yet on its shadow, in the middle of it as it lies now.
+    void MoveTree() {
+        for (auto* controller : All<MiniGames::TreeGame::StoryTreeGameStickController>())
+            for (const auto& stick : controller->ActiveSticks())
+                if (stick->Collision().IsEnabled()) {
+                    const float angle = glm::radians(stick->Object().LocalEuler().z);
+                    Tap(View::Current().WorldToScreen(stick->Position() +
+                                                      Vec3(-std::sin(angle), std::cos(angle), 0) * 1.2f));
+                    app.Step(40);
+                    return;
+                }
+    }
+
+    /// Plays the beach, tapping the objects of `taps` one after another as each is armed, and else the first armed.
+    void PlayBeach(std::vector<std::string> taps, const std::function<void()>& each = {}) {
+        World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+            "fisherman", RunStoryArgs({"fisherman-1", "fisherman-2"}, 1, ""));
+        WaitForSwitch();
+        for (int frames = 0; World::Current().SceneName() == "fisherman"; ++frames) {
+            ASSERT_LT(frames, 60 * 600) << "the chapter to end";
+            app.Step();
+            MoveTree();
+            if (each)
+                each();
+            std::vector<StoryClickableHighlightingObject*> armed;
+            for (auto* object : All<StoryClickableHighlightingObject>())
+                if (object->IsWaiting())
+                    armed.push_back(object);
+            if (armed.empty())
+                continue;
+            app.Step(20);
+            StoryClickableHighlightingObject* chosen = armed.front();
+            if (!taps.empty())
+                if (auto found = std::ranges::find(armed, taps.front(), [](auto* one) { return one->Object().Name(); });
+                    found != armed.end()) {
+                    chosen = *found;
+                    taps.erase(taps.begin());
+                }
+            Tap(chosen->Object());
+            // Until the tap's bounce is over, the objects of a fork are still armed.
+            app.Step(40);
+        }
+        EXPECT_THAT(taps, testing::IsEmpty()) << "every tap to have been offered";
     }
 
     void PlayHut(const std::vector<std::string>& taps, const std::function<void()>& each = {}) {
@@ -99,6 +147,75 @@ TEST_F(FishermanTest, EachToolReactsOnceAndTheWashtubTurnsNewThreeSecondsAfterTh
     EXPECT_GT(mended - shardSaid, 3);
     EXPECT_LT(mended - shardSaid, 4.5);
     EXPECT_TRUE(mendedInGame) << "the washtub of the picture changes while its game is played";
+}
+
+const std::vector<std::string> kAfterSeagull = {"hero-help",      "seagull-stone", "crab-stone",
+                                                "seagull-broken", "tree-intro",    "tree-outro",
+                                                "seagull-thanks", "hero-thanks",   "hero-shard"};
+
+TEST_F(FishermanTest, TheBeachHeardWithItsRemarksRepeatedOrTheSeineFirst) {
+    struct Case {
+        std::vector<std::string> taps;
+        std::vector<std::string> before;
+    };
+    const std::vector<std::string> seine = {"hero-seine", "speaker-help"};
+    // The first tree and seagull branches never end: each tap on them says them again, in either fork.
+    const Case wandering{{"Seagull", "Seagull", "Tree", "Tree", "Seine", "Tree", "Crab", "Tree", "Seine", "Mirror"},
+                         {"hero-greetings", "seagull-no", "hero-greetings", "seagull-no", "hero-tree", "hero-tree",
+                          "hero-seine", "speaker-help", "hero-tree"}};
+    const Case straight{{"Seine", "Seagull", "Tree", "Seine", "Mirror"}, seine};
+    for (const Case& test : {wandering, straight}) {
+        spoken.clear();
+        PlayBeach(test.taps);
+        std::vector<std::string> expected = {"hero-intro", "speaker-intro"};
+        expected.insert(expected.end(), test.before.begin(), test.before.end());
+        // The chapter closes on the shard, with no word of its own.
+        expected.insert(expected.end(), kAfterSeagull.begin(), kAfterSeagull.end());
+        EXPECT_THAT(spoken, ElementsAreArray(expected)) << test.taps.front() << " first";
+    }
+}
+
+TEST_F(FishermanTest, TheTreeIsMendedInsideItsGameAndTheSeineOnTheBeachSparklesOnceBothAreInTheBoat) {
+    double gameStarted = -1, treeMended = -1, bothInBoat = -1, seineMended = -1;
+    bool treeMendedInGame = false, sparkling = false;
+    const auto state = [](const char* character, const char* part) {
+        return World::Current()
+            .SceneRoot()
+            .FindDescendant(character)
+            ->FindDescendant(part)
+            ->Get<Animator>()
+            .GetCurrentStateName();
+    };
+    PlayBeach({"Seine", "Seagull", "Tree", "Seine", "Mirror"}, [&] {
+        const auto games = All<MiniGames::StoryMiniGameBranch>();
+        if (games.empty())
+            return;
+        auto* game = games.front();
+        if (gameStarted < 0 && game->IsPlaying())
+            gameStarted = Time::Now();
+        if (treeMended < 0 &&
+            World::Current().SceneRoot().FindDescendant("Tree")->FindDescendant("Right")->IsActive()) {
+            treeMended = Time::Now();
+            treeMendedInGame = game->IsPlaying();
+        }
+        if (bothInBoat < 0 && state("Seagull", "Trip") == "AtBoat" && state("Crab", "Trip") == "AtBoat")
+            bothInBoat = Time::Now();
+        SceneObject& beach = *World::Current().SceneRoot().FindDescendant("SeineOnBeach");
+        if (seineMended < 0 && beach.FindDescendant("Whole")->IsActive()) {
+            seineMended = Time::Now();
+            sparkling = beach.FindDescendant("Sparks")->Get<Particles>().IsPlaying();
+        }
+    });
+    ASSERT_GE(gameStarted, 0);
+    ASSERT_GE(treeMended, 0);
+    EXPECT_NEAR(treeMended - gameStarted, 3, 0.6) << "three seconds after the eye has closed";
+    EXPECT_TRUE(treeMendedInGame);
+    ASSERT_GE(bothInBoat, 0);
+    ASSERT_GE(seineMended, 0);
+    // Half a second in the boat, then the seine's own change and sound, and the seine on the beach with its sparks.
+    EXPECT_GT(seineMended - bothInBoat, 0.5);
+    EXPECT_LT(seineMended - bothInBoat, 2.5);
+    EXPECT_TRUE(sparkling);
 }
 
 } // namespace

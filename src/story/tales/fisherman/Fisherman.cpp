@@ -9,6 +9,7 @@
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 #include "story/tales/fisherman/scenario1/FishermanScenario1.h"
+#include "story/tales/fisherman/scenario2/FishermanScenario2.h"
 #include "story/tales/fisherman/scenario3/FishermanScenario3.h"
 
 namespace Ruridid {
@@ -21,6 +22,14 @@ void RegisterFisherman(Registry& registry) {
                  Scenario1::FishermanStoryRagBranch, Scenario1::FishermanStoryBucketBranch,
                  Scenario1::FishermanStory1ShardBranch, Scenario1::FishermanStory1ExitBranch, FishermanStoryScenario1,
                  FishermanStoryScenarioAsyncFactory1>();
+    registry.Add<Scenario2::FishermanStoryBeachCharacterAnimator, Scenario2::FishermanStoryBeachCharacter,
+                 Scenario2::FishermanStoryBeachCharacters, Scenario2::FishermanStorySeine,
+                 Scenario2::FishermanStoryScenarioInstaller, Scenario2::FishermanStory2StartBranch,
+                 Scenario2::FishermanStorySeineBranch, Scenario2::FishermanStoryTreeFirstBranch,
+                 Scenario2::FishermanStorySeagullFirstBranch, Scenario2::FishermanStorySeagullSecondBranch,
+                 Scenario2::FishermanStoryTreeSecondBranch, Scenario2::FishermanStoryAfterGameBranch,
+                 Scenario2::FishermanStory2ShardBranch, Scenario2::FishermanStory2ExitBranch, FishermanStoryScenario2,
+                 FishermanStoryScenarioAsyncFactory2>();
     registry.Add<Scenario3::FishermanStoryOctopus, Scenario3::FishermanStoryOctopusWaypoint,
                  Scenario3::FishermanStoryOctopusArenaController, Scenario3::FishermanStoryScenarioInstaller,
                  Scenario3::FishermanStory3StartBranch, Scenario3::FishermanStoryCastleBranch,
