@@ -59,16 +59,20 @@ bool IsStoryScene(const Player& player) {
     return !player.IsSwitching() && !player.All<Story::StoryBookScenarioBase>().empty();
 }
 
+bool IsLeaveDialogShowing(const Player& player) {
+    return std::ranges::any_of(player.All<DialogBase>(), [](const DialogBase* dialog) {
+        return dialog->IsShowing() && dialog->Object().Name() == "LeaveDialog";
+    });
+}
+
 /// The leave dialog that random taps have opened: a child who plays on closes it.
 bool CloseLeaveDialog(Player& player) {
-    for (const DialogBase* dialog : player.All<DialogBase>())
-        if (dialog->IsShowing() && dialog->Object().Name() == "LeaveDialog") {
-            player.Wait(0.5f);
-            player.TryTap(player.Object("LeaveDialog/Cancel"));
-            player.Step(3);
-            return true;
-        }
-    return false;
+    if (!IsLeaveDialogShowing(player))
+        return false;
+    player.Wait(0.5f);
+    player.TryTap(player.Object("LeaveDialog/Cancel"));
+    player.Step(3);
+    return true;
 }
 
 /// Something in the picture that waits for no tap: a clumsy child taps it anyway.
@@ -502,7 +506,12 @@ bool IsChapterPlaying(const Player& player) {
 
 int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function<bool()>& stopWhen,
                 const std::vector<std::string>& prefer) {
-    player.WaitUntil("a chapter to be shown", [&] { return IsChapterPlaying(player) || !IsStoryScene(player); });
+    // A leave question left open holds the next chapter back until it is answered.
+    do
+        player.WaitUntil("a chapter to be shown", [&] {
+            return IsChapterPlaying(player) || !IsStoryScene(player) || IsLeaveDialogShowing(player);
+        });
+    while (CloseLeaveDialog(player));
     const int chapter = ShownChapter(player);
     if (chapter < 0)
         return chapter;
