@@ -7,6 +7,7 @@
 #include "story/engine/minigames/framework/StoryMiniGame.h"
 #include "story/engine/minigames/tree/StoryTreeGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
+#include "story/engine/objects/StoryGlow.h"
 
 namespace Ruridid::Story {
 namespace {
@@ -43,6 +44,15 @@ protected:
                     app.Step(40);
                     return;
                 }
+    }
+
+    /// Whether the object's sprites show their glow now: its sparks are flying.
+    static bool Glows(std::string_view name) {
+        for (auto* glow : World::Current().SceneRoot().FindDescendant(name)->FindAllInChildren<StoryGlow>())
+            for (auto* sparks : glow->Object().FindAllInChildren<Particles>())
+                if (sparks->IsEmitting())
+                    return true;
+        return false;
     }
 
     /// Plays the beach, tapping the objects of `taps` one after another as each is armed, and else the first armed.
@@ -173,6 +183,27 @@ TEST_F(FishermanTest, TheBeachHeardWithItsRemarksRepeatedOrTheSeineFirst) {
         expected.insert(expected.end(), kAfterSeagull.begin(), kAfterSeagull.end());
         EXPECT_THAT(spoken, ElementsAreArray(expected)) << test.taps.front() << " first";
     }
+}
+
+TEST_F(FishermanTest, TheBeachSteersWhatGlowsNext) {
+    // What glows each time the seine fork, the seagull fork and the tree wait, in the order they come.
+    std::vector<std::string> seen;
+    std::string last;
+    PlayBeach({"Seagull", "Tree", "Seine", "Crab", "Tree", "Seine", "Mirror"}, [&] {
+        std::string now;
+        for (auto* object : All<StoryClickableHighlightingObject>())
+            if (object->IsWaiting() && object->Object().Name() != "Mirror")
+                now += object->Object().Name() + (Glows(object->Object().Name()) ? "+ " : "- ");
+        if (!now.empty() && now != last)
+            seen.push_back(now);
+        last = now;
+    });
+    // A thing tapped stops glowing. The seagull's greeting puts out the seagull and the crab, the seine's branch lights
+    // them again, the seagull's second branch puts them out and lights the tree, and the seine glows once more at the
+    // end.
+    EXPECT_THAT(seen, ElementsAreArray(std::vector<std::string>{"Tree+ Seine+ Seagull+ ", "Tree+ Seine+ Seagull- ",
+                                                                "Tree- Seine+ Seagull- ", "Tree- Seagull+ Crab+ ",
+                                                                "Tree+ ", "Seine+ "}));
 }
 
 TEST_F(FishermanTest, TheTreeIsMendedInsideItsGameAndTheSeineOnTheBeachSparklesOnceBothAreInTheBoat) {
