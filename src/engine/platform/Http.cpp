@@ -1,11 +1,12 @@
 #include "engine/platform/Http.h"
 
+#include <curl/curl.h>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "engine/platform/NetworkLibrary.h"
 #include "engine/platform/Transfers.h"
-
-#include <curl/curl.h>
 
 namespace Ruridid {
 namespace {
@@ -35,31 +36,31 @@ public:
     HttpTransfer(HttpRequest request, std::function<void(HttpResponse)> done)
         : Transfer(request.url, "http,https"), _request(std::move(request)), _done(std::move(done)) {
         const bool isSecure = Utf8::ToLower(_request.url).starts_with("https:");
-        curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
-        curl_easy_setopt(Handle(), CURLOPT_TIMEOUT, long(std::max(_request.timeout, 0)));
-        curl_easy_setopt(Handle(), CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(Handle(), CURLOPT_USERAGENT, "Ruridid");
-        curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, Keep(HeaderLines(_request.headers)));
-        curl_easy_setopt(Handle(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_request.largestAnswer));
-        curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
+        Network().easySetopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
+        Network().easySetopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
+        Network().easySetopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+        Network().easySetopt(Handle(), CURLOPT_TIMEOUT, long(std::max(_request.timeout, 0)));
+        Network().easySetopt(Handle(), CURLOPT_ACCEPT_ENCODING, "");
+        Network().easySetopt(Handle(), CURLOPT_USERAGENT, "Ruridid");
+        Network().easySetopt(Handle(), CURLOPT_HTTPHEADER, Keep(HeaderLines(_request.headers)));
+        Network().easySetopt(Handle(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_request.largestAnswer));
+        Network().easySetopt(Handle(), CURLOPT_WRITEFUNCTION, &Receive);
+        Network().easySetopt(Handle(), CURLOPT_WRITEDATA, this);
         SetMethodAndBody();
     }
 
     void Finish(int code) override {
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        Network().easyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = int(status);
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(Handle(), CURLH_HEADER, -1, header));)
+        for (curl_header* header = nullptr; (header = Network().easyNextheader(Handle(), CURLH_HEADER, -1, header));)
             _response.headers.emplace_back(header->name, header->value);
 
         if (code != CURLE_OK) {
             const bool isTooLarge = code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED;
             const bool hasArrived = isTooLarge || code == CURLE_BAD_CONTENT_ENCODING;
             _response.result = hasArrived ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
-            _response.error = isTooLarge ? "The answer is too large" : curl_easy_strerror(CURLcode(code));
+            _response.error = isTooLarge ? "The answer is too large" : Network().easyStrerror(CURLcode(code));
             _response.body.clear();
         } else if (status / 100 != 2) {
             _response.result = HttpResult::ProtocolError;
@@ -85,15 +86,15 @@ private:
             throw ArgumentError("The request's method cannot be sent");
         const bool posts = _request.method == "POST" || !_request.body.empty();
         if (posts) {
-            curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_request.body.size()));
-            curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, _request.body.c_str());
+            Network().easySetopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_request.body.size()));
+            Network().easySetopt(Handle(), CURLOPT_POSTFIELDS, _request.body.c_str());
             // Otherwise a redirected write would become a GET without its body, and could seem to succeed.
-            curl_easy_setopt(Handle(), CURLOPT_POSTREDIR, long(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+            Network().easySetopt(Handle(), CURLOPT_POSTREDIR, long(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
         }
         if (_request.method == "HEAD")
-            curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+            Network().easySetopt(Handle(), CURLOPT_NOBODY, 1L);
         else if (_request.method != (posts ? "POST" : "GET"))
-            curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, _request.method.c_str());
+            Network().easySetopt(Handle(), CURLOPT_CUSTOMREQUEST, _request.method.c_str());
     }
 
     HttpRequest _request;
@@ -104,12 +105,12 @@ private:
 std::string PartOf(std::string_view url, CURLUPart part) {
     if (url.find('\0') != url.npos)
         return {};
-    const std::shared_ptr<CURLU> parsed(curl_url(), curl_url_cleanup);
+    const std::shared_ptr<CURLU> parsed(Network().url(), Network().urlCleanup);
     char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK)
+    if (Network().urlSet(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
+        Network().urlGet(parsed.get(), part, &text, 0) != CURLUE_OK)
         return {};
-    const std::shared_ptr<char> owner(text, curl_free);
+    const std::shared_ptr<char> owner(text, Network().free);
     return Utf8::ToLower(text);
 }
 
@@ -128,7 +129,7 @@ void Http::Send(HttpRequest request, std::function<void(HttpResponse)> done) {
 std::string Http::Escape(std::string_view text) {
     if (text.empty())
         return {};
-    const std::shared_ptr<char> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())), curl_free);
+    const std::shared_ptr<char> escaped(Network().easyEscape(nullptr, text.data(), int(text.size())), Network().free);
     return escaped.get();
 }
 

@@ -1,13 +1,14 @@
 #include "engine/platform/Smtp.h"
 
+#include <curl/curl.h>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/platform/Cipher.h"
+#include "engine/platform/NetworkLibrary.h"
 #include "engine/platform/Transfers.h"
 #include "engine/platform/WallClock.h"
-
-#include <curl/curl.h>
 
 #include <iomanip>
 #include <sstream>
@@ -67,32 +68,32 @@ public:
         if (!message.replyTo.empty())
             headers.push_back("Reply-To: " + Mailbox(message.replyTo, "reply"));
 
-        _parts.reset(curl_mime_init(Handle()), curl_mime_free);
+        _parts.reset(Network().mimeInit(Handle()), Network().mimeFree);
         AddPart(message.body, "text/plain; charset=utf-8");
         for (const MailAttachment& attachment : message.attachments) {
             if (attachment.name.find_first_of("\r\n") != attachment.name.npos)
                 throw ArgumentError("An attachment's name holds a line break");
-            curl_mime_filename(AddPart(attachment.bytes, "application/octet-stream"), attachment.name.c_str());
+            Network().mimeFilename(AddPart(attachment.bytes, "application/octet-stream"), attachment.name.c_str());
         }
 
-        curl_easy_setopt(Handle(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(Handle(), CURLOPT_TIMEOUT, kTimeoutSeconds);
-        curl_easy_setopt(Handle(), CURLOPT_USERNAME, account.user.c_str());
-        curl_easy_setopt(Handle(), CURLOPT_PASSWORD, account.password.c_str());
-        curl_easy_setopt(Handle(), CURLOPT_MAIL_FROM, from.c_str());
-        curl_easy_setopt(Handle(), CURLOPT_MAIL_RCPT, Keep({to}));
-        curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, Keep(headers));
-        curl_easy_setopt(Handle(), CURLOPT_MIMEPOST, _parts.get());
+        Network().easySetopt(Handle(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        Network().easySetopt(Handle(), CURLOPT_TIMEOUT, kTimeoutSeconds);
+        Network().easySetopt(Handle(), CURLOPT_USERNAME, account.user.c_str());
+        Network().easySetopt(Handle(), CURLOPT_PASSWORD, account.password.c_str());
+        Network().easySetopt(Handle(), CURLOPT_MAIL_FROM, from.c_str());
+        Network().easySetopt(Handle(), CURLOPT_MAIL_RCPT, Keep({to}));
+        Network().easySetopt(Handle(), CURLOPT_HTTPHEADER, Keep(headers));
+        Network().easySetopt(Handle(), CURLOPT_MIMEPOST, _parts.get());
     }
 
-    void Finish(int code) override { _done(code == CURLE_OK ? "" : curl_easy_strerror(CURLcode(code))); }
+    void Finish(int code) override { _done(code == CURLE_OK ? "" : Network().easyStrerror(CURLcode(code))); }
 
 private:
     curl_mimepart* AddPart(const std::string& bytes, const char* type) {
-        curl_mimepart* part = curl_mime_addpart(_parts.get());
-        curl_mime_data(part, bytes.data(), bytes.size());
-        curl_mime_type(part, type);
-        curl_mime_encoder(part, "base64");
+        curl_mimepart* part = Network().mimeAddpart(_parts.get());
+        Network().mimeData(part, bytes.data(), bytes.size());
+        Network().mimeType(part, type);
+        Network().mimeEncoder(part, "base64");
         return part;
     }
 

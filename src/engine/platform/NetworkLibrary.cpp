@@ -1,0 +1,70 @@
+// The network library's declarations come first, since its binding is made of them.
+#include <curl/curl.h>
+
+#include "engine/platform/NetworkLibrary.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+
+#include <SDL_loadso.h>
+
+namespace Ruridid {
+namespace {
+
+/// The name under which the system keeps the library's present version.
+constexpr const char* kLibrary = "libcurl.so.4";
+
+NetworkLibrary Bind() {
+    // Kept for the rest of the run, since transfers may still end while the app closes.
+    void* library = SDL_LoadObject(kLibrary);
+    if (!library)
+        throw InvalidOperationError(Format("The network library cannot be loaded: {0}", SDL_GetError()));
+    const auto find = [&]<typename Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+        if (!function) {
+            SDL_UnloadObject(library);
+            throw InvalidOperationError(Format("The network library has no {0}", name));
+        }
+    };
+    NetworkLibrary bound{};
+    find(bound.easyInit, "curl_easy_init");
+    find(bound.easyCleanup, "curl_easy_cleanup");
+    find(bound.easySetopt, "curl_easy_setopt");
+    find(bound.easyGetinfo, "curl_easy_getinfo");
+    find(bound.easyNextheader, "curl_easy_nextheader");
+    find(bound.easyStrerror, "curl_easy_strerror");
+    find(bound.easyEscape, "curl_easy_escape");
+    find(bound.free, "curl_free");
+    find(bound.slistAppend, "curl_slist_append");
+    find(bound.slistFreeAll, "curl_slist_free_all");
+    find(bound.url, "curl_url");
+    find(bound.urlCleanup, "curl_url_cleanup");
+    find(bound.urlSet, "curl_url_set");
+    find(bound.urlGet, "curl_url_get");
+    find(bound.mimeInit, "curl_mime_init");
+    find(bound.mimeFree, "curl_mime_free");
+    find(bound.mimeAddpart, "curl_mime_addpart");
+    find(bound.mimeData, "curl_mime_data");
+    find(bound.mimeType, "curl_mime_type");
+    find(bound.mimeFilename, "curl_mime_filename");
+    find(bound.mimeEncoder, "curl_mime_encoder");
+    find(bound.multiInit, "curl_multi_init");
+    find(bound.multiCleanup, "curl_multi_cleanup");
+    find(bound.multiAddHandle, "curl_multi_add_handle");
+    find(bound.multiRemoveHandle, "curl_multi_remove_handle");
+    find(bound.multiPerform, "curl_multi_perform");
+    find(bound.multiPoll, "curl_multi_poll");
+    find(bound.multiInfoRead, "curl_multi_info_read");
+    find(bound.multiStrerror, "curl_multi_strerror");
+    return bound;
+}
+
+} // namespace
+
+const NetworkLibrary& NetworkLibrary::Get() {
+    // A failed load leaves this unset, and is tried and reported again at the next call.
+    static const NetworkLibrary bound = Bind();
+    return bound;
+}
+
+} // namespace Ruridid
