@@ -1,4 +1,5 @@
 #include "engine/render/Bitmap.h"
+#include "engine/render/ShrunkDecoding.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Errors.h"
@@ -8,6 +9,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -65,7 +67,10 @@ Bitmap Read(SDL_RWops* source, std::string_view name) {
     SDL_RWclose(source);
     if (!isJpeg)
         throw broken("it is neither a PNG nor a JPEG");
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // A JPEG comes as three bytes a pixel, which are spread into the bitmap's rows as they are copied, rather than
+    // through a converted copy of the whole picture.
+    const bool threeBytes = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
+    if (surface && !threeBytes && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         throw broken(SDL_GetError());
@@ -73,7 +78,15 @@ Bitmap Read(SDL_RWops* source, std::string_view name) {
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < surface->h; ++y) {
         const std::span<uint8_t> row = bitmap.Row(surface->h - 1 - y);
-        std::memcpy(row.data(), static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch, row.size());
+        const uint8_t* source = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch;
+        if (!threeBytes) {
+            std::memcpy(row.data(), source, row.size());
+            continue;
+        }
+        for (size_t x = 0; x < size_t(surface->w); ++x) {
+            std::memcpy(&row[x * 4], source + x * 3, 3);
+            row[x * 4 + 3] = 255;
+        }
     }
     return bitmap;
 }
@@ -180,7 +193,126 @@ __attribute__((no_sanitize("address", "undefined"))) void Premultiply(uint8_t* p
                 pixel[channel] = uint8_t((pixel[channel] * pixel[3] + 127) / 255);
 }
 
+/// Reads a plain PNG's rows, top row first, each straight after its predecessor into `row` (of width * 4 bytes), and
+/// hands each to `take` with its number from the bottom. False when the file is of another kind, and then it has
+/// read no row; `error` tells a broken file. Kept free of C++ objects, since the library leaves by a long jump.
+bool ReadPlainRows(std::span<const uint8_t> bytes, uint8_t* row, Vec2i size, void (*take)(void*, int), void* context,
+                   const char*& error) {
+    struct Source {
+        std::span<const uint8_t> bytes;
+        size_t at = 0;
+    } source{bytes};
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &error,
+        [](png_structp png, png_const_charp message) {
+            *static_cast<const char**>(png_get_error_ptr(png)) = message;
+            png_longjmp(png, 1);
+        },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory";
+        return true;
+    }
+    // Set once the rows are known to be plain; read only after the jump, so kept where the jump cannot undo it.
+    volatile bool plain = false;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return plain;
+    }
+    png_set_read_fn(png, &source, [](png_structp png, png_bytep data, size_t length) {
+        auto& from = *static_cast<Source*>(png_get_io_ptr(png));
+        if (length > from.bytes.size() - from.at)
+            png_error(png, "it ends too soon");
+        std::memcpy(data, from.bytes.data() + from.at, length);
+        from.at += length;
+    });
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    const bool chunks = png_get_valid(png, info,
+                                      PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM |
+                                          PNG_INFO_sBIT) != 0;
+    if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || chunks ||
+        Vec2i(int(png_get_image_width(png, info)), int(png_get_image_height(png, info))) != size) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    plain = true;
+    if (type == PNG_COLOR_TYPE_RGB)
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    for (int y = size.y; y-- > 0;) {
+        png_read_row(png, row, nullptr);
+        take(context, y);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    error = nullptr;
+    return true;
+}
+
 } // namespace
+
+std::optional<Bitmap> DecodeShrunkPremultiplied(std::span<const uint8_t> bytes, std::string_view name, Vec2i size) {
+    const std::optional<Vec2i> whole = Bitmap::SizeOf(bytes);
+    if (!whole || png_sig_cmp(bytes.data(), 0, std::min<size_t>(bytes.size(), 8)) != 0)
+        return std::nullopt;
+    size = glm::clamp(size, Vec2i(1), *whole);
+    const bool halves = size * 2 == *whole;
+    const std::vector<Footprint> columns = Footprints(whole->x, size.x), rows = Footprints(whole->y, size.y);
+    // The last rows read, as many as a shrunk row stands for, kept by their number from the bottom.
+    size_t kept = 2;
+    for (const Footprint& footprint : rows)
+        kept = std::max(kept, footprint.shares.size());
+    const size_t rowBytes = size_t(whole->x) * 4;
+    struct Reading {
+        Bitmap result;
+        std::vector<uint8_t> rows, row;
+        std::vector<float> sums;
+        size_t kept, rowBytes;
+        int next;
+        bool halves;
+        const std::vector<Footprint>&columns, &sources;
+
+        uint8_t* Kept(int y) { return rows.data() + size_t(y) % kept * rowBytes; }
+        // Each shrunk row is made as soon as its lowest row is read, from its rows in the order in which Shrunk adds
+        // them, so that it comes out the same to the bit.
+        void Take(int y) {
+            Premultiply(row.data(), row.data() + rowBytes);
+            std::memcpy(Kept(y), row.data(), rowBytes);
+            for (; next >= 0 && (halves ? 2 * next : sources[size_t(next)].first) >= y; --next) {
+                uint8_t* target = result.Row(next).data();
+                if (halves) {
+                    HalveRows(target, Kept(2 * next), Kept(2 * next + 1), result.Width(), 4);
+                    continue;
+                }
+                std::ranges::fill(sums, 0.f);
+                int source = sources[size_t(next)].first;
+                for (const float share : sources[size_t(next)].shares)
+                    AddRow(sums.data(), Kept(source++), sums.size(), share);
+                AverageRow<4>(target, sums.data(), columns);
+            }
+        }
+    } reading{Bitmap(size.x, size.y),
+              std::vector<uint8_t>(kept * rowBytes),
+              std::vector<uint8_t>(rowBytes),
+              std::vector<float>(rowBytes),
+              kept,
+              rowBytes,
+              size.y - 1,
+              halves,
+              columns,
+              rows};
+    const char* error = nullptr;
+    if (!ReadPlainRows(
+            bytes, reading.row.data(), *whole, [](void* context, int y) { static_cast<Reading*>(context)->Take(y); },
+            &reading, error))
+        return std::nullopt;
+    if (error)
+        throw Broken(name, error);
+    return std::move(reading.result);
+}
 
 Color32 Color32::From(const Color& color) {
     const auto byte = [](float value) { return uint8_t(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0); };

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Picture.h"
 #include "engine/render/View.h"
 
 namespace Ruridid {
@@ -7,6 +8,11 @@ namespace Ruridid {
 Bounds Renderer::WorldBounds() const {
     const Rect rect = LocalRect();
     return Transformed({{rect.min, 0}, {rect.max, 0}}, Object().LocalToWorld());
+}
+
+void Renderer::OnDestroy() {
+    if (const Picture* picture = ShownPicture(); picture && picture->GetTexture())
+        picture->GetTexture()->letGo = true;
 }
 
 Material& Renderer::OwnMaterial() {

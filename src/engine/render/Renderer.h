@@ -34,6 +34,10 @@ public:
     /// Shared with whoever else has it; null draws like a plain sprite.
     std::shared_ptr<Material> material;
 
+protected:
+    /// Lets the texture cache know that this renderer no longer holds its picture.
+    void OnDestroy() override;
+
 private:
     std::weak_ptr<Material> _ownMaterial;
 

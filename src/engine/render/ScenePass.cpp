@@ -63,6 +63,7 @@ void ScenePass::Gather(const SceneObject& object, Context context, const View& v
         if (!picture)
             continue;
         const Texture& texture = *picture->GetTexture();
+        texture.letGo = false;
         if (seen && renderer->color.a > 0) {
             if (std::exchange(texture.lastLiveFrame, _frame) + 1 < _frame)
                 _woken.push_back(&texture);

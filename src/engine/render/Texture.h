@@ -57,6 +57,9 @@ public:
     mutable uint64_t lastLiveFrame = 0;
     /// The last frame in which a live renderer held it faded out, on a closed page or dialog.
     mutable uint64_t lastFadedFrame = 0;
+    /// Set when a renderer that showed it is destroyed, and cleared by the scene pass whenever a live renderer holds
+    /// it: a big picture that then only a template or an object switched off holds is given back once nothing draws it.
+    mutable bool letGo = false;
 
 private:
     struct RowChange {

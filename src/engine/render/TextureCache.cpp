@@ -4,6 +4,7 @@
 #include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/render/ShrunkDecoding.h"
 
 #include <GLES3/gl3.h>
 
@@ -58,6 +59,11 @@ private:
     int64_t _pixels;
 };
 
+/// Whether a big picture decoded at `size` is shrunk to be kept at `wanted`.
+bool Shrinks(Vec2i size, Vec2i wanted) {
+    return float(wanted.x) * 1.1f < float(size.x);
+}
+
 float TexelsPerPixel(Vec2 uvPerPixel, Vec2i size) {
     const Vec2 density = uvPerPixel * Vec2(size);
     return std::max(density.x, density.y);
@@ -81,24 +87,33 @@ TextureCache::~TextureCache() {
 
 void TextureCache::BeginFrame() {
     ++_frame;
+    // What goes is given back before what has been decoded is uploaded, so that the two are never held at once.
     for (auto it = _entries.begin(); it != _entries.end();) {
         Entry& entry = it->second;
         const std::shared_ptr<const Texture> texture = entry.texture.lock();
+        const bool given = texture && texture->File() && entry.name != 0 && !entry.pending.valid();
         // A picture of a page that has stayed closed for a while is decoded again when the page next opens. What
         // draws a picture without showing it on a renderer, such as a mask cut in the shape of a faded image, keeps
         // it: given back, it would be decoded again in every frame that draws it.
-        const bool closed = texture && texture->File() && entry.name != 0 && !entry.pending.valid() &&
-                            texture->lastFadedFrame > texture->lastLiveFrame + kClosedFrames &&
+        const bool closed = given && texture->lastFadedFrame > texture->lastLiveFrame + kClosedFrames &&
                             entry.lastDrawnFrame + kClosedFrames < _frame;
-        if (!texture || closed) {
+        // A big picture whose renderers have all been destroyed, as a chapter's when the book pages on, is given back
+        // though a template still holds it: otherwise it would stay decoded beside the pictures of what comes next. A
+        // copy made in the next frame's logic takes it up in that frame's pass, which runs after this, so it goes only
+        // once that pass too has found no live renderer holding it, and nothing has drawn it meanwhile.
+        entry.letGoFrame = texture && texture->letGo ? (entry.letGoFrame ? entry.letGoFrame : _frame) : 0;
+        const bool letGo = given && entry.letGoFrame != 0 && entry.letGoFrame + 1 < _frame &&
+                           entry.lastDrawnFrame < entry.letGoFrame && texture->Size().x * texture->Size().y >= kBigArea;
+        if (!texture || closed || letGo) {
             glDeleteTextures(1, &entry.name);
             it = _entries.erase(it);
             continue;
         }
-        if (entry.pending.valid() && entry.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            Collect(entry);
         ++it;
     }
+    for (auto& [texture, entry] : _entries)
+        if (entry.pending.valid() && entry.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Collect(entry);
 }
 
 bool TextureCache::Finish() {
@@ -146,6 +161,12 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
         const std::string bytes = file->Read();
         const std::span pixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         const std::optional<Vec2i> size = Bitmap::SizeOf(pixels);
+        // A picture to be shrunk is read straight into its smaller size where it can be, and then holds no more.
+        if (size && sizeIfBig && Shrinks(*size, *sizeIfBig)) {
+            const DecodingShare share(int64_t(sizeIfBig->x) * sizeIfBig->y);
+            if (std::optional<Bitmap> shrunk = DecodeShrunkPremultiplied(pixels, file->address, *sizeIfBig))
+                return Prepare(std::move(*shrunk), TextureFilter::Smooth, sizeIfBig, mipmaps, true);
+        }
         const DecodingShare share(size ? int64_t(size->x) * size->y : 0);
         return Prepare(Bitmap::Decode(pixels, file->address), TextureFilter::Smooth, sizeIfBig, mipmaps);
     });
@@ -160,13 +181,13 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
 }
 
 TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig,
-                                             bool mipmaps) {
+                                             bool mipmaps, bool shrunk) {
     Prepared prepared;
-    if (filter != TextureFilter::Point)
+    if (filter != TextureFilter::Point && !shrunk)
         pixels.PremultiplyAlpha();
     if (sizeIfBig) {
-        prepared.shrunk = float(sizeIfBig->x) * 1.1f < float(pixels.Width());
-        if (prepared.shrunk)
+        prepared.shrunk = shrunk || Shrinks(pixels.Size(), *sizeIfBig);
+        if (prepared.shrunk && !shrunk)
             pixels = pixels.Shrunk(*sizeIfBig);
         prepared.coverage = Coverage::Of(pixels);
     }

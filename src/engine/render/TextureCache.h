@@ -13,7 +13,8 @@ namespace Ruridid {
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
 /// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A
 /// texture is freed the frame after its last owner lets go, and a picture's also once every renderer that shows it has
-/// been faded out, and nothing has drawn it, for two seconds.
+/// been faded out, and nothing has drawn it, for two seconds. A big picture's goes too a frame after its last renderer
+/// has been destroyed, though a template still holds it, unless a live renderer has taken it up again.
 class TextureCache {
 public:
     TextureCache();
@@ -62,13 +63,17 @@ private:
         bool alphaOnly = false, shrunk = false, mipmapped = false, wantsMipmaps = false;
         int filter = 0, wrap = 0;
         uint64_t lastDrawnFrame = 0;
+        /// The frame in which its texture was first seen let go by every renderer since one last held it; 0 while held.
+        uint64_t letGoFrame = 0;
         /// Renewed with each upload.
         Edition uploaded;
     };
 
     /// Whether a texture of that entry, so drawn, is drawn with its smaller copies.
     static bool UsesMipmaps(const Entry& entry, const Texture& texture, Vec2 uvPerPixel);
-    static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps);
+    /// `shrunk` tells pixels that are premultiplied and shrunk to `sizeIfBig` already.
+    static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps,
+                            bool shrunk = false);
     Entry& Find(const Texture& texture);
     Entry& Ready(const Texture& texture);
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);

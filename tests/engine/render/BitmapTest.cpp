@@ -1,4 +1,5 @@
 #include "engine/base/Errors.h"
+#include "engine/render/ShrunkDecoding.h"
 #include "engine/render/Texture.h"
 #include "support/TestScreen.h"
 
@@ -123,6 +124,69 @@ TEST(BitmapTest, ShrinkingAveragesAreas) {
                 const auto at = [&](int dx, int dy) { return picture.Row(2 * y + dy)[(2 * x + dx) * 4 + channel]; };
                 EXPECT_EQ(half.Row(y)[x * 4 + channel], (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
             }
+}
+
+/// A PNG of `size`, top row first, of noisy pixels in any kind that the simple writer knows.
+std::vector<uint8_t> NoisyPng(Vec2i size, uint32_t format) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.format = format;
+    image.width = png_uint_32(size.x);
+    image.height = png_uint_32(size.y);
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(i * 2654435761u >> 13);
+    png_alloc_size_t length = 0;
+    EXPECT_TRUE(png_image_write_get_memory_size(image, length, 0, pixels.data(), 0, nullptr));
+    std::vector<uint8_t> bytes(length);
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &length, 0, pixels.data(), 0, nullptr));
+    bytes.resize(length);
+    return bytes;
+}
+
+/// The PNG with only its header, pixels and end, as the content build writes them.
+std::vector<uint8_t> Plain(const std::vector<uint8_t>& png) {
+    std::vector<uint8_t> plain(png.begin(), png.begin() + 8);
+    for (size_t at = 8; at + 8 <= png.size();) {
+        const size_t length =
+            size_t(png[at]) << 24 | size_t(png[at + 1]) << 16 | size_t(png[at + 2]) << 8 | png[at + 3];
+        const std::string kind(png.begin() + ptrdiff_t(at) + 4, png.begin() + ptrdiff_t(at) + 8);
+        if (kind == "IHDR" || kind == "IDAT" || kind == "IEND")
+            plain.insert(plain.end(), png.begin() + ptrdiff_t(at), png.begin() + ptrdiff_t(at + 12 + length));
+        at += 12 + length;
+    }
+    return plain;
+}
+
+// A picture read straight into its smaller size comes out the same to the bit as one decoded whole, premultiplied and
+// shrunk, whether it is halved, shrunk by a little or on one side only; a kind that it does not read so, such as one
+// that names its colour space, is left to Decode, and a file cut short is named.
+TEST(BitmapTest, ReadsAPngStraightIntoItsShrunkSize) {
+    const struct {
+        Vec2i from, to;
+        uint32_t format;
+    } cases[] = {
+        {{64, 40}, {32, 20}, PNG_FORMAT_RGBA}, {{120, 72}, {100, 60}, PNG_FORMAT_RGBA},
+        {{37, 23}, {20, 11}, PNG_FORMAT_RGB},  {{90, 30}, {40, 30}, PNG_FORMAT_RGBA},
+        {{50, 50}, {80, 90}, PNG_FORMAT_RGB},
+    };
+    for (const auto& [from, to, format] : cases) {
+        const std::vector<uint8_t> png = Plain(NoisyPng(from, format));
+        Bitmap expected = Bitmap::Decode(png, "noise");
+        expected.PremultiplyAlpha();
+        expected = expected.Shrunk(to);
+        const std::optional<Bitmap> shrunk = DecodeShrunkPremultiplied(png, "noise", to);
+        ASSERT_TRUE(shrunk) << from.x << "x" << from.y;
+        EXPECT_EQ(shrunk->Size(), expected.Size());
+        EXPECT_TRUE(std::ranges::equal(shrunk->Bytes(), expected.Bytes())) << from.x << "x" << from.y;
+    }
+    EXPECT_FALSE(DecodeShrunkPremultiplied(Plain(NoisyPng({20, 20}, PNG_FORMAT_GA)), "grey", {10, 10}));
+    EXPECT_FALSE(DecodeShrunkPremultiplied(NoisyPng({20, 20}, PNG_FORMAT_RGBA), "named", {10, 10}));
+    EXPECT_FALSE(DecodeShrunkPremultiplied(Bitmap(20, 20).EncodeJpeg(), "jpeg", {10, 10}));
+    std::vector<uint8_t> cut = Plain(NoisyPng({64, 64}, PNG_FORMAT_RGBA));
+    cut.resize(cut.size() / 2);
+    EXPECT_THAT([&] { DecodeShrunkPremultiplied(cut, "cut.png", {32, 32}); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("cut.png")));
 }
 
 TEST(TextureTest, TellsWhichRowsChangedSinceAVersion) {

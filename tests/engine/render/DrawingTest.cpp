@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/ObjectLoader.h"
 #include "support/TestApp.h"
 #include "support/TestScreen.h"
 
@@ -192,6 +193,57 @@ children:
     EXPECT_EQ(Workers::Current().Given(), given) << "pictures decoded again and again";
     EXPECT_THAT(screen.At(0, 0), Near(kBlack));
     EXPECT_THAT(screen.At(-6, 0), Near(kRed));
+}
+
+// A tale's chapters are copies of templates, which hold their pictures after the copy is gone. A big picture of a
+// copy that has been destroyed is given back, though its template still holds it, so that it is not kept beside the
+// next chapter's; a copy made again shows it in its first frame. One that another copy still shows, or that the next
+// copy takes up in the frame after, as the book's next chapter does, stays decoded, and so does a small one.
+TEST(DecodingAheadTest, ABigPictureOfADestroyedCopyIsGivenBackUnlessARendererTakesItUp) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    TestScreen screen(true);
+    ProvidePicture("meadow", Painted({320, 320}, [](int, int) { return kGreen; }));
+    ProvidePicture("pebble", Painted({16, 16}, [](int, int) { return kRed; }));
+    Assets::Current().Provide("chapters/pond.yaml",
+                              "children: {Meadow: {Sprite: meadow}, Pebble: {at: [-4, 0], Sprite: pebble}}");
+    const std::shared_ptr<Template> chapter = Assets::Current().Load<Template>("chapters/pond");
+    app.Load("Camera: {background: '#000'}");
+    const auto copy = [&]() -> SceneObject& { return chapter->Root().Instantiate(World::Current().SceneRoot()); };
+    const auto frame = [&] {
+        app.Step();
+        screen.Draw();
+    };
+
+    struct Case {
+        const char* what;
+        bool anotherCopyStays;
+        int framesBetween;
+        uint64_t decodedAgain;
+    };
+    for (const auto& [what, anotherCopyStays, framesBetween, decodedAgain] : {
+             Case{"nothing shows it for a while", false, 5, 1},
+             Case{"another copy still shows it", true, 5, 0},
+             Case{"the next copy is made in the frame after", false, 1, 0},
+         }) {
+        SceneObject& first = copy();
+        SceneObject* other = anotherCopyStays ? &copy() : nullptr;
+        frame();
+        ASSERT_THAT(screen.At(0, 0), Near(kGreen)) << what;
+        first.Destroy();
+        for (int i = 0; i < framesBetween; ++i)
+            frame();
+        const uint64_t before = Workers::Current().Given();
+        SceneObject& next = copy();
+        screen.Draw();
+        EXPECT_THAT(screen.At(0, 0), Near(kGreen)) << what;
+        EXPECT_THAT(screen.At(-4, 0), Near(kRed)) << what;
+        EXPECT_EQ(Workers::Current().Given() - before, decodedAgain) << what;
+        next.Destroy();
+        if (other)
+            other->Destroy();
+        for (int i = 0; i < 5; ++i)
+            frame();
+    }
 }
 
 // A frame waits for a picture that shows in full, but not for one that is only fading in: that one appears once it
