@@ -89,7 +89,9 @@ void AudioMixer::Play(AudioSource& source) {
 
 void AudioMixer::Start(AudioSource& source, std::shared_ptr<AudioClip> clip, std::optional<float> shotVolume) {
     _playbacks.push_back({source, std::move(clip), shotVolume, Time::Frame()});
-    started(Describe(_playbacks.back()));
+    const PlayingSound sound = Describe(_playbacks.back());
+    _playbacks.back().group = sound.group;
+    started(sound);
 }
 
 void AudioMixer::Pause(const AudioSource& source) {
@@ -115,13 +117,23 @@ float AudioMixer::PositionOf(const AudioSource& source) const {
 }
 
 void AudioMixer::StopWhere(const std::function<bool(const Playback&)>& matches) {
-    for (const Playback& playback : _playbacks)
-        if (_device && matches(playback))
+    std::vector<PlayingSound> cut;
+    for (const Playback& playback : _playbacks) {
+        if (!matches(playback))
+            continue;
+        if (_device)
             _device->Stop(playback.deviceSound);
+        if (!(playback.source && playback.Loops()) && playback.position < playback.clip->Seconds())
+            cut.push_back(Describe(playback));
+    }
     std::erase_if(_playbacks, matches);
+    for (const PlayingSound& sound : cut)
+        stopped(sound);
 }
 
 PlayingSound AudioMixer::Describe(const Playback& playback) const {
+    if (!playback.source)
+        return {playback.clip->Address(), playback.group, 0, float(playback.position), float(playback.clip->Seconds())};
     AudioGroup group = playback.source->output;
     if (group == AudioGroup::None)
         group = playback.clip->UsualGroup();
@@ -129,7 +141,8 @@ PlayingSound AudioMixer::Describe(const Playback& playback) const {
         group = AudioGroup::Sound;
     const float volume =
         Clamp01(playback.source->volume) * std::clamp(playback.shotVolume.value_or(1), 0.f, kLoudestShot);
-    return {playback.clip->Address(), group, volume * Gain(group), float(playback.position)};
+    return {playback.clip->Address(), group, volume * Gain(group), float(playback.position),
+            float(playback.clip->Seconds())};
 }
 
 void AudioMixer::Advance() {

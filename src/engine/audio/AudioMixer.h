@@ -15,6 +15,8 @@ struct PlayingSound {
     /// After the source's volume and that of every group above it.
     float volume = 0;
     float position = 0;
+    /// The clip's length.
+    float seconds = 0;
 };
 
 /// Keeps the time of everything that plays and the levels of the groups. Progress follows the app's unscaled clock,
@@ -39,6 +41,8 @@ public:
     /// What plays and is not paused, oldest first.
     std::vector<PlayingSound> Playing() const;
     Event<const PlayingSound&> started;
+    /// A sound that does not loop was stopped before its end, or its source went away; with where it had come to.
+    Event<const PlayingSound&> stopped;
 
 private:
     friend class AudioSource;
@@ -52,6 +56,8 @@ private:
         double position = 0;
         bool paused = false;
         uint64_t deviceSound = 0;
+        /// Where it was heard when it started, for when its source has gone.
+        AudioGroup group = AudioGroup::None;
 
         bool Loops() const;
     };

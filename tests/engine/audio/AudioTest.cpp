@@ -77,6 +77,40 @@ TEST_F(AudioSourceTest, LevelsMultiplyDownTheTree) {
     EXPECT_THROW(mixer.SetParameter("Loudness", 0), ArgumentError);
 }
 
+TEST_F(AudioSourceTest, OnlyASoundStoppedBeforeItsEndIsToldOfAsStopped) {
+    struct Listener : Tracked {
+        void OnStopped(const PlayingSound& sound) {
+            heard.push_back(Format("{0} {1:0.0}/{2:0.0}", sound.address, sound.position, sound.seconds));
+        }
+        std::vector<std::string> heard;
+    } listener;
+    AudioMixer::Current().stopped += Bind(&listener, &Listener::OnStopped);
+    std::vector<std::string>& stopped = listener.heard;
+    AudioSource& voice = app.Get<AudioSource>();
+    voice.Play();
+    app.Run(1.2f);
+    EXPECT_THAT(stopped, IsEmpty()) << "heard to its end";
+
+    voice.Play();
+    app.Run(0.4f);
+    voice.Play();
+    app.Run(0.2f);
+    voice.Stop();
+    voice.Stop();
+    EXPECT_THAT(stopped, ElementsAre("voice/test/line.ogg 0.4/1.0", "voice/test/line.ogg 0.2/1.0"));
+
+    stopped.clear();
+    app.Get<AudioSource>("Band").Play();
+    voice.Play();
+    app.Run(0.3f);
+    app.Get<AudioSource>("Band").Object().SetActive(false);
+    app.Run(0.1f);
+    EXPECT_THAT(stopped, IsEmpty()) << "a loop has no end to fall short of";
+    voice.Object().SetActive(false);
+    app.Run(0.1f);
+    EXPECT_THAT(stopped, ElementsAre("voice/test/line.ogg 0.4/1.0"));
+}
+
 struct AudioDeviceTest : testing::Test {
     static constexpr int kTenthOfASecond = AudioDevice::kSampleRate / 10 * AudioDevice::kChannels;
 

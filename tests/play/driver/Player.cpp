@@ -92,6 +92,7 @@ void Player::Launch(const std::string& scene, std::chrono::seconds later) {
     AppOptions options = _options.app;
     options.seed += uint64_t(_frames);
     _app.emplace(_registry, options);
+    launched();
     _lastFrameStart = {};
     WallClock::Current().Set(_closedAt + later);
     if (_options.timing || _options.app.realTime)
@@ -101,7 +102,12 @@ void Player::Launch(const std::string& scene, std::chrono::seconds later) {
     WaitUntil("the first scene", [&] { return !IsSwitching(); });
 }
 
+float Player::SecondsSinceInput() const {
+    return float(_frames - _inputFrame) / kFramesPerSecond;
+}
+
 void Player::Close() {
+    _inputFrame = _frames;
     if (_app)
         _closedAt = WallClock::Current().Now();
     _window.reset();
@@ -274,6 +280,7 @@ void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
 
 void Player::Press(Vec2 point) {
     _inputMs += Milliseconds([&] { Input::Current().PointerDown(kFinger, _finger = point); });
+    _inputFrame = _frames;
     Step();
 }
 
@@ -283,22 +290,26 @@ void Player::MoveTo(Vec2 point, float seconds) {
     for (int frame = 1; frame <= frames; ++frame) {
         _finger = Lerp(from, point, float(frame) / float(frames));
         _inputMs += Milliseconds([&] { Input::Current().PointerMove(kFinger, _finger); });
+        _inputFrame = _frames;
         Step();
     }
 }
 
 void Player::Release() {
     _inputMs += Milliseconds([&] { Input::Current().PointerUp(kFinger, _finger); });
+    _inputFrame = _frames;
     Step();
 }
 
 void Player::PressKey(Key key) {
     Input::Current().PressKey(key);
+    _inputFrame = _frames;
     Step(2);
 }
 
 void Player::Type(std::string_view text) {
     Input::Current().TypeText(text);
+    _inputFrame = _frames;
     Step();
 }
 
@@ -333,6 +344,7 @@ void Player::Monkey(float seconds, const std::function<bool()>& stop,
             Press(point);
             MoveTo(RandomPoint(), 0.1f);
             _app->SetFocus(false);
+            _inputFrame = _frames;
             Step(3);
             _app->SetFocus(true);
             Release();

@@ -131,8 +131,13 @@ public:
     /// Forgives the logged errors that contain the text, for a script that provokes them.
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
 
+    /// Game seconds since the last press, move, release or key, or since the app was started or closed.
+    float SecondsSinceInput() const;
+
     /// Raised after every frame.
     Event<> frameEnded;
+    /// Raised when a new app has been made, before its first scene.
+    Event<> launched;
 
     int Errors() const { return _errors; }
     std::string Summary(bool finished) const;
@@ -155,7 +160,7 @@ private:
     std::chrono::steady_clock::time_point _frameDue, _lastFrameStart;
     Vec2 _finger;
     double _inputMs = 0;
-    long long _frames = 0;
+    long long _frames = 0, _inputFrame = 0;
     int _errors = 0, _shots = 0;
 };
 

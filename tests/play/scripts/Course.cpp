@@ -3,10 +3,10 @@
 #include "data/catalogue/GamesData.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/user/UserProgress.h"
-#include "engine/audio/AudioMixer.h"
 #include "map/lessons/RuntimeTrainers.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
+#include "play/steps/Voices.h"
 #include "play/steps/Wardrobe.h"
 
 #include <iostream>
@@ -14,37 +14,20 @@
 namespace Ruridid::Play {
 namespace {
 
-/// Listens for two voices at once, and prints the stars whenever they have changed, for tests/window/kill.
-class Witness : public Tracked {
+/// Prints the stars whenever they have changed, for tests/window/kill.
+class StarsWitness : public Tracked {
 public:
-    explicit Witness(Player& player) : _player(player) { player.frameEnded += Bind(this, &Witness::OnFrame); }
-
-    void ExpectNoTalkingOver() const {
-        _player.Expect(_clashes.empty(),
-                       "one voice at a time, not " + Join(std::vector(_clashes.begin(), _clashes.end()), "; "));
-    }
+    explicit StarsWitness(Player& player) : _player(player) { player.frameEnded += Bind(this, &StarsWitness::OnFrame); }
 
 private:
-    /// One clip's last breath may meet the next one's first.
-    static constexpr int kForgivenFrames = 9;
-
     void OnFrame() {
         const int stars = _player.Service<UserProgressConfig>().GetUserData().GetRewardedStars();
         if (std::exchange(_stars, stars) != stars)
             std::cout << "stars " << stars << std::endl;
-
-        std::vector<std::string> voices;
-        for (const PlayingSound& sound : AudioMixer::Current().Playing())
-            if (sound.group == AudioGroup::Voice || sound.group == AudioGroup::IdleVoice)
-                voices.push_back(sound.address);
-        _clashFrames = voices.size() > 1 ? _clashFrames + 1 : 0;
-        if (_clashFrames == kForgivenFrames + 1)
-            _clashes.insert(Format("{0} in {1}", Join(voices, " with "), World::Current().SceneName()));
     }
 
     Player& _player;
-    int _stars = -1, _clashFrames = 0;
-    std::set<std::string> _clashes;
+    int _stars = -1;
 };
 
 int RewardedStars(const Player& player) {
@@ -91,7 +74,8 @@ void WearEverySkin(Player& player) {
 
 /// Goes on from wherever the data folder has come to.
 void PlayCourse(Player& player) {
-    const Witness witness(player);
+    const StarsWitness stars(player);
+    const VoiceWitness voices(player);
     Restart(player);
     for (int games = 1; !IsCourseComplete(player); ++games) {
         PlayNextLessonGame(player);
@@ -117,8 +101,10 @@ void PlayCourse(Player& player) {
             StatusOf(player, entry.reward->id) >=
                 (entry.reward->type == RewardType::Sticker ? UserRewardStatus::Completed : UserRewardStatus::Unpacked),
             Format("the reward {0} to be opened", entry.reward->id));
-    if (!player.IsClumsy())
-        witness.ExpectNoTalkingOver();
+    if (player.IsClumsy())
+        voices.ReportCuts();
+    else
+        voices.ExpectNoTalkingOver();
 }
 
 const Listed kCourse("course", PlayCourse);

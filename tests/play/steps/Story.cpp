@@ -4,7 +4,6 @@
 #include "core/animation/StateIndexAnimator.h"
 #include "data/catalogue/RewardsData.h"
 #include "data/user/UserProfile.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "play/steps/Map.h"
@@ -470,26 +469,6 @@ void MoveLock(Player& player, StoryMiniGameBranch& game) {
 }
 
 } // namespace
-
-VoiceWitness::VoiceWitness(Player& player) : _player(player) {
-    player.frameEnded += Bind(this, &VoiceWitness::OnFrame);
-}
-
-void VoiceWitness::OnFrame() {
-    // One clip's last breath may meet the next one's first.
-    constexpr int kForgivenFrames = 9;
-    std::vector<std::string> voices;
-    for (const PlayingSound& sound : AudioMixer::Current().Playing())
-        if (sound.group == AudioGroup::Voice || sound.group == AudioGroup::IdleVoice)
-            voices.push_back(sound.address);
-    _clashFrames = voices.size() > 1 ? _clashFrames + 1 : 0;
-    if (_clashFrames == kForgivenFrames + 1)
-        _clashes.push_back(Join(voices, " with "));
-}
-
-void VoiceWitness::ExpectNoTalkingOver() const {
-    _player.Expect(_clashes.empty(), "one voice at a time, not " + Join(_clashes, "; "));
-}
 
 int ShownChapter(const Player& player) {
     if (!IsStoryScene(player))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/driver/Player.h"
+#include "play/steps/Voices.h"
 
 #include <functional>
 #include <map>
@@ -16,20 +17,6 @@ namespace Ruridid::Play {
 /// One move in a story game; called again until the game is over. Keyed by the game's class name.
 using StoryGameMove = std::function<void(Player&, Story::MiniGames::StoryMiniGameBranch&)>;
 using StoryGameMoves = std::map<std::string, StoryGameMove, std::less<>>;
-
-/// Fails the run once two voices have been heard at once for more than a moment.
-class VoiceWitness : public Tracked {
-public:
-    explicit VoiceWitness(Player& player);
-    void ExpectNoTalkingOver() const;
-
-private:
-    void OnFrame();
-
-    Player& _player;
-    int _clashFrames = 0;
-    std::vector<std::string> _clashes;
-};
 
 /// Which chapter the book shows now, or -1.
 int ShownChapter(const Player& player);
