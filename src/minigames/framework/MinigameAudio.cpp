@@ -59,7 +59,7 @@ Promise<> MinigameSuccessAudio::SayAsync() {
             co_return;
         co_await Timeline::SkipFrame();
     }
-    _tovuAudio->PlayVoice(_saying = _audioQueue.Dequeue());
+    _tovuAudio->PlayBriefVoice(_saying = _audioQueue.Dequeue());
 }
 
 void MinigameMistakeAudio::OnCreate() {

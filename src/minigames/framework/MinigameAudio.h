@@ -65,7 +65,8 @@ class MinigameSuccessAudio : public Component {
     void OnCreate() override;
     void OnSuccess(const SuccessArgs& event);
     void Say(SuccessAudioMode occasion);
-    /// Talks over nobody: it waits a little for a voice to end, and falls silent when another begins.
+    /// Talks over nobody: it waits a little for a voice to end, and falls silent when another begins. The task
+    /// speaker lets it finish.
     Promise<> SayAsync();
 
     std::vector<std::shared_ptr<AudioClip>> _successSounds;

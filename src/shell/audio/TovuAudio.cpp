@@ -21,6 +21,13 @@ void TovuAudio::PlayChannel(const std::shared_ptr<AudioClip>& clip, AudioGroup o
         Player().Play(clip, clip, output);
 }
 
+void TovuAudio::PlayBriefVoice(const std::shared_ptr<AudioClip>& clip) {
+    if (!CanPlay(clip))
+        return;
+    PlayVoice(clip);
+    _briefVoice = clip;
+}
+
 void TovuAudio::StopChannel(AudioGroup channel) {
     if (HasPlayer())
         _player->StopChannel(channel);
@@ -45,6 +52,7 @@ void TovuAudio::Clear() {
     if (HasPlayer())
         _player->Clear();
     _isVoiceChannelLocked = false;
+    _briefVoice = nullptr;
 }
 
 bool TovuAudio::IsPlaying(const std::shared_ptr<AudioClip>& clip) const {

@@ -30,6 +30,10 @@ public:
     void PlayFx(const std::shared_ptr<AudioClip>& clip) { PlayChannel(clip, _fx); }
     void PlayUI(const std::shared_ptr<AudioClip>& clip) { PlayChannel(clip, _ui); }
     void PlayChannel(const std::shared_ptr<AudioClip>& clip, AudioGroup output);
+    /// Plays a short voice, such as a word of praise, that a speaker's next line lets finish rather than cut it off.
+    void PlayBriefVoice(const std::shared_ptr<AudioClip>& clip);
+    /// True while the last brief voice is heard, or paused.
+    bool IsBriefVoicePlaying() const { return _briefVoice && IsPlaying(_briefVoice); }
 
     /// Ends the group's sounds, and completes their promises, before it returns.
     void StopChannel(AudioGroup channel);
@@ -67,6 +71,7 @@ private:
     std::optional<AudioPlayer> _player;
     bool _isDestroyed = false;
     bool _isVoiceChannelLocked = false;
+    std::shared_ptr<AudioClip> _briefVoice;
 
     BOOST_DESCRIBE_CLASS(TovuAudio, (Component), (), (), (_voice, _fx, _ui, _defaultOutput, _prototype))
 };

@@ -215,6 +215,29 @@ TEST_F(MinigameRunTest, TheKindWordGivesWayToTheSpeaker) {
     EXPECT_THAT(spoken, SizeIs(2));
 }
 
+TEST_F(MinigameRunTest, TheSpeakerLetsAPraiseFinishAndIsHeardWhole) {
+    Enter();
+    struct Listener : Tracked {
+        void OnStopped(const PlayingSound& sound) {
+            if (sound.group == AudioGroup::Voice)
+                heard.push_back(std::filesystem::path(sound.address).stem());
+        }
+        std::vector<std::string> heard;
+    } listener;
+    AudioMixer::Current().stopped += Bind(&listener, &Listener::OnStopped);
+    Bus().Send(SuccessArgs());
+    Bus().Send(SuccessArgs());
+    app.Run(0.2f);
+    ASSERT_THAT(spoken, ElementsAre(testing::StartsWith("praise-")));
+    The<TaskSpeaker>().RunTask();
+    app.Run(0.2f);
+    EXPECT_EQ(std::ranges::count(AudioMixer::Current().Playing(), AudioGroup::Voice, &PlayingSound::group), 1);
+    ASSERT_TRUE(app.RunUntil([&] { return !The<TaskSpeaker>().IsRunning(); }));
+    ASSERT_GE(spoken.size(), 2u);
+    EXPECT_EQ(spoken[1], "task");
+    EXPECT_THAT(listener.heard, testing::IsEmpty());
+}
+
 TEST_F(MinigameRunTest, GamesInARowGoThroughTheWholePlaylist) {
     std::set<std::string> tracks;
     for (int game = 0; game < 4; ++game) {

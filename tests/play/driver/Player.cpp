@@ -279,8 +279,8 @@ void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Player::Press(Vec2 point) {
-    _inputMs += Milliseconds([&] { Input::Current().PointerDown(kFinger, _finger = point); });
     _inputFrame = _frames;
+    _inputMs += Milliseconds([&] { Input::Current().PointerDown(kFinger, _finger = point); });
     Step();
 }
 
@@ -289,27 +289,27 @@ void Player::MoveTo(Vec2 point, float seconds) {
     const int frames = std::max(int(seconds * kFramesPerSecond), 1);
     for (int frame = 1; frame <= frames; ++frame) {
         _finger = Lerp(from, point, float(frame) / float(frames));
-        _inputMs += Milliseconds([&] { Input::Current().PointerMove(kFinger, _finger); });
         _inputFrame = _frames;
+        _inputMs += Milliseconds([&] { Input::Current().PointerMove(kFinger, _finger); });
         Step();
     }
 }
 
 void Player::Release() {
-    _inputMs += Milliseconds([&] { Input::Current().PointerUp(kFinger, _finger); });
     _inputFrame = _frames;
+    _inputMs += Milliseconds([&] { Input::Current().PointerUp(kFinger, _finger); });
     Step();
 }
 
 void Player::PressKey(Key key) {
-    Input::Current().PressKey(key);
     _inputFrame = _frames;
+    Input::Current().PressKey(key);
     Step(2);
 }
 
 void Player::Type(std::string_view text) {
-    Input::Current().TypeText(text);
     _inputFrame = _frames;
+    Input::Current().TypeText(text);
     Step();
 }
 

@@ -10,7 +10,7 @@ namespace {
 /// One clip's last breath may meet the next one's first.
 constexpr int kForgivenFrames = 9;
 /// A line stopped this soon after the child's own input was stopped by it: a skip, an answer, a page turned.
-constexpr float kMomentSeconds = 1;
+constexpr float kMomentSeconds = 0.5f;
 /// What is left of a clip this short is its trailing silence.
 constexpr float kUnheardSeconds = 0.1f;
 
@@ -28,7 +28,8 @@ std::string VoiceWitness::Cut::Describe() const {
 VoiceWitness::VoiceWitness(Player& player) : _player(player) {
     player.frameEnded += Bind(this, &VoiceWitness::OnFrame);
     player.launched += Bind(this, &VoiceWitness::Listen);
-    Listen();
+    if (App::Exists())
+        Listen();
 }
 
 VoiceWitness::~VoiceWitness() {
@@ -40,10 +41,16 @@ void VoiceWitness::Listen() {
     mixer.started += Bind(this, &VoiceWitness::OnStarted);
     mixer.stopped += Bind(this, &VoiceWitness::OnStopped);
     _scene.clear();
+    _switching = false;
 }
 
 void VoiceWitness::OnFrame() {
     _scene = World::Current().SceneName();
+    // What the old scene was saying ends with it, later than the tap that left it.
+    const bool switching = _player.IsSwitching();
+    if (switching && !std::exchange(_switching, true))
+        _switchedByChild = _player.SecondsSinceInput() <= kMomentSeconds;
+    _switching = switching;
     std::vector<std::string> voices;
     for (const PlayingSound& sound : AudioMixer::Current().Playing())
         if (IsVoice(sound))
@@ -65,8 +72,8 @@ void VoiceWitness::OnStarted(const PlayingSound& sound) {
 
 void VoiceWitness::OnStopped(const PlayingSound& sound) {
     // The app may be closing: only what the last frame saw is at hand.
-    if (IsVoice(sound) && sound.seconds - sound.position > kUnheardSeconds &&
-        _player.SecondsSinceInput() > kMomentSeconds)
+    const bool byChild = _player.SecondsSinceInput() <= kMomentSeconds || (_switching && _switchedByChild);
+    if (IsVoice(sound) && sound.seconds - sound.position > kUnheardSeconds && !byChild)
         _cuts.push_back({sound.address, _scene, {}, sound.position, sound.seconds});
 }
 

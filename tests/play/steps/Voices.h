@@ -40,6 +40,7 @@ private:
 
     Player& _player;
     std::string _scene;
+    bool _switching = false, _switchedByChild = false;
     int _clashFrames = 0;
     std::set<std::string> _clashes;
     mutable std::vector<Cut> _cuts;

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
+#include "engine/scene/App.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -174,6 +175,10 @@ Promise<> ChooseSyllableScenario::RunScenario(std::vector<Syllable*> syllablesFo
                 choicer->SetVisible(false);
         }
         co_await Timeline::Delay(_littleWaiting);
+        // The verdict is let finish before the syllable is said again; a speaker cut off by a skip may stay
+        // talking, so the wait has an end.
+        for (const double limit = Time::Now() + _mediumWaiting; _soundSpeaker->IsRunning() && Time::Now() < limit;)
+            co_await Timeline::SkipFrame();
         _soundSpeaker->RunTask(_audio, true);
         co_await Timeline::Delay(_mediumWaiting);
         _soundSpeaker->RunTask(_hideSound, true);

@@ -77,6 +77,7 @@ Promise<> TaskSpeaker::RunTaskAsync(Clip task, bool sayContentUnit) {
 Promise<> TaskSpeaker::RunHintAsync() {
     SetHintButtonEnabled(false);
     SetTalk(true);
+    co_await LetBriefVoiceFinish();
     co_await RunHintInternal();
     SetTalk(false);
     SetHintButtonEnabled(true);
@@ -86,9 +87,15 @@ Promise<> TaskSpeaker::WaitDelay() {
     return Timeline::Delay(_delay, _unscaledTime);
 }
 
+Promise<> TaskSpeaker::LetBriefVoiceFinish() {
+    while (_tovuAudio->IsBriefVoicePlaying())
+        co_await Timeline::SkipFrame();
+}
+
 Promise<> TaskSpeaker::RunTaskAsyncInternal(Clip task, bool sayContentUnit) {
     SetHintButtonEnabled(false);
     SetTalk(true);
+    co_await LetBriefVoiceFinish();
     co_await _tovuAudio->PlayVoiceAsync(task);
     if (sayContentUnit) {
         co_await WaitDelay();
@@ -107,6 +114,7 @@ Promise<> TaskSpeaker::RunHintInternal() {
 
 Promise<> TaskSpeaker::RunTasksAsync(std::vector<Clip> tasks) {
     SetHintButtonEnabled(false);
+    co_await LetBriefVoiceFinish();
     for (const Clip& task : tasks) {
         co_await _tovuAudio->PlayVoiceAsync(task);
         co_await WaitDelay();

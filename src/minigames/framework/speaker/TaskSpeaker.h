@@ -61,6 +61,8 @@ private:
     void OnHintClick();
     void OnMistake();
     void SetHintButtonEnabled(bool value);
+    /// A word of praise is short, and cut off it sounds like a stumble.
+    Promise<> LetBriefVoiceFinish();
     Promise<> RunTaskAsyncInternal(Clip task, bool sayContentUnit);
     Promise<> RunHintInternal();
     Promise<> RunTasksAsync(std::vector<Clip> tasks);
