@@ -92,10 +92,25 @@ TEST_F(AddingSyllablesTest, TheFirstTapDecidesAndATapWhileNothingIsAskedCountsFo
     EXPECT_EQ(successes, 2);
 }
 
-TEST_F(AddingSyllablesTest, TheStageSaysOneThingAtATime) {
+TEST_F(AddingSyllablesTest, TheStageSaysOneThingAtATimeAndEachToItsEnd) {
     EnterStage();
     auto& stage = The<ChooseSyllableScenario>();
     std::vector<Syllable*> syllables{Unit("ма"), Unit("му"), Unit("ам")};
+    // What a tap stops is the child's skip; anything else stopped early was cut off by the stage.
+    struct Cuts : Tracked {
+        void OnStopped(const PlayingSound& sound) {
+            if (sound.group == AudioGroup::Voice && !tapping)
+                lines.push_back(sound.address);
+        }
+        bool tapping = false;
+        std::vector<std::string> lines;
+    } cuts;
+    AudioMixer::Current().stopped += Bind(&cuts, &Cuts::OnStopped);
+    const auto tap = [&](const std::string& value) {
+        cuts.tapping = true;
+        Showing(value).GetButton().Click();
+        cuts.tapping = false;
+    };
     int clashFrames = 0, longest = 0;
     std::string clash;
     const auto watch = [&] {
@@ -119,7 +134,7 @@ TEST_F(AddingSyllablesTest, TheStageSaysOneThingAtATime) {
                 },
                 delay);
             if (wrongFirst) {
-                Showing("му").GetButton().Click();
+                tap("му");
                 app.RunUntil(
                     [&] {
                         watch();
@@ -133,7 +148,7 @@ TEST_F(AddingSyllablesTest, TheStageSaysOneThingAtATime) {
                     },
                     delay);
             }
-            Showing("ма").GetButton().Click();
+            tap("ма");
             ASSERT_TRUE(app.RunUntil(
                 [&] {
                     watch();
@@ -143,6 +158,7 @@ TEST_F(AddingSyllablesTest, TheStageSaysOneThingAtATime) {
         }
     }
     EXPECT_LE(longest, 9) << clash;
+    EXPECT_THAT(cuts.lines, testing::IsEmpty());
 }
 
 } // namespace
