@@ -49,6 +49,8 @@ public:
     bool IsPlaying(const std::shared_ptr<AudioClip>& clip) const;
     bool IsChannelBusy(AudioGroup output) const;
     bool IsVoiceChannelBusy() const { return IsChannelBusy(_voice); }
+    /// Whether a sound of the voice group plays or is paused, whatever the lock.
+    bool IsVoiceHeard() const { return HasPlayer() && _player->IsChannelBusy(_voice); }
     /// Makes the voice channel count as busy without playing anything.
     void SetVoiceChannelLocked(bool locked) { _isVoiceChannelLocked = locked; }
 

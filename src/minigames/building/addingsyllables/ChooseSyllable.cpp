@@ -139,6 +139,9 @@ Promise<> ChooseSyllableScenario::RunScenario(std::vector<Syllable*> syllablesFo
             choicer->GetButton().SetInteractable(true);
         }
         _darkPlate->SetVisible(true);
+        // The praise of the last answer is let finish first, so that the task still follows its sound.
+        while (_tovuAudio->IsBriefVoicePlaying())
+            co_await Timeline::SkipFrame();
         _soundSpeaker->RunTask(_showSound, true);
         _taskSpeaker->SetContentUnits({neededSyllable});
         co_await Timeline::Delay(_littleWaiting);

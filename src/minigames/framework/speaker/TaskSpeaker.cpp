@@ -6,11 +6,19 @@
 #include "data/content/ContentUnit.h"
 #include "engine/animation/Clip.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/App.h"
 #include "engine/ui/Button.h"
 #include "minigames/framework/units/ContentUnitChildViews.h"
 #include "shell/audio/TovuAudio.h"
 
 namespace Ruridid {
+
+namespace {
+
+/// How long a speaker that let a brief voice finish waits at most for another one's line.
+constexpr double kLongestWait = 3;
+
+} // namespace
 
 void TaskSpeaker::OnCreate() {
     _eventBus->Subscribe<MistakeArgs>(Bind(this, &TaskSpeaker::OnMistake));
@@ -88,7 +96,12 @@ Promise<> TaskSpeaker::WaitDelay() {
 }
 
 Promise<> TaskSpeaker::LetBriefVoiceFinish() {
+    if (!_tovuAudio->IsBriefVoicePlaying())
+        co_return;
     while (_tovuAudio->IsBriefVoicePlaying())
+        co_await Timeline::SkipFrame();
+    // Another speaker that waited too may have begun in the same frame: its line goes first.
+    for (const double limit = Time::Now() + kLongestWait; _tovuAudio->IsVoiceHeard() && Time::Now() < limit;)
         co_await Timeline::SkipFrame();
 }
 
