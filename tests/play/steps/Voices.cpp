@@ -88,10 +88,14 @@ void VoiceWitness::ReportCuts() const {
             Print(cut);
 }
 
-void VoiceWitness::ExpectNoTalkingOver() const {
+void VoiceWitness::ExpectNoTwoVoices() const {
     ReportCuts();
     _player.Expect(_clashes.empty(),
                    "one voice at a time, not " + Join(std::vector(_clashes.begin(), _clashes.end()), "; "));
+}
+
+void VoiceWitness::ExpectNoTalkingOver() const {
+    ExpectNoTwoVoices();
     std::vector<std::string> cuts;
     for (const Cut& cut : _cuts)
         cuts.push_back(cut.Describe());

@@ -20,6 +20,8 @@ public:
     /// Fails on two voices at once. Prints every cut line, and fails on them too for a careful child: the clumsy and
     /// the monkey tap everything, so their cuts may well be skips.
     void ExpectNoTalkingOver() const;
+    /// Fails on two voices at once only, and prints every cut line.
+    void ExpectNoTwoVoices() const;
     /// Prints the cut lines that have not been printed yet.
     void ReportCuts() const;
 
