@@ -42,7 +42,9 @@ children:
 {0}
 )",
                         game));
+        // Shown as its branch would show it, which also lets the pointer reach it.
         app.Get<BoolAnimator>("Game").SetValue(true);
+        app.Get<ColliderHold>("Game").SetEnabled(false);
         app.Run(0.5f);
     }
 

@@ -152,7 +152,6 @@ TEST_F(ShardsTest, WithoutATrollTheFinishEndsWithTheMirrorAndAnActionPlaysAsDrag
 
     const Promise<> finished = gameplay.FinishGame();
     EXPECT_FALSE(Shard(1).IsDraggable());
-    EXPECT_FALSE(Shard(1).Collision().IsEnabled()) << "the hidden game takes no taps from the chapter";
     Await(app, finished);
     EXPECT_FALSE(app.Object("Game/Board/Troll/Figure").IsActive());
     EXPECT_EQ(app.Get<Sprite>("Game/Board/Mirror/Whole").color.a, 1);

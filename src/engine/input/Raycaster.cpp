@@ -52,7 +52,7 @@ void PhysicsRaycaster::Collect(const Ray& ray, std::vector<PointerHit>& hits) {
 }
 
 bool PhysicsRaycaster::CanReach(const PointerHit& hit) const {
-    return hit.collider && hit.collider->IsActiveAndEnabled();
+    return hit.collider && hit.collider->IsActiveAndEnabled() && !hit.collider->IsHeld();
 }
 
 } // namespace Ruridid

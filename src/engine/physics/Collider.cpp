@@ -40,11 +40,34 @@ Bounds Collider::WorldBounds() const {
 }
 
 void Collider::OnEnable() {
+    for (const SceneObject* object = &Object(); object; object = object->Parent())
+        for (ColliderHold* hold : object->FindAll<ColliderHold>())
+            if (hold->IsActiveAndEnabled())
+                hold->Take(*this);
     Physics::Current().Add(*this);
 }
 
 void Collider::OnDisable() {
     Physics::Current().Remove(*this);
+}
+
+void ColliderHold::OnEnable() {
+    for (Collider* collider : Object().FindAllInChildren<Collider>(Inactive::Include))
+        Take(*collider);
+    Physics::Current().EndLostTouches();
+}
+
+void ColliderHold::OnDisable() {
+    for (const Ref<Collider>& collider : std::exchange(_held, {}))
+        if (collider)
+            --collider->_holds;
+}
+
+void ColliderHold::Take(Collider& collider) {
+    if (std::ranges::find(_held, Ref(&collider)) != _held.end())
+        return;
+    _held.emplace_back(collider);
+    ++collider._holds;
 }
 
 void BoxCollider::Validate() {

@@ -21,6 +21,8 @@ public:
 
     /// The Body on this object or on its nearest ancestor that has one; null when there is none.
     Body* GetBody() const;
+    /// Whether a ColliderHold above it keeps it out of the world.
+    bool IsHeld() const { return _holds > 0; }
 
     /// Empty while the object is scaled to nothing.
     Outline WorldOutline() const;
@@ -37,7 +39,31 @@ protected:
     virtual Outline ScaledOutline(Vec2 scale) const = 0;
 
 private:
+    friend class ColliderHold;
+
+    /// How many enabled holds take it.
+    int _holds = 0;
+
     BOOST_DESCRIBE_CLASS(Collider, (Component), (offset, isTrigger, catchesPointer, friction, bounciness), (), ())
+};
+
+/// While enabled, keeps every collider on its object and below out of the world, as if each were switched off: the
+/// pointer passes through them to what lies beneath, queries and drops miss them, their touches end and bodies do not
+/// bump into them. Their own switches stay as they are, so the code that turns them on and off is not disturbed and
+/// they come back as that code left them. A collider enabled below it while it holds is held too.
+class ColliderHold : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Collider;
+
+    void Take(Collider& collider);
+
+    std::vector<Ref<Collider>> _held;
+
+    BOOST_DESCRIBE_CLASS(ColliderHold, (Component), (), (), ())
 };
 
 class BoxCollider : public Collider {

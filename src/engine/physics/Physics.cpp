@@ -12,7 +12,7 @@ namespace {
 
 bool IsFindable(const Collider& collider) {
     const Body* body = collider.GetBody();
-    return collider.IsActiveAndEnabled() && (!body || body->simulated);
+    return collider.IsActiveAndEnabled() && !collider.IsHeld() && (!body || body->simulated);
 }
 
 /// The components that hear of a collider's touches.
@@ -113,6 +113,12 @@ void Physics::Remove(Collider& collider) {
             End(touch);
 }
 
+void Physics::EndLostTouches() {
+    for (const Touch& touch : std::vector(_touches))
+        if (!touch.a || !touch.b || !IsFindable(*touch.a) || !IsFindable(*touch.b))
+            End(touch);
+}
+
 void Physics::Step() {
     for (Body3D* body : _freeBodies)
         body->Advance(Time::kPhysicsStep);
@@ -196,7 +202,8 @@ void Physics::End(const Touch& touch) {
 }
 
 void RegisterPhysics(Registry& registry) {
-    registry.Add<BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, Body, Body3D, TargetJoint>();
+    registry
+        .Add<BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, ColliderHold, Body, Body3D, TargetJoint>();
 }
 
 } // namespace Ruridid

@@ -43,6 +43,7 @@ private:
     friend class Body;
     friend class Body3D;
     friend class Collider;
+    friend class ColliderHold;
 
     struct Touch {
         Ref<Collider> a, b;
@@ -55,6 +56,8 @@ private:
     void Add(Body& body) { _bodies.push_back(&body); }
     void Add(Body3D& body) { _freeBodies.push_back(&body); }
     void Remove(Collider& collider);
+    /// Ends at once the touches of colliders that can no longer be found.
+    void EndLostTouches();
     void Remove(Body& body) { std::erase(_bodies, &body); }
     void Remove(Body3D& body) { std::erase(_freeBodies, &body); }
 

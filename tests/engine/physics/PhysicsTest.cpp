@@ -122,6 +122,39 @@ TEST_F(PhysicsTest, ObjectsMovedByHandTouchAfterTheStepAndPartWhenSwitchedOff) {
     EXPECT_THAT(slot.Take(), ElementsAre("enter Item", "exit Item", "enter Item", "exit Item"));
 }
 
+TEST_F(PhysicsTest, AHoldTakesItsCollidersOutOfTheWorldAndGivesThemBackAsTheirOwnSwitchesLeftThem) {
+    app.Load(R"(children:
+      Item: {CircleCollider: {radius: 1, isTrigger: true}, TouchLog: {}}
+      Board:
+        ColliderHold: {enabled: false}
+        children:
+          Slot: {BoxCollider: {size: 1}}
+          Shut: {at: [0, 3], BoxCollider: {enabled: false, size: 1}})");
+    TouchLog& item = app.Get<TouchLog>("Item");
+    ColliderHold& hold = app.Get<ColliderHold>("Board");
+    app.Run(0.1f);
+    EXPECT_THAT(item.Take(), ElementsAre("enter Slot"));
+
+    hold.SetEnabled(true);
+    EXPECT_THAT(item.Take(), ElementsAre("exit Slot")) << "at once, as a collider switched off";
+    EXPECT_EQ(NamesAt({0, 0}), "Item");
+    EXPECT_TRUE(app.Get<Collider>("Slot").IsEnabled());
+    // What the code switches on and off while held, or makes anew, stays out until the hold lets go.
+    app.Get<Collider>("Shut").SetEnabled(true);
+    app.Get<Collider>("Slot").SetEnabled(false);
+    app.Object("Board").AddChild("Late").Add<CircleCollider>().radius = 0.2f;
+    app.Run(0.1f);
+    EXPECT_THAT(item.Take(), IsEmpty());
+    EXPECT_EQ(NamesAt({0, 3}), "");
+    EXPECT_EQ(NamesAt({0, 0}), "Item");
+
+    hold.SetEnabled(false);
+    app.Run(0.1f);
+    EXPECT_EQ(NamesAt({0, 3}), "Shut");
+    EXPECT_EQ(NamesAt({0, 0}), "ItemLate") << "the slot stays as its code left it, switched off";
+    EXPECT_THAT(item.Take(), ElementsAre("enter Late"));
+}
+
 TEST_F(PhysicsTest, BothSidesHearAnEnterBeforeTheExitThatItsHandlerCauses) {
     app.Load(R"(children:
       Point: {CircleCollider: {isTrigger: true}, TouchLog: {}}

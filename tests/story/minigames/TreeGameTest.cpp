@@ -54,9 +54,7 @@ TEST_F(TreeGameTest, ABranchScoresOnlyWhenItComesToRestOnItsShadow) {
     EXPECT_EQ(game->Score(), 1);
     EXPECT_TRUE(SameRotation(Stick("Low").CurrentRotation(), Left));
     EXPECT_EQ(gameplay->Controller().ActiveSticks().size(), 2u);
-    // Solved, it is never armed again, and takes no tap.
-    EXPECT_FALSE(Stick("Low").Collision().IsEnabled());
-    EXPECT_TRUE(Stick("High").Collision().IsEnabled());
+    // Solved, it is never armed again.
     Turn("Low");
     EXPECT_EQ(game->Score(), 1);
     EXPECT_TRUE(SameRotation(Stick("Low").CurrentRotation(), Left));
@@ -77,12 +75,19 @@ TEST_F(TreeGameTest, FromLeftOneTapTurnsAQuarterTurnToUpStoredAsNought) {
 }
 
 TEST_F(TreeGameTest, TheGameEndsOnTheTapThatSolvesTheLastBranch) {
+    const auto reached = [&](const StoryTreeGameStick& stick) {
+        const Rect box = stick.Collision().WorldBounds().Flat();
+        const Vec2 at = View::Current().WorldToScreen(Vec3((box.min + box.max) / 2.f, stick.Object().Position().z));
+        return std::ranges::any_of(Input::Current().HitsAt(at),
+                                   [&](const PointerHit& hit) { return hit.collider == &stick.Collision(); });
+    };
+    EXPECT_TRUE(reached(Stick("Middle"))) << "shown, the branches are in reach";
     for (const char* name : {"Low", "Low", "Middle", "High", "High"})
         Turn(name);
     EXPECT_EQ(game->Score(), 3);
     EXPECT_TRUE(app.RunUntil([&] { return game->IsEnded(); }, 30));
     for (const Ref<StoryTreeGameStick>& stick : gameplay->Controller().Sticks())
-        EXPECT_FALSE(stick->Collision().IsEnabled())
+        EXPECT_TRUE(app.RunUntil([&] { return !reached(*stick); }, 10))
             << "a game that is over would take the taps of the picture under it";
 }
 

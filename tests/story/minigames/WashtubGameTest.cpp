@@ -41,7 +41,12 @@ protected:
         Pick(id);
         TapWashtub();
     }
-    bool WashtubTakesTaps() const { return gameplay->Washtub().Object().Get<Collider>().IsEnabled(); }
+    bool WashtubTakesTaps() const {
+        const Vec2 at = View::Current().WorldToScreen(gameplay->Washtub().Object().Position() + Vec3(0, 1, 0));
+        return std::ranges::any_of(Input::Current().HitsAt(at), [&](const PointerHit& hit) {
+            return hit.collider == &gameplay->Washtub().Object().Get<Collider>();
+        });
+    }
     std::string Look() const { return std::filesystem::path(gameplay->Washtub().ShownPicture()->Name()).stem(); }
     long Count(const std::vector<std::string>& heard, const char* sound) const {
         return std::ranges::count(heard, std::string(sound));
@@ -61,7 +66,6 @@ TEST_F(WashtubGameTest, TheBucketBeforeTheBroomShowsTheLeakAndWaitsForItsComment
     EXPECT_FALSE(Enabled("broom"));
     EXPECT_FALSE(Picked("bucket"));
     EXPECT_EQ(Controller().ActiveTool(), &Tool("bucket"));
-    EXPECT_FALSE(WashtubTakesTaps()) << "the washtub takes taps only while it is waited on";
     ASSERT_TRUE(app.RunUntil([&] { return Look() == "washtub-leak"; }, 2));
     ASSERT_TRUE(app.RunUntil([&] { return Count(sounds, "broom-bucket") == 1; }, 2));
     Pick("broom");
@@ -97,6 +101,7 @@ TEST_F(WashtubGameTest, EachRightToolCleansMovesTheWashtubOnAndLeavesTheGame) {
     for (const auto& [tool, look] : steps) {
         Use(tool);
         ASSERT_TRUE(app.RunUntil([&] { return game->Score() == score + 1; }, 5)) << tool;
+        EXPECT_TRUE(WashtubTakesTaps()) << "shown, the washtub is in reach";
         ++score;
         ASSERT_TRUE(app.RunUntil([&, look = look] { return Look() == look; }, 2)) << tool;
         EXPECT_EQ(Controller().ActiveTool(), nullptr);
@@ -109,7 +114,8 @@ TEST_F(WashtubGameTest, EachRightToolCleansMovesTheWashtubOnAndLeavesTheGame) {
     }
     EXPECT_TRUE(app.RunUntil([&] { return game->IsEnded(); }, 30));
     EXPECT_EQ(Count(sounds, "washtub-outro"), 1);
-    EXPECT_FALSE(WashtubTakesTaps()) << "a game that is over would take the taps of the picture under it";
+    EXPECT_TRUE(app.RunUntil([&] { return !WashtubTakesTaps(); }, 10))
+        << "a game that is over would take the taps of the picture under it";
 }
 
 } // namespace

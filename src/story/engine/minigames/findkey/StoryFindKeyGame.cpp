@@ -108,7 +108,6 @@ int StoryFindKeyGameGameplay::Initialize() {
 }
 
 Promise<> StoryFindKeyGameGameplay::StartGame() {
-    SetCollidersEnabled(true);
     co_await CommentProvider().PlayPhraseAsync(_introPhrase);
     _thingsController->Initialize();
     RunPromise(Object(), Bind(this, &StoryFindKeyGameGameplay::PlayOnSceneAction));
@@ -130,15 +129,7 @@ Promise<int> StoryFindKeyGameGameplay::PlayRound() {
 }
 
 Promise<> StoryFindKeyGameGameplay::FinishGame() {
-    SetCollidersEnabled(false);
     co_await Timeline::Delay(1.5f);
-}
-
-void StoryFindKeyGameGameplay::SetCollidersEnabled(bool value) {
-    for (const Ref<StoryFindKeyGameKey>& key : _keys)
-        key->Collision().SetEnabled(value);
-    for (const Ref<StoryFindKeyGameDragThing>& thing : _thingsController->Things())
-        thing->Object().Get<Collider>().SetEnabled(value);
 }
 
 } // namespace Ruridid::Story::MiniGames::FindKeyGame

@@ -103,9 +103,6 @@ public:
 
 private:
     Promise<> PlayOnSceneAction();
-    /// The keys and things take the pointer only while the game is played, so that they hide nothing of the chapter
-    /// while the game is not shown.
-    void SetCollidersEnabled(bool value);
 
     std::vector<Ref<StoryFindKeyGameKey>> _keys;
     Ref<StoryFindKeyGameThingsController> _thingsController;

@@ -127,7 +127,7 @@ void StoryMiniGameClickHandler::OnPointerClick(const PointerEvent&) {
 }
 
 Promise<> StoryBerryGameObject::WaitActivate() {
-    // Taken only while waited for: a game that has hidden itself leaves nothing in the picture that catches taps.
+    // Taken only while waited for: while a leaf of the bush waves, no berry catches a tap.
     Collider& collider = Object().Get<Collider>();
     collider.SetEnabled(true);
     Promise<> click = WaitClick(collider);
@@ -141,6 +141,15 @@ void StoryBerryGameObject::StopTaking() {
     Object().Get<Collider>().SetEnabled(false);
 }
 
+void StoryMiniGameBranch::OnCreate() {
+    StoryScenarioBranch::OnCreate();
+    TakePointer(false);
+}
+
+void StoryMiniGameBranch::TakePointer(bool taking) {
+    Object().GetOrAdd<ColliderHold>().SetEnabled(!taking);
+}
+
 void StoryMiniGameBranch::Initialize() {
     _totalScore = _gameplay->Initialize();
     _score = 0;
@@ -152,6 +161,7 @@ void StoryMiniGameBranch::Initialize() {
 Promise<> StoryMiniGameBranch::Play() {
     Initialize();
     _showSound->Play();
+    TakePointer(true);
     co_await _animator->SetValueAsync(true);
     co_await _gameplay->StartGame();
     while (_gameProcessing) {
@@ -167,6 +177,7 @@ Promise<> StoryMiniGameBranch::Play() {
     if (_finishEffect)
         co_await _finishEffect->Show();
     _hideSound->Play();
+    TakePointer(false);
     co_await _animator->SetValueAsync(false);
 }
 

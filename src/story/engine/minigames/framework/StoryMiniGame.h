@@ -158,8 +158,12 @@ public:
     StoryMiniGameGameplay& Gameplay() const { return *_gameplay; }
 
 private:
+    void OnCreate() override;
     void Initialize();
     void ChangeScore(int difference);
+    /// A game lies in its chapter's picture while hidden, faded out: then nothing of it may catch the pointer, or
+    /// take a drop, whatever its pieces' colliders are set to.
+    void TakePointer(bool taking);
 
     Ref<BoolAnimator> _animator;
     Ref<StoryMiniGameMeasure> _measure;

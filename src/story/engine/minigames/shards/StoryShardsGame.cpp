@@ -117,8 +117,6 @@ Promise<int> StoryShardGameGameplay::PlayRound() {
 
 Promise<> StoryShardGameGameplay::FinishGame() {
     _controller->EnableDrag(false);
-    // The game's view fades away but its colliders would still catch taps meant for the chapter beneath.
-    _controller->SetInteractive(false);
     co_await _mirror->PlayAnimation();
 }
 

@@ -23,13 +23,6 @@ void StoryTableGameMessedObject::Hide() {
     Object().Get<Collider>().SetEnabled(false);
 }
 
-void StoryTableGameMessedObject::SetTappable(bool value) {
-    SetEnabled(value);
-    // The game's view is faded out, not switched off, outside the game: a collider left on would take the taps meant
-    // for the chapter's own things behind it.
-    Object().Get<Collider>().SetEnabled(value);
-}
-
 void StoryTableGameMessedObject::OnPointerClick(const PointerEvent&) {
     if (!IsEnabled() || _isCleared)
         return;
@@ -50,7 +43,7 @@ void StoryTableGameMessGroup::OnCreate() {
     _objectsList = _objects;
     // Inert until the game begins.
     for (const Ref<StoryTableGameMessedObject>& object : _objectsList)
-        object->SetTappable(false);
+        object->SetEnabled(false);
 }
 
 bool StoryTableGameMessGroup::Contains(const StoryTableGameMessedObject& object) const {
@@ -81,7 +74,7 @@ void StoryTableGameMessGroup::Deactivate() {
 void StoryTableGameMessGroupController::Initialize() {
     for (const Ref<StoryTableGameMessGroup>& group : _groups)
         for (const Ref<StoryTableGameMessedObject>& object : group->Objects()) {
-            object->SetTappable(!object->IsCleared());
+            object->SetEnabled(!object->IsCleared());
             if (!_subscribed)
                 object->clicked += Bind(this, &StoryTableGameMessGroupController::MessOnClicked);
         }

@@ -22,8 +22,6 @@ public:
     void SetActive(bool value);
     /// Cleared away with its group: unpicked, dark, and gone from sight and from taps.
     void Hide();
-    /// Whether it reacts to taps and catches the pointer at all.
-    void SetTappable(bool value);
     bool IsActive() const { return _isActive; }
     bool IsCleared() const { return _isCleared; }
     void OnPointerClick(const PointerEvent&) override;

@@ -79,16 +79,12 @@ Collider& StoryToolGameTarget::Collision() const {
 }
 
 void StoryToolGameTarget::OnCreate() {
-    Collision().SetEnabled(false);
     if (!_phaseSprites.empty())
         _renderer->image = _phaseSprites.front();
 }
 
 Promise<> StoryToolGameTarget::WaitClick() {
-    // It takes taps only while its game waits for one: a game not yet shown lies over its chapter's picture.
-    Collision().SetEnabled(true);
     co_await Ruridid::WaitClick(Collision());
-    Collision().SetEnabled(false);
     _clickSound->Play();
     RunPromise(Object(), Bind(_clickAnimator.Get(), &StoryClickAnimator::PlayAsync));
     _highlight->SetVisible(false);

@@ -77,13 +77,7 @@ Promise<> StoryTreeGameStickController::PlayEffect() {
 }
 
 Promise<bool> StoryTreeGameStickController::WaitForStickRotatedGetResult() {
-    // The branches take taps only while they are waited on: hidden in the picture of a chapter, they would take the
-    // taps meant for what lies under them.
-    for (const Ref<StoryTreeGameStick>& each : _activeSticks)
-        each->Collision().SetEnabled(true);
     const Ref<StoryTreeGameStick> stick = co_await PromiseAnyGetResult<StoryTreeGameStick>(&Object(), _activeSticks);
-    for (const Ref<StoryTreeGameStick>& each : _sticks)
-        each->Collision().SetEnabled(false);
     const bool result = co_await stick->RotateAndGetResult();
     if (result) {
         std::erase(_activeSticks, stick);

@@ -23,10 +23,7 @@ void StoryWashtubGameWashtub::OnCreate() {
 }
 
 Promise<> StoryWashtubGameWashtub::WaitClick() {
-    // Only while it is waited on: hidden in the picture of a chapter, it would take the taps meant for what lies under.
-    Collision().SetEnabled(true);
     co_await Ruridid::WaitClick(Collision());
-    Collision().SetEnabled(false);
     _clickSound->Play();
     RunPromise(Object(), Bind(_clickAnimator.Get(), &StoryClickAnimator::PlayAsync));
     _highlight->SetVisible(false);
