@@ -28,6 +28,14 @@ void ProvidePicture(const std::string& address, const Bitmap& pixels, NamedList<
     Assets::Current().Provide(address + ".png", {png.begin(), png.end()}, std::move(facts));
 }
 
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            differing += a.Get(x, y) != b.Get(x, y);
+    return differing;
+}
+
 bool IsNear(Color32 a, Color32 b, int tolerance) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <= tolerance;
 }

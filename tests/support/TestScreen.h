@@ -32,6 +32,9 @@ private:
 void ProvidePicture(const std::string& address, const Bitmap& pixels,
                     std::vector<std::pair<std::string, std::string>> facts = {});
 
+/// How many pixels of two pictures of one size differ at all.
+int DifferingPixels(const Bitmap& a, const Bitmap& b);
+
 /// True when no channel differs by more than the tolerance.
 bool IsNear(Color32 a, Color32 b, int tolerance = 3);
 void PrintTo(const Color32& color, std::ostream* stream);

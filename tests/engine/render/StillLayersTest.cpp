@@ -203,11 +203,7 @@ children:
         screen.emplace();
         const Bitmap whole = screen->Draw();
         ASSERT_EQ(inParts.Size(), whole.Size());
-        int differing = 0;
-        for (int y = 0; y < whole.Height(); ++y)
-            for (int x = 0; x < whole.Width(); ++x)
-                differing += inParts.Get(x, y) != whole.Get(x, y);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingPixels(inParts, whole), 0);
     }
 }
 
