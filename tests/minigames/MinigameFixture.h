@@ -25,6 +25,46 @@ private:
     BOOST_DESCRIBE_CLASS(StubGame, (MinigameScenario), (), (), ())
 };
 
+/// Hears a game's voices for as long as it lives: the lines stopped before their end while `childActing` is false, when
+/// only the game can have stopped them, and the most frames in a row with two voices at once.
+class VoiceLog : public Tracked {
+public:
+    VoiceLog() {
+        AudioMixer::Current().stopped += Bind(this, &VoiceLog::OnStopped);
+        App::Current().On(FramePhase::FrameEnd) += Bind(this, &VoiceLog::OnFrame);
+    }
+
+    /// Set while the test's finger acts, since what that stops is the child's skip.
+    bool childActing = false;
+    std::vector<std::string> cutLines;
+    int longestClash = 0;
+    /// The voices of the longest clash.
+    std::string clash;
+
+private:
+    /// What is left of a clip this short is its trailing silence.
+    static constexpr float kUnheard = 0.1f;
+
+    void OnStopped(const PlayingSound& sound) {
+        if (sound.group == AudioGroup::Voice && !childActing && sound.seconds - sound.position > kUnheard)
+            cutLines.push_back(std::filesystem::path(sound.address).stem().string());
+    }
+
+    void OnFrame() {
+        std::vector<std::string> voices;
+        for (const PlayingSound& sound : AudioMixer::Current().Playing())
+            if (sound.group == AudioGroup::Voice)
+                voices.push_back(std::filesystem::path(sound.address).stem().string());
+        _clashFrames = voices.size() > 1 ? _clashFrames + 1 : 0;
+        if (_clashFrames > longestClash) {
+            longestClash = _clashFrames;
+            clash = Join(voices, " with ");
+        }
+    }
+
+    int _clashFrames = 0;
+};
+
 /// The whole app but for the map, ready to enter a game as the map would.
 class MinigameFixture : public testing::Test, public Tracked {
 protected:
@@ -85,6 +125,8 @@ protected:
 
     EventBus& Bus() const { return Service<EventBus>(MiniGameEventBusBindings::minigameEventBus); }
     UserProgress& Progress() const { return Service<UserProgressConfig>().GetUserData(); }
+
+    bool Said(const std::string& clip) const { return std::ranges::count(spoken, clip) > 0; }
 
     TestApp app;
     /// The names of the voice clips started so far.

@@ -45,8 +45,6 @@ protected:
         app.Run(0.5f);
     }
 
-    bool Said(const std::string& clip) const { return std::ranges::count(spoken, clip) > 0; }
-
     Traffic sent;
 
 private:

@@ -14,30 +14,41 @@ using testing::ElementsAre;
 
 class OutlineLetterTest : public LetterGameFixture {
 protected:
+    /// Traces every letter, and rubs the picture as soon as its task begins. Every line is said to its end, one at a
+    /// time.
     void Play() {
+        VoiceLog voices;
         ASSERT_TRUE(app.RunUntil([&] { return sent.round == 0; }));
         for (SplineSlider* stroke : World::Current().FindAll<SplineSlider>())
-            ASSERT_NO_FATAL_FAILURE(Trace(*stroke));
+            ASSERT_NO_FATAL_FAILURE(Trace(*stroke, voices));
 
         ASSERT_TRUE(app.RunUntil([&] { return Said("picture-task"); }));
         std::vector<Vec3> zigzag;
         for (float y = 2.5f; y > -2.5f; y -= 0.05f)
             zigzag.emplace_back(2.5f * std::sin(6 * y), y, 0);
-        Swipe(zigzag);
+        Rub(zigzag, voices);
         ASSERT_TRUE(app.RunUntil([&] { return sent.isOver; }));
         EXPECT_EQ(std::ssize(sent.praised), sent.questions);
         EXPECT_EQ(sent.mistakes, 0);
+        EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+        EXPECT_LE(voices.longestClash, 9) << voices.clash;
     }
 
-    void Trace(SplineSlider& stroke) {
+    void Trace(SplineSlider& stroke, VoiceLog& voices) {
         ASSERT_TRUE(app.RunUntil([&] { return stroke.GetThumb().IsActiveAndEnabled(); }));
         app.Run(0.3f);
         const auto line = stroke.Object().Get<TovuSpline>().MeasureInWorld(8);
         std::vector<Vec3> way;
         for (float length = 0; length < line.Length(); length += 0.3f)
             way.push_back(line.GetPoint(length).position);
-        Swipe(way);
+        Rub(way, voices);
         ASSERT_EQ(stroke.GetAmount(), 1);
+    }
+
+    void Rub(const std::vector<Vec3>& way, VoiceLog& voices) {
+        voices.childActing = true;
+        Swipe(way);
+        voices.childActing = false;
     }
 
     static std::vector<std::string> Shapes() {

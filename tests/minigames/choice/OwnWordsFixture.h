@@ -89,8 +89,8 @@ protected:
         Input::Current().PointerUp(0, to);
     }
 
-    /// Waits until a right answer can be taken, and drops it on the object of that name.
-    AnswerDragDropSlot& DropRightAnswer(std::string_view target) {
+    /// Waits until a right answer can be taken, and then `pause` seconds more, and drops it on the object of that name.
+    AnswerDragDropSlot& DropRightAnswer(std::string_view target, float pause = 2) {
         AnswerDragDropSlot* found = nullptr;
         EXPECT_TRUE(app.RunUntil([&] {
             for (const auto& slot : The<AnswersDragDropController>().IncompleteSlots())
@@ -98,7 +98,7 @@ protected:
                     found = slot.Get();
             return found != nullptr;
         }));
-        app.Run(2);
+        app.Run(pause);
         Drag(Ref(found)->GetItem().Object(), app.Object(target));
         return *found;
     }

@@ -4,6 +4,8 @@
 #include "minigames/choice/OwnWordsFixture.h"
 #include "minigames/choice/railway/StationViews.h"
 #include "minigames/choice/railway/WordSyllableDialog.h"
+#include "minigames/framework/rounds/ChooseCorrectLettersScenario.h"
+#include "shell/audio/TovuAudio.h"
 
 namespace Ruridid::Minigames::Railway {
 
@@ -97,6 +99,41 @@ TEST_F(RailwayTest, TheCashboxStaysHiddenForTheRoundsSecondWord) {
     EXPECT_FALSE(cashbox.BoolValue());
     DropRightAnswer("Receiver");
     ReadDialog();
+}
+
+TEST_F(RailwayTest, AQuickChildHearsEveryLineToItsEndAndOneAtATime) {
+    EnterVariation("railway", "SyllablesAnswersContent: {_roundsCount: 3, _correctCount: 3}", From("SyllableWords"));
+    VoiceLog voices;
+    const auto& again = app.Get<Button>("SayWord");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Each right word is dropped while the round's task is still said, and each word is heard to its end.
+        voices.childActing = true;
+        DropRightAnswer("Receiver", 0);
+        voices.childActing = false;
+        ASSERT_TRUE(app.RunUntil([&] { return The<WordSyllableDialog>().IsShowing() && again.interactable; }));
+        Tap(app.Object("CloseWord"));
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return Said("finish"); }));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
+}
+
+TEST_F(RailwayTest, TheWordClosedMidwayIsSaidNoFurther) {
+    EnterScene("railway", From("SyllableWords"));
+    const std::string syllable =
+        The<ChooseCorrectLettersScenario>().GetRounds().front().GetTaskUnits().front()->GetValue();
+    const std::string word = DropRightAnswer("Receiver").GetAnswer()->GetUnit()->GetValue();
+    ASSERT_TRUE(app.RunUntil([&] { return The<WordSyllableDialog>().IsShowing(); }));
+    const size_t shownAt = spoken.size();
+    ASSERT_TRUE(app.RunUntil([&] { return spoken.size() > shownAt && spoken.back() == syllable; }));
+    Tap(app.Object("CloseWord"));
+    const size_t closedAt = spoken.size();
+    app.Run(3);
+    EXPECT_THAT(std::vector(spoken.begin() + std::ptrdiff_t(closedAt), spoken.end()),
+                testing::Not(testing::Contains(word)));
+    EXPECT_TRUE(app.RunUntil([&] { return !Service<TovuAudio>().IsVoiceChannelBusy(); }))
+        << "the voice is free again for the game";
 }
 
 TEST_F(RailwayTest, AFullTrainLeavesAndComesBackEmpty) {

@@ -1,7 +1,9 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/Raycaster.h"
 #include "engine/text/Text.h"
 #include "minigames/framework/GameKitFixture.h"
 #include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
+#include "minigames/framework/speaker/TaskSpeaker.h"
 #include "support/Touch.h"
 
 namespace Ruridid {
@@ -126,6 +128,43 @@ TEST_F(AnswersRound, ACustomCheckDecidesAlone) {
     Drop(InPlay(true));
     Drop(InPlay(false));
     EXPECT_THAT(events, ElementsAre("hint", "mistake", "success"));
+}
+
+TEST_F(AnswersRound, ALaterRoundLetsTheLastLineFinishBeforeItsTaskAndAnswers) {
+    Load(R"(
+  Speaker: {TaskSpeaker: {_task: voice/placeholder/task, _shortTask: voice/placeholder/short-task}}
+  Basket: {at: [0, 2], BoxCollider: {size: [3, 2], isTrigger: true}, DragDropReceiver: {}}
+  Board:
+    use: templates/answers/board
+    target: Basket
+    count: 2
+    view: templates/units/label
+    AnswersDragDropRoundScenario: {_sayShortTaskOnRound: true}
+)");
+    struct Heard : Tracked {
+        std::vector<std::string> started, stopped;
+    } heard;
+    auto& spoken = heard.started;
+    AudioMixer::Current().started += Bind(&heard, [&](const PlayingSound& sound) {
+        heard.started.push_back(std::filesystem::path(sound.address).stem());
+    });
+    AudioMixer::Current().stopped +=
+        Bind(&heard, [&](const PlayingSound& sound) { heard.stopped.push_back(sound.address); });
+    auto& speaker = app.Get<TaskSpeaker>("Speaker");
+    // The last round ended while the task was still being said.
+    speaker.RunTask();
+    app.Run(0.5f);
+    round = app.Get<AnswersDragDropRoundScenario>("Board").RunRound(
+        {1, RoundAnswers({Unit("ма")}, {Unit("шу")}, {})});
+    app.Run(0.5f);
+    EXPECT_THAT(spoken, ElementsAre("task"));
+    EXPECT_THAT(Board().IncompleteSlots(), IsEmpty()) << "no answer to take meanwhile";
+
+    ASSERT_TRUE(app.RunUntil([&] { return spoken.size() == 2; }));
+    EXPECT_THAT(spoken, ElementsAre("task", "short-task"));
+    EXPECT_THAT(heard.stopped, IsEmpty());
+    app.Run(1);
+    EXPECT_EQ(Board().IncompleteSlots().size(), 2u);
 }
 
 TEST_F(AnswersRound, TheHintStartsAtTheLaterOfTwoEquallyNearAnswers) {

@@ -1,5 +1,6 @@
 #include "minigames/choice/outlineletter/OutlineLetterScenario.h"
 
+#include "core/async/Timeline.h"
 #include "core/util/Collections.h"
 #include "engine/base/Errors.h"
 #include "kit/imageerase/ImageView.h"
@@ -78,9 +79,15 @@ Promise<> OutlineLetterScenario::OnRunScenario() {
     }
 }
 
+Promise<> OutlineLetterScenario::WaitForSpeaker() {
+    while (_taskSpeaker->IsRunning())
+        co_await Timeline::SkipFrame();
+}
+
 Promise<> OutlineLetterScenario::RunLetterRound(Ref<LetterController> letter) {
     letter->Object().SetActive(true);
     co_await letter->Show();
+    co_await WaitForSpeaker();
     _taskSpeaker->SetVisible(true);
     co_await _taskSpeaker->RunTaskAsync();
     co_await letter->RunScenarioByParts();
@@ -92,6 +99,8 @@ Promise<> OutlineLetterScenario::RunLetterRound(Ref<LetterController> letter) {
 Promise<> OutlineLetterScenario::RunPictureRound() {
     _imagePresenter->SetContentUnits(*_word, *_letters.front());
     _imagePresenter->SetImage(_word->GetSprite());
+    // The last letter's name, such as the soft sign's, outlasts its finish: the picture and its task come after it.
+    co_await WaitForSpeaker();
     co_await _imagePresenter->animator->Show();
 
     _taskSpeaker->SetTask(_secondTask);
@@ -104,6 +113,8 @@ Promise<> OutlineLetterScenario::RunPictureRound() {
     _taskSpeaker->SetVisible(false);
     eventBus->Send(SuccessArgs{.allowGratters = false});
     co_await _imagePresenter->animator->Finish();
+    // A child who rubs at once uncovers the word while the task is still said, and the word waits for it.
+    co_await WaitForSpeaker();
     co_await _imagePresenter->Present();
 }
 

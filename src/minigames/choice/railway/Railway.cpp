@@ -12,6 +12,7 @@
 #include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 #include "minigames/framework/units/ContentUnitChildViews.h"
+#include "shell/audio/TovuAudio.h"
 
 namespace Ruridid {
 

@@ -1,11 +1,13 @@
 #include "minigames/choice/railway/WordSyllableDialog.h"
 
 #include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
 #include "data/content/ContentUnit.h"
 #include "engine/scene/App.h"
 #include "engine/ui/Image.h"
 #include "kit/text/TextHighlight.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
+#include "shell/audio/TovuAudio.h"
 
 namespace Ruridid::Minigames::Railway {
 
@@ -26,6 +28,15 @@ void WordSyllableDialog::OnHide() {
     _closeButton->click -= Bind(this, &WordSyllableDialog::CloseOnClickHandler);
     _taskSpeakerButton->click -= Bind(this, &WordSyllableDialog::SpeakerOnClickHandler);
     _taskSpeaker->SetVisible(false);
+    if (!_taskSpeaker->IsRunning())
+        return;
+    // Closed in the middle of the word, the dialog says no more of it over the game.
+    CancelPromise(Object(), Bind(this, &WordSyllableDialog::PlayWordPresentation));
+    const IContentUnit* said[] = {Args().syllable, Args().word};
+    for (const IContentUnit* unit : said)
+        _tovuAudio->Stop({unit->GetAudioClip(), AudioGroup::Voice});
+    _taskSpeaker->SetTalk(false);
+    _taskSpeakerButton->SetInteractable(true);
 }
 
 void WordSyllableDialog::SpeakerOnClickHandler() {
@@ -35,6 +46,9 @@ void WordSyllableDialog::SpeakerOnClickHandler() {
 Promise<> WordSyllableDialog::PlayWordPresentation() {
     _taskSpeakerButton->SetInteractable(false);
     _taskSpeaker->SetTalk(true);
+    // The word may have been dropped while the game's task was said, which goes on under the dialog.
+    while (_tovuAudio->IsVoiceHeard())
+        co_await Timeline::SkipFrame();
     co_await _textCharacterHighlight->Present(false);
     _taskSpeaker->SetTalk(false);
     _taskSpeakerButton->SetInteractable(true);

@@ -8,6 +8,7 @@ class Image;
 class Syllable;
 class TaskSpeaker;
 class TextSyllableHighlight;
+class TovuAudio;
 class Word;
 } // namespace Ruridid
 
@@ -34,9 +35,10 @@ private:
     Ref<TextSyllableHighlight> _textCharacterHighlight;
     Ref<Button> _closeButton, _taskSpeakerButton;
     Ref<TaskSpeaker> _taskSpeaker;
+    Inject<TovuAudio> _tovuAudio;
 
     BOOST_DESCRIBE_CLASS(WordSyllableDialog, (DialogBase), (), (),
-                         (_picture, _textCharacterHighlight, _closeButton, _taskSpeakerButton, _taskSpeaker))
+                         (_picture, _textCharacterHighlight, _closeButton, _taskSpeakerButton, _taskSpeaker, _tovuAudio))
 };
 
 /// Holds the game still while the word dialog is open.

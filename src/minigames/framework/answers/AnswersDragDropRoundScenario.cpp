@@ -1,5 +1,7 @@
 #include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
 
+#include "core/async/PromiseExtension.h"
+#include "core/async/Timeline.h"
 #include "engine/input/Raycaster.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 
@@ -17,8 +19,17 @@ void AnswersDragDropRoundScenario::SetTaskUnits(std::vector<IContentUnit*> taskU
 Promise<> AnswersDragDropRoundScenario::StartGame() {
     if (_autoShowTaskSpeaker)
         SetTaskSpeakerVisible(true);
-    _taskSpeaker->RunTask();
+    if (_taskSpeaker->IsRunning())
+        RunPromise(Object(), Bind(this, &AnswersDragDropRoundScenario::RunTaskAfterSpeaker));
+    else
+        _taskSpeaker->RunTask();
     return {};
+}
+
+Promise<> AnswersDragDropRoundScenario::RunTaskAfterSpeaker() {
+    while (_taskSpeaker->IsRunning())
+        co_await Timeline::SkipFrame();
+    _taskSpeaker->RunTask();
 }
 
 void AnswersDragDropRoundScenario::SetTaskSpeakerVisible(bool value) {
@@ -28,6 +39,10 @@ void AnswersDragDropRoundScenario::SetTaskSpeakerVisible(bool value) {
 Promise<> AnswersDragDropRoundScenario::RunRound(RoundArgs roundArgs) {
     SetTaskUnits(roundArgs.answers.GetTaskUnits());
     if (roundArgs.index > 0 && _sayShortTaskOnRound) {
+        // A quick child ends a round while its task still names the units, and the next task would cut them off: it
+        // waits for them, and so do the answers.
+        while (_taskSpeaker->IsRunning())
+            co_await Timeline::SkipFrame();
         if (_autoShowTaskSpeaker)
             SetTaskSpeakerVisible(true);
         _taskSpeaker->RunShortTask();

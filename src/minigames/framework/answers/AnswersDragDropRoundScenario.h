@@ -23,6 +23,8 @@ public:
 private:
     void OnCreate() override;
     void OnSuccess(AnswerDragDropSlot&);
+    /// The child may have asked for the short task before the game began: the task lets it finish.
+    Promise<> RunTaskAfterSpeaker();
     AnswerSlotsBoard& GetBoard() const override { return *_dragDropController; }
     AnswersAnimator& GetAnimator() const override { return *_animator; }
     void RunHint() override;

@@ -120,6 +120,8 @@ Promise<> TaskSpeaker::RunTaskAsyncInternal(Clip task, bool sayContentUnit) {
 
 Promise<> TaskSpeaker::RunHintInternal() {
     for (const IContentUnit* unit : std::vector(_units)) {
+        // A word touched in the pause before it is let finish too.
+        co_await LetBriefVoiceFinish();
         co_await _tovuAudio->PlayVoiceAsync(unit->GetAudioClip());
         co_await WaitDelay();
     }

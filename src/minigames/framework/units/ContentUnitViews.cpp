@@ -42,8 +42,9 @@ void ContentUnitSpeaker::SetContentUnit(IContentUnit* contentUnit) {
 }
 
 void ContentUnitSpeaker::OnPointerDown(const PointerEvent&) {
+    // A touched word is short: a task that a mistake starts right after it lets it finish.
     if (!_checkChanelFree || !_tovuAudio->IsVoiceChannelBusy())
-        _tovuAudio->PlayVoice(_clip);
+        _tovuAudio->PlayBriefVoice(_clip);
 }
 
 void ContentUnitLetterSpeaker::SetContentUnit(IContentUnit* contentUnit) {
