@@ -7,6 +7,7 @@
 #include "minigames/dragreading/milkshake/WordShow.h"
 #include "minigames/framework/answers/AnswersDragDropController.h"
 #include "minigames/framework/dialogs/LeaveGameButton.h"
+#include "minigames/framework/speaker/TaskSpeaker.h"
 
 namespace Ruridid::Minigames::Milkshake {
 
@@ -14,13 +15,18 @@ namespace {
 
 class MilkshakeTest : public DragWordFixture {
 protected:
-    /// Waits for a slot of that kind to be in play, and drops its item into the mixer.
+    /// Waits for a slot of that kind to be in play, and drops its item into the mixer: the nearest one, which a quick
+    /// drag brings all the way.
     AnswerDragDropSlot& Drop(bool right) {
         AnswerDragDropSlot* found = nullptr;
+        const float mixer = app.Object("Bar/Mixer").Position().x;
+        const auto distance = [&](const AnswerDragDropSlot* slot) {
+            return std::abs(slot->GetItem().Object().Position().x - mixer);
+        };
         EXPECT_TRUE(app.RunUntil([&] {
             for (const auto& slot : The<AnswersDragDropController>().IncompleteSlots())
                 if (slot->IsCorrect() == right && slot->GetItem().Object().Get<Collider>().IsEnabled() &&
-                    slot->GetItem().Object().Get<DragDrop>().IsEnabled())
+                    slot->GetItem().Object().Get<DragDrop>().IsEnabled() && (!found || distance(slot.Get()) < distance(found)))
                     found = slot.Get();
             return found != nullptr;
         }));
@@ -58,6 +64,31 @@ TEST_F(MilkshakeTest, ARefusedWordTakesTheCardsOutOfReachUntilItsDialogHasClosed
     ASSERT_TRUE(app.RunUntil([&] { return !words.IsShowing(); }));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::StopsHeld(), 0) << "the dialog's blackout and stop are given back";
+}
+
+TEST_F(MilkshakeTest, ARefusedWordIsSpeltBeforeTheShortTaskIsSaidOnce) {
+    EnterScene("milkshake", From("LetterWords"));
+    const auto& speaker = app.Get<TaskSpeaker>("Speaker");
+    ASSERT_TRUE(app.RunUntil([&] { return !speaker.IsRunning(); }));
+    VoiceLog voices;
+    const auto shortTasks = [&, from = spoken.size()] {
+        return std::count(spoken.begin() + std::ptrdiff_t(from), spoken.end(), "short-task");
+    };
+    voices.childActing = true;
+    Drop(false);
+    voices.childActing = false;
+    const auto& words = The<WordShowController>();
+    ASSERT_TRUE(words.IsShowing());
+    long underTheWord = 0;
+    ASSERT_TRUE(app.RunUntil([&] {
+        if (words.IsShowing())
+            underTheWord = shortTasks();
+        return !words.IsShowing();
+    }));
+    EXPECT_EQ(underTheWord, 0) << "nothing is said over the word";
+    ASSERT_TRUE(app.RunUntil([&] { return shortTasks() == 1 && !speaker.IsRunning(); }));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
 }
 
 TEST_F(MilkshakeTest, TheMixerFillsOverTheRoundsAndEmptiesWhenFull) {
