@@ -101,13 +101,7 @@ void PlayCourse(Player& player) {
             StatusOf(player, entry.reward->id) >=
                 (entry.reward->type == RewardType::Sticker ? UserRewardStatus::Completed : UserRewardStatus::Unpacked),
             Format("the reward {0} to be opened", entry.reward->id));
-    // The course still meets two lines that a game cuts off by itself, the names of the soft and the hard sign at the
-    // end of outline-letter and a syllable of railway: until they are mended, it prints cut lines and fails only on
-    // two voices at once. Every tale's script fails on a cut line as well.
-    if (player.IsClumsy())
-        voices.ReportCuts();
-    else
-        voices.ExpectNoTwoVoices();
+    voices.ExpectNoTalkingOver();
 }
 
 const Listed kCourse("course", PlayCourse);

@@ -32,7 +32,7 @@ void Move(Player& player, Game& game) {
 }
 
 void PlayRailway(Player& player) {
-    PlayMinigame(player, {.scene = "railway", .move = Move});
+    PlayMinigame(player, {.scene = "railway", .move = Move, .voices = true});
 }
 
 const Listed kRailway("railway", PlayRailway);

@@ -4,6 +4,7 @@
 #include "data/user/UserProgress.h"
 #include "minigames/framework/MinigameScenario.h"
 #include "minigames/framework/MinigameScenarioRunner.h"
+#include "play/steps/Voices.h"
 #include "shell/scenes/ScenesSwitcher.h"
 
 #include <fstream>
@@ -310,10 +311,16 @@ struct BorrowedScript {
 
 void PlayMinigame(Player& player, const MinigameScript& script) {
     const BorrowedScript* borrowed = App::Exists() ? App::Current().Find<BorrowedScript>() : nullptr;
-    if (borrowed && borrowed->take)
+    if (borrowed && borrowed->take) {
         borrowed->take(script);
-    else
-        MinigamePlay(player, script).Run();
+        return;
+    }
+    std::optional<VoiceWitness> voices;
+    if (script.voices)
+        voices.emplace(player);
+    MinigamePlay(player, script).Run();
+    if (voices)
+        voices->ExpectNoTalkingOver();
 }
 
 MinigameCompleteQuality PlayStartedGame(Player& player, const MinigameData& entry, const std::function<void()>& start) {

@@ -59,6 +59,8 @@ struct MinigameScript {
     bool mistakesCost = true;
     /// Whose catalogue entries give the run arguments, if not the scene's own.
     std::string catalogueScene;
+    /// Played on its own, the game fails on two voices at once, and on a line that it cuts off by itself when careful.
+    bool voices = false;
 };
 
 /// Plays a game as a lesson and in free play, with the arguments that the map would give it; the seed picks the
