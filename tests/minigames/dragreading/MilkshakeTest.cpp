@@ -26,7 +26,8 @@ protected:
         EXPECT_TRUE(app.RunUntil([&] {
             for (const auto& slot : The<AnswersDragDropController>().IncompleteSlots())
                 if (slot->IsCorrect() == right && slot->GetItem().Object().Get<Collider>().IsEnabled() &&
-                    slot->GetItem().Object().Get<DragDrop>().IsEnabled() && (!found || distance(slot.Get()) < distance(found)))
+                    slot->GetItem().Object().Get<DragDrop>().IsEnabled() &&
+                    (!found || distance(slot.Get()) < distance(found)))
                     found = slot.Get();
             return found != nullptr;
         }));

@@ -154,8 +154,7 @@ TEST_F(AnswersRound, ALaterRoundLetsTheLastLineFinishBeforeItsTaskAndAnswers) {
     // The last round ended while the task was still being said.
     speaker.RunTask();
     app.Run(0.5f);
-    round = app.Get<AnswersDragDropRoundScenario>("Board").RunRound(
-        {1, RoundAnswers({Unit("ма")}, {Unit("шу")}, {})});
+    round = app.Get<AnswersDragDropRoundScenario>("Board").RunRound({1, RoundAnswers({Unit("ма")}, {Unit("шу")}, {})});
     app.Run(0.5f);
     EXPECT_THAT(spoken, ElementsAre("task"));
     EXPECT_THAT(Board().IncompleteSlots(), IsEmpty()) << "no answer to take meanwhile";

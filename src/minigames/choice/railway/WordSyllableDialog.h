@@ -38,7 +38,8 @@ private:
     Inject<TovuAudio> _tovuAudio;
 
     BOOST_DESCRIBE_CLASS(WordSyllableDialog, (DialogBase), (), (),
-                         (_picture, _textCharacterHighlight, _closeButton, _taskSpeakerButton, _taskSpeaker, _tovuAudio))
+                         (_picture, _textCharacterHighlight, _closeButton, _taskSpeakerButton, _taskSpeaker,
+                          _tovuAudio))
 };
 
 /// Holds the game still while the word dialog is open.
