@@ -56,14 +56,8 @@ int SDL_PollEvent(void* event) {
     return poll(event);
 }
 
-void SDL_GL_SwapWindow(void* window) {
-    static void (*swap)(void*);
-    if (!swap) {
-        swap = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
-        start = ProcessStart();
-        atexit(Report);
-    }
-    swap(window);
+// Counts a frame that has just been shown.
+static void Shown(void) {
     last = Seconds(CLOCK_MONOTONIC);
     lastBusy = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     if (first < 0) {
@@ -80,4 +74,31 @@ void SDL_GL_SwapWindow(void* window) {
     } else if (from >= 0) {
         ++frames;
     }
+}
+
+static void Begin(void) {
+    if (start == 0) {
+        start = ProcessStart();
+        atexit(Report);
+    }
+}
+
+void SDL_GL_SwapWindow(void* window) {
+    static void (*swap)(void*);
+    if (!swap)
+        swap = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    Begin();
+    swap(window);
+    Shown();
+}
+
+// Without a graphics card the app hands the window only the boxes that changed.
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    static int (*update)(void*, const void*, int);
+    if (!update)
+        update = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+    Begin();
+    const int result = update(window, rects, count);
+    Shown();
+    return result;
 }

@@ -7,6 +7,8 @@
 #include "engine/render/Shader.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 #include <bit>
 
@@ -86,7 +88,10 @@ bool Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
         size = wantedSize;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+        if (format == GL_BGRA_EXT)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        else
+            glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -123,7 +128,10 @@ void main() { fragment = texelFetch(still, ivec2(gl_FragCoord.xy), 0); })";
     return program;
 }
 
-Painter::Painter(Output output) : _output(output), _white(std::make_shared<Texture>(Bitmap(1, 1))) {
+Painter::Painter(Output output, PixelOrder order)
+    : _output(output),
+      _pixelFormat(order == PixelOrder::Bgra ? GL_BGRA_EXT : GL_RGBA8),
+      _white(std::make_shared<Texture>(Bitmap(1, 1))) {
     _white->Edit().Set(0, 0, {255, 255, 255, 255});
     glDisable(GL_DITHER);
     glGenVertexArrays(1, &_vertexArray);
@@ -212,7 +220,7 @@ Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {
 
 void Painter::BindScreen() {
     if (_output != Output::KeptWindow) {
-        if (_screen.Bind(_size, GL_RGBA8))
+        if (_screen.Bind(_size, _pixelFormat))
             _changes.Forget();
         return;
     }
@@ -344,7 +352,7 @@ bool Painter::Paint(const DrawList& list, Color background) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
     if (_stillPicture.size != _size) {
-        _stillPicture.Bind(_size, GL_RGBA8);
+        _stillPicture.Bind(_size, _pixelFormat);
         _still.Forget();
     }
     const size_t count = list.Batches().size();
@@ -354,8 +362,23 @@ bool Painter::Paint(const DrawList& list, Color background) {
     for (const StillLayers::Region& region : plan)
         if (region.keep)
             PaintBox(list, background, region.tiles, 0, region.from, true);
+    // Between two pictures of one format, a copy moves the rows as they are, where drawing one into the other costs
+    // as much as drawing a picture; the window's own buffer is of another kind. The boxes do not meet, so every copy
+    // can come before the drawing.
+    const bool copied = _output != Output::KeptWindow;
+    if (copied) {
+        glDisable(GL_SCISSOR_TEST);
+        BindScreen();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillPicture.framebuffer);
+        for (const StillLayers::Region& region : plan)
+            if (region.from > 0)
+                glBlitFramebuffer(region.box.min.x, region.box.min.y, region.box.max.x, region.box.max.y,
+                                  region.box.min.x, region.box.min.y, region.box.max.x, region.box.max.y,
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_SCISSOR_TEST);
+    }
     for (const StillLayers::Region& region : plan)
-        PaintBox(list, background, region.box, region.from, count, false);
+        PaintBox(list, background, region.box, region.from, count, false, copied);
     glDisable(GL_SCISSOR_TEST);
     BindScreen();
     return true;
@@ -368,12 +391,15 @@ void Painter::BindTarget(bool kept) {
         BindScreen();
 }
 
-void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept) {
+void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept,
+                       bool copied) {
     _current = {};
     _box = box;
     BindTarget(kept);
     SetScissor(box);
-    if (from == 0) {
+    if (copied && from > 0) {
+        // The still layers are in place already.
+    } else if (from == 0) {
         glClearColor(background.r, background.g, background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {

@@ -18,7 +18,7 @@ struct Shader;
 class Painter {
 public:
     enum class Output {
-        /// A picture of its own, which is never shown.
+        /// A picture of its own, which the painter does not show: offscreen, or read back by the window.
         Own,
         /// The window, whose back buffer is undefined once shown: the frame is kept in a picture and copied to it.
         Window,
@@ -26,7 +26,11 @@ public:
         KeptWindow,
     };
 
-    explicit Painter(Output output);
+    /// The order of the channels in the pictures that the painter draws into, the frame and the still layers: that
+    /// of the window, when its pixels are read back to be shown.
+    enum class PixelOrder { Rgba, Bgra };
+
+    explicit Painter(Output output, PixelOrder order = PixelOrder::Rgba);
     ~Painter();
 
     TextureCache& Textures() { return _textures; }
@@ -34,6 +38,8 @@ public:
     bool Paint(const DrawList& list, Color background);
     /// Copies the frame to the window's back buffer.
     void Present();
+    /// The boxes in which the last frame painted differs from the one before; outside them it is as it was.
+    std::span<const PixelBox> Drawn() const { return _changes.Boxes(); }
     /// Makes the next frame be drawn whole.
     void Forget() {
         _changes.Forget();
@@ -89,8 +95,10 @@ private:
     void BindTarget(bool kept);
     uint64_t LookOf(const DrawList::Batch& batch) const;
     /// Draws the batches of the list from `from` to `to` within one box, over the kept still layers or, from the
-    /// first, over the background; into the kept still layers when `kept` is set.
-    void PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept);
+    /// first, over the background; into the kept still layers when `kept` is set. With `copied`, the still layers
+    /// have been copied into the box already.
+    void PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept,
+                  bool copied = false);
     void UseProgram(Program& program, const View& view, float maskSide);
     void SetBlend(const DrawList::Style& style);
     /// Limits drawing to the box being drawn and the clip; false when they do not meet.
@@ -100,6 +108,7 @@ private:
     void Draw(const DrawList::Batch& batch, const View& view);
 
     const Output _output;
+    const uint32_t _pixelFormat;
     Vec2i _size, _windowSize;
     TextureCache _textures;
     std::shared_ptr<Texture> _white;

@@ -16,11 +16,14 @@
 
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cstring>
 #include <malloc.h>
 #include <thread>
 #include <unordered_set>
@@ -53,6 +56,8 @@ struct Video {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         // Through EGL the window can keep its picture from one frame to the next (see KeepPicture).
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // The window's pixels are handed to the display as they are (see ShownBoxes), not through a texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("There is no display to open a window on");
     }
@@ -153,6 +158,76 @@ bool KeepPicture() {
            query(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// Shows a frame that the processor drew into a picture of its own by handing the display only the boxes in which it
+/// changed. Without a graphics card the window's own swap sends the whole window each time, and copying into the
+/// window's buffer costs as much as drawing a picture; reading a box back and handing it over costs little.
+class ShownBoxes {
+public:
+    /// Null unless the driver draws on the processor and the window's pixels can be handed over as they are.
+    static std::unique_ptr<ShownBoxes> Open(SDL_Window* window) {
+        const std::string_view renderer = Text(GL_RENDERER), extensions = Text(GL_EXTENSIONS);
+        const bool processor = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") ||
+                               renderer.find("Software") != std::string_view::npos;
+        if (!processor || std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+            return nullptr;
+        const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface)
+            return nullptr;
+        // The order of the bytes in memory: the formats are named from the highest bit of a little-endian pixel.
+        const bool bgra = extensions.find("GL_EXT_read_format_bgra") != std::string_view::npos;
+        switch (surface->format->format) {
+            case SDL_PIXELFORMAT_XRGB8888:
+            case SDL_PIXELFORMAT_ARGB8888: return bgra ? std::make_unique<ShownBoxes>(window, GL_BGRA_EXT) : nullptr;
+            case SDL_PIXELFORMAT_XBGR8888:
+            case SDL_PIXELFORMAT_ABGR8888: return std::make_unique<ShownBoxes>(window, GL_RGBA);
+            default: return nullptr;
+        }
+    }
+
+    ShownBoxes(SDL_Window* window, GLenum format) : _window(window), _format(format) {}
+
+    /// How the pixels are read back: the frame is best drawn in that order, which makes the reading a copy.
+    GLenum Format() const { return _format; }
+
+    /// Hands over the boxes of the picture bound for reading, which is `size` large, from the lower left; false when
+    /// the window is of another size for now, and nothing was shown.
+    bool Show(std::span<const PixelBox> boxes, Vec2i size) {
+        SDL_Surface* surface = SDL_GetWindowSurface(_window);
+        if (!surface || surface->w != size.x || surface->h != size.y)
+            return false;
+        _rects.clear();
+        for (const PixelBox& each : boxes) {
+            const PixelBox box = each.Overlap({{0, 0}, size});
+            if (box.IsEmpty())
+                continue;
+            const Vec2i extent = box.max - box.min;
+            const auto row = size_t(extent.x) * 4;
+            _rows.resize(row * size_t(extent.y));
+            glReadPixels(box.min.x, box.min.y, extent.x, extent.y, _format, GL_UNSIGNED_BYTE, _rows.data());
+            // The window counts its rows from the top.
+            auto* pixels = static_cast<uint8_t*>(surface->pixels);
+            for (int y = 0; y < extent.y; ++y)
+                std::memcpy(pixels + ptrdiff_t(size.y - 1 - box.min.y - y) * surface->pitch + ptrdiff_t(box.min.x) * 4,
+                            _rows.data() + size_t(y) * row, row);
+            _rects.push_back({box.min.x, size.y - box.max.y, extent.x, extent.y});
+        }
+        if (!_rects.empty())
+            SDL_UpdateWindowSurfaceRects(_window, _rects.data(), int(_rects.size()));
+        return true;
+    }
+
+private:
+    static std::string_view Text(GLenum name) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(name));
+        return text ? text : "";
+    }
+
+    SDL_Window* _window;
+    GLenum _format;
+    std::vector<uint8_t> _rows;
+    std::vector<SDL_Rect> _rects;
+};
+
 /// Decodes pictures as soon as they are loaded, but for those of a file's objects that nothing will show when the tree
 /// is live: the pages and dialogs that are switched off or faded out when their scene begins, the templates, which are
 /// copied when wanted, and the pictures that only a catalogue names. Those wait until they are first seen (see
@@ -230,15 +305,19 @@ struct Window::Parts {
           video(offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
-          painter(offscreen       ? Painter::Output::Own
-                  : KeepPicture() ? Painter::Output::KeptWindow
-                                  : Painter::Output::Window),
+          shown(offscreen ? nullptr : ShownBoxes::Open(window.get())),
+          painter(offscreen || shown ? Painter::Output::Own
+                  : KeepPicture()    ? Painter::Output::KeptWindow
+                                     : Painter::Output::Window,
+                  shown && shown->Format() == GL_BGRA_EXT ? Painter::PixelOrder::Bgra : Painter::PixelOrder::Rgba),
           list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
 
     const bool offscreen;
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    /// Set when frames are shown box by box rather than swapped.
+    std::unique_ptr<ShownBoxes> shown;
     Painter painter;
     DrawList list;
     ScenePass pass;
@@ -354,6 +433,12 @@ void Window::Draw() {
     if (_parts->offscreen) {
         if (changed)
             glFinish();
+    } else if (_parts->shown) {
+        if (const bool whole = std::exchange(_parts->unshown, false); changed || whole) {
+            const Vec2i size = App::Current().ScreenSize();
+            const PixelBox all{{0, 0}, size};
+            _parts->unshown = !_parts->shown->Show(whole ? std::span(&all, 1) : _parts->painter.Drawn(), size);
+        }
     } else if (changed || std::exchange(_parts->unshown, false)) {
         _parts->painter.Present();
         SDL_GL_SwapWindow(_parts->window.get());
