@@ -2,6 +2,7 @@
 
 #include "data/content/ContentData.h"
 #include "engine/text/Text.h"
+#include "minigames/MinigameFixture.h"
 #include "minigames/choice/mountaineering/MountaineeringTaskController.h"
 #include "minigames/framework/Framework.h"
 #include "support/TestApp.h"
@@ -39,6 +40,29 @@ repeat: {count: 3, Text: {}, MountaineeringVariantAnimator: {}, MountaineeringVa
     EXPECT_THAT(shown(), testing::UnorderedElementsAre(testing::Pair(words[4]->GetValue(), true),
                                                        testing::Pair(words[5]->GetValue(), false)));
     EXPECT_EQ(panel.CorrectTarget()->Get<Text>().GetText(), words[4]->GetValue());
+}
+
+class MountaineeringGame : public MinigameFixture {};
+
+TEST_F(MountaineeringGame, AnAnswerHushesTheInstructorSoThatTheWordAndThePraiseAreHeardAlone) {
+    EnterScene("mountaineering", Lesson({"м", "а"}, "Syllables"));
+    const auto& panel = The<MountaineeringTaskController>();
+    VoiceLog voices;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // The answer comes while the instructor is still saying the task, or the syllable after it.
+        ASSERT_TRUE(app.RunUntil([&] { return panel.IsWaiting(); }));
+        app.Run(round == 0 ? 1 : 0.2f);
+        voices.childActing = true;
+        const auto* right = &Ref(panel.CorrectTarget())->Get<MountaineeringVariantController>();
+        Tap(right->Object());
+        app.Step();
+        voices.childActing = false;
+        ASSERT_TRUE(app.RunUntil([&] { return !panel.IsWaiting(); }));
+        app.Run(3);
+    }
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
 }
 
 } // namespace

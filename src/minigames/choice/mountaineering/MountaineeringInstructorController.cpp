@@ -60,6 +60,12 @@ void MountaineeringInstructorController::PlayShotTask() {
     RunPromise(Object(), Bind(this, &MountaineeringInstructorController::PlayShotTaskAsync), true);
 }
 
+void MountaineeringInstructorController::Hush() {
+    CancelAllPromises(Object());
+    if (_contentUnit)
+        _tovuAudio->Stop({_contentUnit->GetAudioClip(), AudioGroup::Voice});
+}
+
 Promise<> MountaineeringInstructorController::SayAsync(Clip phrase, bool sayUnit) {
     _animator->Talk();
     co_await _tovuAudio->PlayVoiceAsync(phrase);

@@ -42,6 +42,8 @@ public:
     void PlayShotTask();
     Promise<> PlayFirstTaskAsync(bool sayUnit) { return SayAsync(_task, sayUnit); }
     Promise<> PlayShotTaskAsync(bool sayUnit) { return SayAsync(_shortTask, sayUnit); }
+    /// Stops what it is saying, and what it was yet to say: the child has answered, and the tapped word is heard.
+    void Hush();
 
 private:
     using Clip = std::shared_ptr<AudioClip>;

@@ -57,6 +57,7 @@ Promise<bool> MountaineeringScenario::Ask(ChooseCorrectRoundArgs roundArgs, bool
 
     eventBus->Send(RunTouchHintArgs(*_taskController->CorrectTarget(), 0));
     const bool chooseResult = co_await _taskController->WaitChoose();
+    _instructor->Hush();
     eventBus->Send(StopHintArgs());
     co_await Timeline::Delay(kBeat);
 
