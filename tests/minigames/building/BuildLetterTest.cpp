@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/ui/Button.h"
 #include "kit/dragdrop/DragDrop.h"
 #include "minigames/MinigameFixture.h"
 #include "minigames/building/buildletter/BitePhase.h"
@@ -97,6 +98,20 @@ TEST_F(BuildLetterTest, AGameBuildsTheLessonsFirstLetterAndEndsWithItsThreeSucce
                                              "done 2"));
     for (const auto& bite : The<BitePhaseController>().Bites())
         EXPECT_TRUE(bite->Mask().IsEnabled()) << "every bite cuts the cake";
+}
+
+TEST_F(BuildLetterTest, TheShortTaskAskedForAsTheGameComesInIsSaidToItsEndBeforeTheTask) {
+    EnterScene("build-letter", Lesson({"ж"}));
+    VoiceLog voices;
+    voices.childActing = true;
+    app.Get<Button>("RepeatButton").click();
+    voices.childActing = false;
+    ASSERT_TRUE(app.RunUntil([&] { return Said("task"); }));
+    EXPECT_EQ(spoken.front(), "short-task");
+    ChooseItem(0);
+    app.Run(1);
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
 }
 
 TEST_F(BuildLetterTest, TheCreamsOfferedAreThoseOfTheChosenBaseAndTheCakeTakesTheirParts) {
