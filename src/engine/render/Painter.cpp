@@ -19,6 +19,12 @@ using MaskUse = DrawList::MaskUse;
 
 constexpr int kMaskUnit = 1, kFirstPropertyUnit = 2;
 
+/// A software driver keeps a copy of the whole drawing state for each call whose state differs from the last one's,
+/// some 30 KiB, until it has carried the calls out, which it begins only when they are flushed. A frame that draws
+/// again many boxes over the kept still layers makes hundreds of such calls, and would hold tens of MiB at once. So
+/// the calls are sent on in groups of this many, and a group waits for the one before the last to be done.
+constexpr int kDrawsInFlight = 64;
+
 constexpr const char* kVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexUv;
@@ -158,6 +164,7 @@ Painter::Painter(Output output, PixelOrder order)
 }
 
 Painter::~Painter() {
+    EndPacing();
     for (const auto& [key, program] : _programs)
         glDeleteProgram(program.name);
     _screen.Free();
@@ -327,6 +334,27 @@ void Painter::Draw(const DrawList::Batch& batch, const View& view) {
     SetBlend(style);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    Pace();
+}
+
+void Painter::Pace() {
+    if (++_drawsSinceMark < kDrawsInFlight)
+        return;
+    _drawsSinceMark = 0;
+    void* const last = std::exchange(_mark, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (!last)
+        return;
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    while (glClientWaitSync(static_cast<GLsync>(last), 0, kSecond) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(static_cast<GLsync>(last));
+}
+
+void Painter::EndPacing() {
+    if (_mark)
+        glDeleteSync(static_cast<GLsync>(std::exchange(_mark, nullptr)));
+    _drawsSinceMark = 0;
 }
 
 bool Painter::Paint(const DrawList& list, Color background) {
@@ -381,6 +409,7 @@ bool Painter::Paint(const DrawList& list, Color background) {
         PaintBox(list, background, region.box, region.from, count, false, copied);
     glDisable(GL_SCISSOR_TEST);
     BindScreen();
+    EndPacing();
     return true;
 }
 
@@ -414,6 +443,7 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
         glBindVertexArray(_copyArray);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glBindVertexArray(_vertexArray);
+        Pace();
     }
 
     // Masks are painted into a texture of their own, which gives them smooth edges.

@@ -106,6 +106,11 @@ private:
     void SetScissor(const PixelBox& box);
     void SetProperties(const Program& program, const DrawList::Batch& batch);
     void Draw(const DrawList::Batch& batch, const View& view);
+    /// Counts a draw call, and keeps what the driver holds of the frame's calls that it has not yet carried out within
+    /// bounds (see kDrawsInFlight).
+    void Pace();
+    /// Lets go of the mark of the calls under way, once the frame is done.
+    void EndPacing();
 
     const Output _output;
     const uint32_t _pixelFormat;
@@ -121,6 +126,9 @@ private:
     Current _current;
     uint32_t _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     uint32_t _copy = 0, _copyArray = 0, _copyBuffer = 0;
+    /// Draw calls since the last mark, and the mark (a fence) set after the calls before them.
+    int _drawsSinceMark = 0;
+    void* _mark = nullptr;
 };
 
 } // namespace Ruridid

@@ -418,6 +418,44 @@ TEST_F(DrawingTest, SpritesOfOneTextureTakeOneCallAndHiddenOnesNone) {
     EXPECT_EQ(screen.DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, AFrameOfHundredsOfCallsShowsEveryOne) {
+    // Neighbours of two textures take a call each, far more than the driver is handed at once, with a mask among them.
+    ProvidePicture("dot", Painted({4, 4}, [](int, int) { return kRed; }), {{"size", "144,144"}});
+    std::string cells;
+    for (int y = -4; y <= 4; ++y)
+        for (int x = -8; x <= 8; ++x)
+            cells += "\n  C" + std::to_string(x) + "_" + std::to_string(y) + ": {at: [" + std::to_string(x) + ", " +
+                     std::to_string(y) + "], Sprite: {image: " + ((x + y) % 2 ? "dot" : "square") +
+                     ", size: [0.6, 0.6]}}";
+    Show(cells + R"(
+  Porthole:
+    at: [0, 0]
+    SpriteMask: {image: square, size: [0.3, 0.3], clipsChildren: true}
+    children: {Sea: {Sprite: {image: square, size: [2, 2], color: '#00f'}}}
+  Mover: {at: [0.5, 0.5], Sprite: {image: square, size: [0.2, 0.2], color: '#0f0'}})");
+    ASSERT_GT(screen.DrawCalls(), 150);
+    const auto expectCells = [&] {
+        for (int y = -4; y <= 4; ++y)
+            for (int x = -8; x <= 8; ++x)
+                if (x != 0 || y != 0)
+                    ASSERT_EQ(screen.At(float(x) + 0.2f, float(y) - 0.2f), (x + y) % 2 ? kRed : kWhite)
+                        << x << ", " << y;
+        EXPECT_EQ(screen.At(0, 0), kBlue);
+        EXPECT_EQ(screen.At(0.2f, -0.2f), kWhite);
+    };
+    expectCells();
+    EXPECT_EQ(screen.At(0.5, 0.5), kGreen);
+
+    // Drawn again where the little square moves, over what was kept of the rest.
+    for (float x = 0.5f; x < 8; x += 1) {
+        app.Object("Mover").SetPosition({x, 0.5f, 0});
+        screen.Draw();
+        EXPECT_EQ(screen.At(x, 0.5), kGreen);
+    }
+    expectCells();
+    EXPECT_EQ(screen.At(0.5, 0.5), kBlack);
+}
+
 TEST_F(DrawingTest, PerspectiveShrinksWhatIsFarAndParticlesShow) {
     app.Load(R"(
 children:
