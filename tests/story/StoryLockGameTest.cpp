@@ -168,6 +168,45 @@ TEST_F(LockGameTest, TheCogsComeOutCogByCogAndGoBackReversedWithTheMistakeLinesT
     EXPECT_EQ(spoken.back(), "lock-game-outro");
 }
 
+TEST_F(LockGameTest, ALineOnTheLastMovesIsSaidToItsEndBeforeTheOutro) {
+    Load();
+    struct Cuts : Tracked {
+        bool tapping = false;
+        std::vector<std::string> lines;
+    } cuts;
+    AudioMixer::Current().stopped += Bind(&cuts, [&](const PlayingSound& sound) {
+        if (sound.group == AudioGroup::Voice && !cuts.tapping)
+            cuts.lines.push_back(sound.address);
+    });
+    const auto tap = [&](const Collider& collider) {
+        cuts.tapping = true;
+        TapOn(collider);
+        cuts.tapping = false;
+    };
+    const Promise<> played = Branch().Play();
+    ASSERT_TRUE(app.RunUntil([&] { return Trash(1).Collision().IsEnabled(); }, 30));
+    tap(Trash(1).Collision());
+    ASSERT_TRUE(app.RunUntil([&] { return Trash(2).Collision().IsEnabled(); }, 3));
+    tap(Trash(2).Collision());
+    tap(Trash(4).Collision());
+    tap(Trash(3).Collision());
+    ASSERT_TRUE(app.RunUntil([&] { return Cog("Top").Collision().IsEnabled(); }, 30));
+    PhaseChanged();
+    ASSERT_TRUE(app.RunUntil([&] { return !Cog("Bottom").IsMoving(); }, 20));
+
+    // A wrong cog, and then the right ones at once, while the child still hears about the wrong one.
+    tap(Cog("Top").Collision());
+    ASSERT_TRUE(app.RunUntil([&] { return spoken.back() == "lock-mistake-first"; }, 3));
+    tap(Cog("Bottom").Collision());
+    ASSERT_TRUE(app.RunUntil([&] { return Cog("Middle").Collision().IsEnabled(); }, 3));
+    tap(Cog("Middle").Collision());
+    ASSERT_TRUE(app.RunUntil([&] { return Cog("Top").Collision().IsEnabled(); }, 3));
+    tap(Cog("Top").Collision());
+    Await(app, played);
+    EXPECT_EQ(spoken.back(), "lock-game-outro");
+    EXPECT_THAT(cuts.lines, testing::IsEmpty());
+}
+
 // The putting back may be armed before the last cog is out; a cog tapped then waits for its extraction to end before
 // it goes back, instead of being torn between the panel and the pole.
 TEST_F(LockGameTest, ACogTappedBackWhileStillComingOutWaitsForItsWayOut) {

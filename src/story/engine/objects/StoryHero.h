@@ -73,6 +73,8 @@ public:
     bool AutoShow() const { return _autoShow; }
     bool Visible() const { return _visible; }
     StoryHeroSpeaker& Speaker() const { return *_heroSpeaker; }
+    /// False for a hero that has no voice.
+    bool IsSpeaking() const { return _heroSpeaker && _heroSpeaker->IsSpeaking(); }
 
 private:
     void OnCreate() override;

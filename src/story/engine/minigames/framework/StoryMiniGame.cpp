@@ -36,6 +36,10 @@ bool SameLine(const StoryPhrase& a, const StoryPhrase& b) {
 
 } // namespace
 
+bool StoryMiniGameCommentProvider::IsSpeaking() const {
+    return _speaker->IsSpeaking() || (_narrator && _narrator->IsSpeaking());
+}
+
 bool StoryMiniGameCommentProvider::IsNarrated(const StoryPhrase& phrase) const {
     return std::ranges::any_of(_narratorPhrases,
                                [&](const Ref<StoryPhrase>& own) { return own && SameLine(*own, phrase); });
@@ -169,6 +173,9 @@ Promise<> StoryMiniGameBranch::Play() {
         ChangeScore(result);
     }
     if (_gameCompleted) {
+        // A line on the last move, such as the owl's word on a wrong one, is said to its end before the game's last.
+        while (_gameplay->IsCommenting())
+            co_await Timeline::SkipFrame();
         co_await _gameplay->FinishGame();
         EndBranch();
     }

@@ -32,6 +32,8 @@ public:
     void StopHint();
     void StopPhrase();
     StoryHero& Speaker() const { return *_speaker; }
+    /// Whether the hero or the owl is saying a line.
+    bool IsSpeaking() const;
 
 private:
     Promise<> PlayPhraseRun(Ref<StoryPhrase> phrase) { return PlayPhraseAsync(phrase); }
@@ -64,6 +66,8 @@ public:
     virtual Promise<> FinishGame() = 0;
 
     StoryMiniGameCommentProvider& CommentProvider() const { return *_commentProvider; }
+    /// Whether one of its lines is being said.
+    bool IsCommenting() const { return _commentProvider && _commentProvider->IsSpeaking(); }
 
 private:
     Ref<StoryMiniGameCommentProvider> _commentProvider;
