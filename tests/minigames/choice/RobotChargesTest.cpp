@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "minigames/choice/OwnWordsFixture.h"
 #include "minigames/choice/robotcharges/LetterView.h"
 
@@ -47,6 +48,23 @@ TEST_F(RobotChargesTest, DropsSwapTilesAndATileInItsPlaceIsFinal) {
 
     Await(app, Bus().WaitEvent<CompleteRoundArgs>(app.Object(".")));
     EXPECT_EQ(scored, 1);
+}
+
+TEST_F(RobotChargesTest, TheFinishLetsTheTaskAskedForAsTheWordIsDoneBeSaidToItsEnd) {
+    EnterWith("ма-ма");
+    Await(app, Bus().WaitEvent<RunDragHintArgs>(app.Object(".")));
+    app.Run(0.5f);
+    VoiceLog voices;
+    voices.childActing = true;
+    Swap(0, 2);
+    Swap(0, 3);
+    Swap(1, 2);
+    app.Get<Button>("RepeatButton").click();
+    voices.childActing = false;
+    Await(app, Bus().WaitEvent<CompleteRoundArgs>(app.Object(".")));
+    EXPECT_TRUE(Said("finish"));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
 }
 
 TEST_F(RobotChargesTest, AWordThatCannotBeScrambledCountsAsSolved) {

@@ -53,6 +53,9 @@ Promise<> ReorderLettersScenario::RunRound(Word* word, int roundIndex, int round
 Promise<> ReorderLettersScenario::CompleteRound(int roundIndex, int roundsCount) {
     _raycaster->SetEnabled(false);
     co_await Timeline::Delay(0.5f);
+    // The child may have asked for the task again as the word came right: the finish waits for it.
+    while (_taskSpeaker->IsRunning())
+        co_await Timeline::SkipFrame();
     _taskSpeaker->RunFinish();
     co_await Timeline::Delay(1.5f);
     co_await _letterViewsAnimator->HighlightLetters(_letterViews);
