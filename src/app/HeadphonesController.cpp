@@ -37,6 +37,8 @@ Promise<> HeadphonesController::Run() {
     Log::Info("LoadGameMap HeadphonesController");
     _tovuAudio->Play(_startSoundFx);
     co_await Timeline::Delay(_startTimeout);
+    // The greeting has begun and the title stands: the map is read and built while the child listens.
+    _scenesSwitcher->PrepareGameMap();
     co_await Timeline::Delay(_idleTimeout);
 
     Log::Info("_bootstrapService WaitInitialize");

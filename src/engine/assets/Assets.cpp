@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace Ruridid {
@@ -103,10 +104,18 @@ std::vector<std::string> Assets::List(std::string_view prefix) const {
 
 Data Assets::LoadData(std::string_view address) {
     const AssetFile& file = Get(address, ".yaml");
+    std::optional<AssetFile> unparsed;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto parsed = _data.find(&file); parsed != _data.end())
+            return parsed->second;
+        unparsed = file;
+    }
+    // Parsed outside the lock, so that a file read ahead on a worker holds up no other thread's look-ups. Should two
+    // threads parse one file at once, the first to finish is kept.
+    Data parsed = Data::Parse(unparsed->Read(), unparsed->address);
     const std::scoped_lock lock(_mutex);
-    if (const auto parsed = _data.find(&file); parsed != _data.end())
-        return parsed->second;
-    return _data[&file] = Data::Parse(file.Read(), file.address);
+    return _data.try_emplace(&file, std::move(parsed)).first->second;
 }
 
 void Assets::Provide(const std::string& address, std::string bytes, NamedList<std::string> facts) {

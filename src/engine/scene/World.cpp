@@ -41,21 +41,42 @@ SceneObject& World::LoadScene(const std::string& name) {
     return Enter(ObjectLoader::Load("scenes/" + name, name));
 }
 
+void World::GiveWay(SceneLoad& load, const std::string& to) {
+    load._failure =
+        std::make_exception_ptr(InvalidOperationError(Format("The load of '{0}' gave way to '{1}'", load._name, to)));
+    load._done = true;
+    load.completed();
+}
+
 std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name, bool held) {
     const auto waiting = std::ranges::stable_partition(_loads, [](const auto& earlier) { return !earlier->_held; });
-    const std::vector<std::shared_ptr<SceneLoad>> dropped(waiting.begin(), waiting.end());
+    std::vector<std::shared_ptr<SceneLoad>> dropped(waiting.begin(), waiting.end());
     _loads.erase(waiting.begin(), waiting.end());
-    const auto load = std::make_shared<SceneLoad>();
-    load->_name = name;
-    load->_held = held;
-    _loads.push_back(load);
-    for (const std::shared_ptr<SceneLoad>& earlier : dropped) {
-        earlier->_failure = std::make_exception_ptr(
-            InvalidOperationError(Format("The load of '{0}' gave way to '{1}'", earlier->_name, name)));
-        earlier->_done = true;
-        earlier->completed();
+    std::shared_ptr<SceneLoad> load;
+    if (_prepared && _prepared->_name == name)
+        load = std::exchange(_prepared, nullptr);
+    else if (_prepared && held)
+        dropped.push_back(std::exchange(_prepared, nullptr));
+    if (!load) {
+        load = std::make_shared<SceneLoad>();
+        load->_name = name;
     }
+    load->_held = held;
+    if (!load->_done)
+        _loads.push_back(load);
+    for (const std::shared_ptr<SceneLoad>& earlier : dropped)
+        GiveWay(*earlier, name);
     return load;
+}
+
+void World::PrepareScene(const std::string& name) {
+    if (_prepared && _prepared->_name == name)
+        return;
+    if (const std::shared_ptr<SceneLoad> earlier = std::exchange(_prepared, nullptr))
+        GiveWay(*earlier, name);
+    _prepared = std::make_shared<SceneLoad>();
+    _prepared->_name = name;
+    _prepared->_held = true;
 }
 
 namespace {
@@ -89,17 +110,28 @@ void ParseNamedFiles(Assets& assets, const Data& data, std::unordered_set<std::s
 } // namespace
 
 void World::AdvanceLoads() {
+    // A prepared load goes as far as it may while the current scene goes on; a failure waits for its taker.
+    if (_prepared && !_prepared->_done && Advance(*_prepared))
+        _prepared->_done = true;
     if (_loads.empty())
         return;
     const std::shared_ptr<SceneLoad> load = _loads.front();
+    if (!Advance(*load))
+        return;
+    std::erase(_loads, load);
+    load->_done = true;
+    load->completed();
+}
+
+bool World::Advance(SceneLoad& load) {
     try {
         const bool realTime = App::Current().Options().realTime;
         // On a virtual clock a load that is let in reads its data at once, and a held one waits for it a fixed number
         // of frames later, so that a run enters its scenes on the same frames every time.
-        const bool waits = !load->_held && !realTime;
-        if (!load->_data.valid()) {
+        const bool waits = !load._held && !realTime;
+        if (!load._data.valid()) {
             auto expand = std::make_shared<std::packaged_task<Data()>>(
-                [address = "scenes/" + load->_name, &assets = Assets::Current(), held = load->_held] {
+                [address = "scenes/" + load._name, &assets = Assets::Current(), held = load._held] {
                     Data data = Expand(assets.LoadData(address), assets);
                     if (held) {
                         std::unordered_set<std::string> seen;
@@ -107,39 +139,37 @@ void World::AdvanceLoads() {
                     }
                     return data;
                 });
-            load->_data = expand->get_future();
-            load->_framesForData = kFramesForData;
+            load._data = expand->get_future();
+            load._framesForData = kFramesForData;
             if (waits)
                 (*expand)();
             else
                 Workers::Current().Run([expand] { (*expand)(); });
         }
-        if (!load->_root) {
-            const bool due = realTime ? load->_data.wait_for(std::chrono::seconds(0)) == std::future_status::ready
-                                      : waits || load->_framesForData-- <= 0;
+        if (!load._root) {
+            const bool due = realTime ? load._data.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                                      : waits || load._framesForData-- <= 0;
             if (!due)
-                return;
-            load->_root = ObjectLoader::Build(load->_data.get(), load->_name);
-            return;
+                return false;
+            load._root = ObjectLoader::Build(load._data.get(), load._name);
+            return false;
         }
-        if (load->_held)
-            return;
+        if (load._held)
+            return false;
         Workers& workers = Workers::Current();
         if (!realTime)
             workers.Finish();
         // The scene's pictures, queued as it was built, are decoded first; work queued since then, which may come
         // in every frame, does not hold it up.
-        if (!load->_workGiven)
-            load->_workGiven = workers.Given();
-        if (!workers.HasReported(*load->_workGiven))
-            return;
-        Enter(std::move(load->_root));
+        if (!load._workGiven)
+            load._workGiven = workers.Given();
+        if (!workers.HasReported(*load._workGiven))
+            return false;
+        Enter(std::move(load._root));
     } catch (...) {
-        load->_failure = std::current_exception();
+        load._failure = std::current_exception();
     }
-    std::erase(_loads, load);
-    load->_done = true;
-    load->completed();
+    return true;
 }
 
 SceneObject& World::Enter(std::unique_ptr<SceneObject> root) {
@@ -208,6 +238,7 @@ void World::TearDown(SceneObject& object) {
 
 void World::Shutdown(const Action& endFrame) {
     _loads.clear();
+    _prepared.reset();
     SetScene(std::make_unique<SceneObject>(""));
     TearDown(*_persistentRoot);
     endFrame();

@@ -48,8 +48,12 @@ public:
     SceneObject& LoadScene(const std::string& name);
     /// The same over the next frames, once the scene's pictures are decoded. Loads take turns in the order asked.
     /// A held load reads the scene's objects and starts on its pictures, then waits for SceneLoad::Enter; a later
-    /// load drops it if it is still held.
+    /// load drops it if it is still held. A scene prepared under that name is taken over as far as it has come.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, bool held = false);
+    /// Reads "scenes/NAME", builds its objects and starts on their pictures over the next frames while the current
+    /// scene goes on, but lets nothing of it in: none of its objects is created, enabled or injected until a later
+    /// LoadSceneAsync of that name takes it over. A held load of another scene, or another preparation, drops it.
+    void PrepareScene(const std::string& name);
 
     // Active objects only, the scene's before the persistent ones.
     template <class T>
@@ -85,6 +89,9 @@ private:
     SceneObject& Enter(std::unique_ptr<SceneObject> root);
     void SetScene(std::unique_ptr<SceneObject> root);
     void AdvanceLoads();
+    /// One frame's step of a load; true once it has entered its scene or failed.
+    bool Advance(SceneLoad& load);
+    static void GiveWay(SceneLoad& load, const std::string& to);
     void TearDown(SceneObject& object);
     void Shutdown(const Action& endFrame);
 
@@ -96,6 +103,8 @@ private:
 
     std::unique_ptr<SceneObject> _persistentRoot, _sceneRoot;
     std::vector<std::shared_ptr<SceneLoad>> _loads;
+    /// Read and built ahead of its load, and held.
+    std::shared_ptr<SceneLoad> _prepared;
     std::vector<Ref<Component>> _unstarted, _pendingComponents;
     std::array<std::vector<Ref<Component>>, Component::CallbackCount> _listeners;
     /// The callbacks that each class of component leaves alone, learnt from its first instances: a scene of thousands

@@ -3,6 +3,7 @@
 #include "core/async/Timeline.h"
 #include "engine/base/Log.h"
 #include "engine/scene/App.h"
+#include "engine/scene/World.h"
 #include "shell/audio/TovuAudio.h"
 #include "shell/scenes/ScenesLoader.h"
 
@@ -10,6 +11,10 @@ namespace Ruridid {
 
 void ScenesSwitcher::LoadGameMap(RunGameMapArgs args) {
     _scenesLoader->LoadScene(_gameMap.scenePath, std::move(args));
+}
+
+void ScenesSwitcher::PrepareGameMap() {
+    World::Current().PrepareScene(_gameMap.scenePath);
 }
 
 void ScenesSwitcher::LoadMiniGame(const std::string& scene, RunMinigameArgs args) {

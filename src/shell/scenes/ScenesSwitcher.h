@@ -16,6 +16,8 @@ class TovuAudio;
 class ScenesSwitcher : public Component {
 public:
     void LoadGameMap(RunGameMapArgs args);
+    /// Reads the map and builds its objects ahead, while the current scene goes on, for the next LoadGameMap to take.
+    void PrepareGameMap();
     void LoadMiniGame(const std::string& scene, RunMinigameArgs args);
     void LoadStory(const std::string& scene, RunStoryArgs args);
     void LoadStickers(const std::string& scene, StickerBookRunArgs args);
