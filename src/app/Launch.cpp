@@ -1,16 +1,40 @@
 #include "app/Launch.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Workers.h"
+#include "engine/base/Errors.h"
+#include "engine/scene/Expand.h"
 #include "engine/scene/World.h"
 
 #include <charconv>
 
 namespace Ruridid {
 
+namespace {
+
+std::string FirstScene(const std::string& scene) {
+    return scene.empty() ? "start" : scene;
+}
+
+} // namespace
+
 void Launch(const std::string& scene) {
     if (Assets::Current().Find("scenes/project.yaml"))
         World::Current().LoadProject("project");
-    World::Current().LoadScene(scene.empty() ? "start" : scene);
+    World::Current().LoadScene(FirstScene(scene));
+}
+
+void ReadAhead(const std::string& scene) {
+    Assets& assets = Assets::Current();
+    Workers::Current().Run([&assets, first = "scenes/" + FirstScene(scene)] {
+        for (const std::string& address : {std::string("scenes/project"), first})
+            if (const AssetFile* file = assets.Find(address, ".yaml"))
+                try {
+                    ParseNamedFiles(assets.LoadData(file->address), assets);
+                } catch (const ContentError&) {
+                    // Launch reports it.
+                }
+    });
 }
 
 std::optional<Vec2i> ParseScreenSize(std::string_view text) {

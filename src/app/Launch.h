@@ -10,6 +10,10 @@ namespace Ruridid {
 /// Throws ContentError.
 void Launch(const std::string& scene = {});
 
+/// Starts parsing the files of the project and of the scene that Launch will load, and of what they use, on a worker,
+/// so that Launch finds them parsed. The rest of the app may start meanwhile.
+void ReadAhead(const std::string& scene = {});
+
 /// Reads "WxH". Nothing for any other text, or for a size that no window can have.
 std::optional<Vec2i> ParseScreenSize(std::string_view text);
 

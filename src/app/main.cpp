@@ -58,6 +58,8 @@ int Run(Arguments arguments) {
     Registry registry;
     RegisterFeatures(registry);
     App app(registry, arguments.app);
+    // The scenes' files are parsed while the settings are read and the window opens.
+    ReadAhead(arguments.scene);
     // These read the settings and write to the data folder, so a fault in either shows before a window does.
     SettingsFile::Current();
     Folders::Current().Claim();

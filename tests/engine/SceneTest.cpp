@@ -342,6 +342,45 @@ TEST_F(SceneTest, AHeldLoadEntersWhenLetAndGivesWayToALaterLoad) {
     EXPECT_EQ(World::Current().SceneName(), "other");
 }
 
+TEST_F(SceneTest, APreparedSceneIsBuiltAheadAndTakenOverByItsLoad) {
+    app.Load("children: {Old: {Recorder: {}}}");
+    app.Step();
+    TakeCalls();
+    Assets::Current().Provide("scenes/next.yaml", "children: {New: {Recorder: {}}}");
+    Assets::Current().Provide("scenes/other.yaml", "{}");
+    Assets::Current().Provide("scenes/empty.yaml", "{}");
+    World::Current().PrepareScene("next");
+    app.Step(10);
+    EXPECT_EQ(World::Current().SceneName(), "test");
+    EXPECT_THAT(TakeCalls(), testing::Each(testing::StartsWith("Old:"))) << "nothing of the prepared scene is created";
+
+    // The switch goes by way of the empty scene, which leaves the prepared one alone.
+    const auto empty = World::Current().LoadSceneAsync("empty");
+    ASSERT_TRUE(app.RunUntil([&] { return empty->IsDone(); }));
+    const auto next = World::Current().LoadSceneAsync("next", true);
+    EXPECT_EQ(next->Progress(), 0.5f) << "its objects were built already";
+    next->Enter();
+    ASSERT_TRUE(app.RunUntil([&] { return next->IsDone(); }));
+    EXPECT_FALSE(next->Failure());
+    EXPECT_EQ(World::Current().SceneName(), "next");
+    EXPECT_THAT(TakeCalls(), testing::Contains("New:create"));
+
+    // A held load of another scene drops a preparation, and a broken one tells of its fault to its taker.
+    World::Current().PrepareScene("test");
+    const auto other = World::Current().LoadSceneAsync("other", true);
+    other->Enter();
+    ASSERT_TRUE(app.RunUntil([&] { return other->IsDone(); }));
+    EXPECT_EQ(World::Current().LoadSceneAsync("test", true)->Progress(), 0) << "it begins again";
+    Assets::Current().Provide("scenes/broken.yaml", "\nWagon: {}");
+    World::Current().PrepareScene("broken");
+    app.Step(10);
+    EXPECT_EQ(World::Current().SceneName(), "other");
+    const auto broken = World::Current().LoadSceneAsync("broken", true);
+    EXPECT_TRUE(broken->IsDone());
+    EXPECT_THAT([&] { std::rethrow_exception(broken->Failure()); },
+                ThrowsMessage<ContentError>(HasSubstr("broken.yaml:2: no class is registered as 'Wagon'")));
+}
+
 // In the app's window a scene enters once the work that was given before it was let in has reported. Work given in
 // every frame since, as a picture decoded again and again would be, must not hold it up for good.
 TEST(RealTimeSceneTest, ALoadEntersThoughTheWorkersAreGivenNewWorkInEveryFrame) {

@@ -6,8 +6,48 @@
 #include "engine/base/Format.h"
 #include "engine/scene/App.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace Ruridid {
 namespace {
+
+/// The controllers read so far, by the data that they were read from. The copies of a template and the animators that
+/// use one animator file unchanged share one: it holds nothing of a single animator's.
+class SharedControllers {
+public:
+    using Fields = std::array<Data, 5>;
+
+    std::shared_ptr<const AnimatorController> Get(const Fields& fields) {
+        size_t hash = 0;
+        for (const Data& field : fields)
+            hash = hash * 31 + field.Hash();
+        const auto [first, last] = _read.equal_range(hash);
+        for (auto read = first; read != last; ++read)
+            if (std::ranges::equal(read->second.fields, fields, &Data::SameAs))
+                if (std::shared_ptr<const AnimatorController> shared = read->second.controller.lock())
+                    return shared;
+        const auto controller = std::make_shared<const AnimatorController>(AnimatorController::Read(fields[0].WithEntries(
+            {{"parameters", fields[1]}, {"states", fields[0]}, {"start", fields[2]}, {"rest", fields[3]},
+             {"layers", fields[4]}})));
+        // What no animator holds any longer is let go now and then, with the data that it was known by.
+        if (_read.size() >= 2 * _keptAfterSweep + 64) {
+            std::erase_if(_read, [](const auto& read) { return read.second.controller.expired(); });
+            _keptAfterSweep = _read.size();
+        }
+        _read.emplace(hash, Read{fields, controller});
+        return controller;
+    }
+
+private:
+    struct Read {
+        Fields fields;
+        std::weak_ptr<const AnimatorController> controller;
+    };
+
+    std::unordered_multimap<size_t, Read> _read;
+    size_t _keptAfterSweep = 0;
+};
 
 std::optional<int> FindState(const AnimatorMachine& machine, int hash) {
     for (size_t i = 0; i < machine.states.size(); ++i)
@@ -19,9 +59,10 @@ std::optional<int> FindState(const AnimatorMachine& machine, int hash) {
 } // namespace
 
 struct Animator::Runtime {
-    Runtime(const Animator& animator, AnimatorController read)
+    Runtime(const Animator& animator, std::shared_ptr<const AnimatorController> read)
         : animator(animator),
-          controller(std::move(read)),
+          shared(std::move(read)),
+          controller(*shared),
           rig(animator.Object(), controller.layers.size()),
           values(controller.FirstValues()) {
         for (size_t i = 0; i < controller.layers.size(); ++i)
@@ -45,7 +86,8 @@ struct Animator::Runtime {
     }
 
     const Animator& animator;
-    const AnimatorController controller;
+    const std::shared_ptr<const AnimatorController> shared;
+    const AnimatorController& controller;
     Rig rig;
     std::vector<float> values;
     std::vector<AnimatorLayer> layers;
@@ -68,9 +110,9 @@ int Animator::Hash(std::string_view name) {
 
 Animator::Runtime& Animator::Running() const {
     if (!_runtime) {
-        AnimatorController controller = AnimatorController::Read(states.WithEntries(
-            {{"parameters", parameters}, {"states", states}, {"start", start}, {"rest", rest}, {"layers", layers}}));
-        if (controller.layers.empty())
+        std::shared_ptr<const AnimatorController> controller =
+            App::Current().Get<SharedControllers>().Get({states, parameters, start, rest, layers});
+        if (controller->layers.empty())
             throw ContentError(Format("{0} has no states", Describe()));
         _runtime = std::make_unique<Runtime>(*this, std::move(controller));
     }

@@ -5,7 +5,9 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 
 namespace Ruridid {
 
@@ -173,6 +175,42 @@ Data Data::WithEntries(std::vector<Entry> entries) const {
     node->value = std::move(entries);
     data._node = node;
     return data;
+}
+
+bool Data::SameAs(const Data& other) const {
+    if (_node == other._node)
+        return true;
+    if (!_node || !other._node || _node->file != other._node->file || _node->line != other._node->line ||
+        _node->value.index() != other._node->value.index())
+        return false;
+    if (IsScalar())
+        return Text() == other.Text();
+    if (IsList())
+        return std::ranges::equal(Items(), other.Items(), [](const Data& a, const Data& b) { return a.SameAs(b); });
+    if (IsMap())
+        return std::ranges::equal(Entries(), other.Entries(), [](const Entry& a, const Entry& b) {
+            return a.first == b.first && a.second.SameAs(b.second);
+        });
+    return true;
+}
+
+size_t Data::Hash() const {
+    if (!_node)
+        return 0;
+    size_t hash = std::hash<const void*>()(_node->file.get()) ^ (size_t(_node->line) << 1) ^ _node->value.index();
+    const auto mix = [&](size_t part) { hash ^= part + 0x9E3779B97F4A7C15u + (hash << 6) + (hash >> 2); };
+    if (IsScalar()) {
+        mix(std::hash<std::string>()(Text()));
+    } else if (IsList()) {
+        for (const Data& item : Items())
+            mix(item.Hash());
+    } else if (IsMap()) {
+        for (const auto& [key, value] : Entries()) {
+            mix(std::hash<std::string>()(key));
+            mix(value.Hash());
+        }
+    }
+    return hash;
 }
 
 std::string Data::Place() const {

@@ -43,6 +43,11 @@ public:
     Data WithItems(std::vector<Data> items) const;
     Data WithEntries(std::vector<Entry> entries) const;
 
+    /// Whether both hold the same values, read from the same places of the same parse, all the way down.
+    bool SameAs(const Data& other) const;
+    /// Equal for values that are the same as each other.
+    size_t Hash() const;
+
     /// "file:line".
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view message) const;

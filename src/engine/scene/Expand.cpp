@@ -1,7 +1,10 @@
 #include "engine/scene/Expand.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+
+#include <unordered_set>
 
 namespace Ruridid {
 namespace {
@@ -11,6 +14,27 @@ using Entries = std::vector<Data::Entry>;
 constexpr int kDeepestUse = 40;
 
 Data ExpandValue(Assets& assets, const Data& data, int depth);
+
+void ParseNamed(Assets& assets, const Data& data, std::unordered_set<std::string>& seen) {
+    if (data.IsList()) {
+        for (const Data& item : data.Items())
+            ParseNamed(assets, item, seen);
+    } else if (data.IsMap()) {
+        for (const auto& [key, value] : data.Entries())
+            ParseNamed(assets, value, seen);
+    } else if (data.IsScalar()) {
+        const std::string& text = data.Text();
+        if (text.find('/') == std::string::npos || text.find(' ') != std::string::npos)
+            return;
+        const AssetFile* file = assets.Find(text, ".yaml");
+        if (!file || !file->address.ends_with(".yaml") || !seen.insert(file->address).second)
+            return;
+        try {
+            ParseNamed(assets, assets.LoadData(file->address), seen);
+        } catch (const ContentError&) {
+        }
+    }
+}
 
 Entries::iterator Find(Entries& entries, std::string_view key) {
     return std::ranges::find(entries, key, &Data::Entry::first);
@@ -186,6 +210,11 @@ Data Expand(const Data& data, Assets& assets) {
 
 Data Expand(const Data& data) {
     return Expand(data, Assets::Current());
+}
+
+void ParseNamedFiles(const Data& data, Assets& assets) {
+    std::unordered_set<std::string> seen;
+    ParseNamed(assets, data, seen);
 }
 
 } // namespace Ruridid

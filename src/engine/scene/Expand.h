@@ -10,5 +10,8 @@ class Assets;
 Data Expand(const Data& data);
 /// The same with the files of `assets`, on any thread.
 Data Expand(const Data& data, Assets& assets);
+/// Parses the YAML files that the data names, and those that they name, so that the main thread finds them parsed
+/// when it reads them. A broken file is left for that reading to report. On any thread.
+void ParseNamedFiles(const Data& data, Assets& assets);
 
 } // namespace Ruridid

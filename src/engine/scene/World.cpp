@@ -13,7 +13,6 @@
 #include "engine/scene/Expand.h"
 #include "engine/scene/ObjectLoader.h"
 
-#include <unordered_set>
 
 namespace Ruridid {
 
@@ -84,29 +83,6 @@ namespace {
 /// How long a held load's data may take on a virtual clock before the frame waits for it.
 constexpr int kFramesForData = 6;
 
-/// Parses the YAML files that the data names, and those that they name, so that the main thread finds the configs
-/// and templates of a scene parsed when it reads them. A broken file is left for that reading to report.
-void ParseNamedFiles(Assets& assets, const Data& data, std::unordered_set<std::string>& seen) {
-    if (data.IsList()) {
-        for (const Data& item : data.Items())
-            ParseNamedFiles(assets, item, seen);
-    } else if (data.IsMap()) {
-        for (const auto& [key, value] : data.Entries())
-            ParseNamedFiles(assets, value, seen);
-    } else if (data.IsScalar()) {
-        const std::string& text = data.Text();
-        if (text.find('/') == std::string::npos || text.find(' ') != std::string::npos)
-            return;
-        const AssetFile* file = assets.Find(text, ".yaml");
-        if (!file || !file->address.ends_with(".yaml") || !seen.insert(file->address).second)
-            return;
-        try {
-            ParseNamedFiles(assets, assets.LoadData(file->address), seen);
-        } catch (const ContentError&) {
-        }
-    }
-}
-
 } // namespace
 
 void World::AdvanceLoads() {
@@ -133,10 +109,8 @@ bool World::Advance(SceneLoad& load) {
             auto expand = std::make_shared<std::packaged_task<Data()>>(
                 [address = "scenes/" + load._name, &assets = Assets::Current(), held = load._held] {
                     Data data = Expand(assets.LoadData(address), assets);
-                    if (held) {
-                        std::unordered_set<std::string> seen;
-                        ParseNamedFiles(assets, data, seen);
-                    }
+                    if (held)
+                        ParseNamedFiles(data, assets);
                     return data;
                 });
             load._data = expand->get_future();
