@@ -5,6 +5,9 @@
 
 #include <boost/core/demangle.hpp>
 
+#include <mutex>
+#include <unordered_map>
+
 namespace Ruridid {
 namespace {
 
@@ -23,7 +26,15 @@ Slots& GetSlots() {
 } // namespace
 
 std::string NameOf(const std::type_info& type) {
-    return ReplaceAll(ReplaceAll(boost::core::demangle(type.name()), "Ruridid::", ""), "(anonymous namespace)::", "");
+    // Animators and loads ask for the same few names over and over. Never freed, so that it serves during exit too.
+    static auto* names = new std::unordered_map<const std::type_info*, std::string>;
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    auto [name, added] = names->try_emplace(&type);
+    if (added)
+        name->second =
+            ReplaceAll(ReplaceAll(boost::core::demangle(type.name()), "Ruridid::", ""), "(anonymous namespace)::", "");
+    return name->second;
 }
 
 Tracked::Tracked() {

@@ -17,15 +17,15 @@ std::unique_ptr<Base> Make(const ClassInfo& info, const Data& where) {
     return std::unique_ptr<Base>(static_cast<Base*>(made.release()));
 }
 
-/// Runs a class's own check, giving its complaint a place unless it has one.
-template <class Check>
-void CheckAt(const Data& where, const std::string& subject, Check check) {
+/// Runs a class's own check, giving its complaint a place unless it has one, and the subject that `subject` names.
+template <class Subject, class Check>
+void CheckAt(const Data& where, Subject subject, Check check) {
     try {
         check();
     } catch (const std::exception& error) {
         if (std::string_view(error.what()).find(".yaml:") != std::string_view::npos)
-            throw ContentError(Format("{0} ({1})", error.what(), subject));
-        where.Fail(Format("{0}: {1}", subject, error.what()));
+            throw ContentError(Format("{0} ({1})", error.what(), subject()));
+        where.Fail(Format("{0}: {1}", subject(), error.what()));
     }
 }
 
@@ -111,7 +111,9 @@ std::unique_ptr<SceneObject> ObjectLoader::Build(const Data& data, std::string n
     }
     if (faults.empty())
         for (Component* component : components)
-            noting([&] { CheckAt(component->_source, component->Describe(), [&] { component->Validate(); }); });
+            noting([&] {
+                CheckAt(component->_source, [&] { return component->Describe(); }, [&] { component->Validate(); });
+            });
     if (!faults.empty())
         throw ContentError(Join(faults, "\n"));
     notice.built = root.get();
@@ -161,7 +163,7 @@ std::unique_ptr<Config> ObjectLoader::MakeConfig(const Data& data, const std::ty
 void ObjectLoader::ReadConfig(Config& config, const Data& data) {
     const TypeInfo& type = App::Current().Classes().Find(typeid(config))->type();
     ObjectLoader(nullptr, config._kept).ReadFields(type, dynamic_cast<void*>(&config), data, "type");
-    CheckAt(data, type.Name(), [&] { config.OnLoaded(); });
+    CheckAt(data, [&] { return type.Name(); }, [&] { config.OnLoaded(); });
 }
 
 void ObjectLoader::ReadReference(const TypeInfo& type, RefBase& reference, const Data& data) {

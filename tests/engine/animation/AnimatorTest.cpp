@@ -314,6 +314,23 @@ TEST_F(AnimatorTest, SharedControllersTakeParametersAndCombine) {
     EXPECT_THAT(Visited(32), ElementsAre("Showing", "Visible"));
 }
 
+// Animators read from the same data share their controller; those given other params must not, and none may move
+// another.
+TEST_F(AnimatorTest, UsersOfOneControllerKeepTheirOwnParamsAndStates) {
+    app.Load("children:\n  Up: {Animator: {use: animators/slide-visible, from: [0, 8]}}\n"
+             "  Down: {Animator: {use: animators/slide-visible, from: [0, -8]}}");
+    SceneObject& up = app.Object("Up");
+    SceneObject& copy = up.Instantiate(*up.Parent());
+    Frames(1);
+    EXPECT_EQ(Vec2(up.LocalPosition()), Vec2(0, 8));
+    EXPECT_EQ(Vec2(app.Object("Down").LocalPosition()), Vec2(0, -8));
+    copy.Get<Animator>().SetBool("Visible", true);
+    Frames(32);
+    EXPECT_EQ(Vec2(copy.LocalPosition()), Vec2(0, 0));
+    EXPECT_EQ(Vec2(up.LocalPosition()), Vec2(0, 8));
+    EXPECT_EQ(up.Get<Animator>().GetCurrentStateName(), "Hidden");
+}
+
 TEST_F(AnimatorTest, ADirectorStopsAtItsEndUnlessItHolds) {
     for (const std::string wrap : {"stop", "hold"}) {
         Load("{clip: {seconds: 0.5, dx: 0 > 3}, wrap: " + wrap + "}", "Director");
