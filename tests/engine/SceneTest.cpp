@@ -342,6 +342,40 @@ TEST_F(SceneTest, AHeldLoadEntersWhenLetAndGivesWayToALaterLoad) {
     EXPECT_EQ(World::Current().SceneName(), "other");
 }
 
+TEST_F(SceneTest, ABuildInStepsMakesTheTreeAndTheFaultsOfABuildAtOnce) {
+    const auto paths = [](const SceneObject& root) {
+        std::vector<std::string> found;
+        const auto walk = [&](const auto& self, const SceneObject& object) -> void {
+            found.push_back(object.Path() + (object.Find<Card>() ? " " + object.Find<Card>()->label : ""));
+            for (const SceneObject* child : object.Children())
+                self(self, *child);
+        };
+        walk(walk, root);
+        return found;
+    };
+    const Data file = Data::Parse("children:\n  A: {Card: {label: a, anchor: C}}\n  B:\n    children:\n"
+                                  "      C: {Card: {label: c, other: ../../A}}\n      D: {}\n  E: {}",
+                                  "steps.yaml");
+    ObjectLoader::StepwiseBuild build(file, "steps");
+    int steps = 1;
+    while (!build.Step(std::chrono::steady_clock::duration::zero()))
+        ++steps;
+    const std::unique_ptr<SceneObject> stepwise = build.Take();
+    EXPECT_GT(steps, 5) << "a part in each step";
+    EXPECT_EQ(paths(*stepwise), paths(*ObjectLoader::Build(file, "steps")));
+    EXPECT_EQ(stepwise->FindChild("A")->Get<Card>().anchor.Get(), stepwise->FindChild("B/C"));
+
+    const Data broken = Data::Parse("children:\n  A: {Card: {size: 1}}\n  B: {Card: {anchor: Nowhere}}", "steps.yaml");
+    ObjectLoader::StepwiseBuild faulty(broken, "steps");
+    EXPECT_THAT(
+        [&] {
+            while (!faulty.Step(std::chrono::steady_clock::duration::zero())) {
+            }
+        },
+        ThrowsMessage<ContentError>(AllOf(HasSubstr("steps.yaml:2: Card has no field 'size'"),
+                                          HasSubstr("steps.yaml:3: there is no object or template 'Nowhere'"))));
+}
+
 TEST_F(SceneTest, APreparedSceneIsBuiltAheadAndTakenOverByItsLoad) {
     app.Load("children: {Old: {Recorder: {}}}");
     app.Step();

@@ -6,6 +6,8 @@
 #include "engine/scene/Config.h"
 #include "engine/scene/Expand.h"
 
+#include <ranges>
+
 namespace Ruridid {
 namespace {
 
@@ -85,22 +87,54 @@ std::unique_ptr<SceneObject> ObjectLoader::Load(std::string_view address, std::s
 }
 
 std::unique_ptr<SceneObject> ObjectLoader::Build(const Data& data, std::string name, bool pattern) {
-    auto root = std::make_unique<SceneObject>(std::move(name));
-    BuildNotice notice(pattern);
-    std::vector<Component*> components;
-    BuildObject(*root, data, components);
+    StepwiseBuild build(data, std::move(name), pattern);
+    build.Step();
+    return build.Take();
+}
+
+ObjectLoader::StepwiseBuild::StepwiseBuild(Data data, std::string name, bool pattern)
+    : _root(std::make_unique<SceneObject>(std::move(name))), _pattern(pattern) {
+    _toMake.push_back({nullptr, {}, std::move(data)});
+}
+
+bool ObjectLoader::StepwiseBuild::Step(std::chrono::steady_clock::duration budget) {
+    using Clock = std::chrono::steady_clock;
+    if (_done)
+        return true;
+    const Clock::time_point start = Clock::now();
+    const auto inTime = [&] {
+        return budget == Clock::duration::max() || Clock::now() - start < budget;
+    };
+    // Each step is a build of its own for those who listen: what it loads is seen to once the whole tree stands.
+    BuildNotice notice(_pattern);
+
+    // The objects in the file's order, each before its children, as one walk down the file would make them.
+    while (!_toMake.empty()) {
+        Pending next = std::move(_toMake.back());
+        _toMake.pop_back();
+        if (next.name.find('/') != std::string::npos)
+            next.data.Fail(Format("there is no child '{0}' to change", next.name));
+        SceneObject& object =
+            next.parent ? next.parent->Attach(std::make_unique<SceneObject>(std::move(next.name))) : *_root;
+        BuildObject(object, next.data, _components);
+        if (const Data* children = next.data.Find("children"))
+            for (const auto& [name, child] : children->Entries() | std::views::reverse)
+                _toMake.push_back({&object, name, child});
+        if (!inTime())
+            return false;
+    }
 
     // Each component is read and checked on its own, so that one load names every missing picture, clip or
     // reference of the file rather than the first.
-    std::vector<std::string> faults;
-    const auto noting = [&](auto step) {
+    const auto noting = [&](auto part) {
         try {
-            step();
+            part();
         } catch (const ContentError& error) {
-            faults.emplace_back(error.what());
+            _faults.emplace_back(error.what());
         }
     };
-    for (Component* component : components) {
+    while (_read < _components.size()) {
+        Component* component = _components[_read++];
         noting([&] {
             ObjectLoader loader(&component->Object(), component->_kept);
             const Data& source = component->_source;
@@ -108,16 +142,22 @@ std::unique_ptr<SceneObject> ObjectLoader::Build(const Data& data, std::string n
                 component->_enabled = enabled->AsBool();
             loader.ReadFields(*component->Type(), component->Fields(), source, "enabled");
         });
+        if (!inTime())
+            return false;
     }
-    if (faults.empty())
-        for (Component* component : components)
-            noting([&] {
-                CheckAt(component->_source, [&] { return component->Describe(); }, [&] { component->Validate(); });
-            });
-    if (!faults.empty())
-        throw ContentError(Join(faults, "\n"));
-    notice.built = root.get();
-    return root;
+    while (_faults.empty() && _checked < _components.size()) {
+        Component* component = _components[_checked++];
+        noting([&] {
+            CheckAt(component->_source, [&] { return component->Describe(); }, [&] { component->Validate(); });
+        });
+        if (!inTime())
+            return false;
+    }
+    if (!_faults.empty())
+        throw ContentError(Join(_faults, "\n"));
+    notice.built = _root.get();
+    _done = true;
+    return true;
 }
 
 void ObjectLoader::BuildObject(SceneObject& object, const Data& data, std::vector<Component*>& components) {
@@ -139,13 +179,6 @@ void ObjectLoader::BuildObject(SceneObject& object, const Data& data, std::vecto
             Component& component = object.Attach(Make<Component>(info, value), &info);
             component._source = value;
             components.push_back(&component);
-        }
-    }
-    if (const Data* children = data.Find("children")) {
-        for (const auto& [name, child] : children->Entries()) {
-            if (name.find('/') != std::string::npos)
-                child.Fail(Format("there is no child '{0}' to change", name));
-            BuildObject(object.Attach(std::make_unique<SceneObject>(name)), child, components);
         }
     }
 }

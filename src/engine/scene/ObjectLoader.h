@@ -4,6 +4,8 @@
 #include "engine/reflect/DataReader.h"
 #include "engine/scene/Component.h"
 
+#include <chrono>
+
 namespace Ruridid {
 
 class Config;
@@ -17,11 +19,42 @@ public:
     /// From data that has been through Expand.
     static std::unique_ptr<SceneObject> Build(const Data& data, std::string name, bool pattern = false);
 
+    /// Builds a tree as Build does, a part at a time, for a scene made ready while another plays: each Step does what
+    /// fits in the time that it is given, and at least one part, so that no frame need take the whole file.
+    class StepwiseBuild {
+    public:
+        StepwiseBuild(Data data, std::string name, bool pattern = false);
+        StepwiseBuild(const StepwiseBuild&) = delete;
+        StepwiseBuild& operator=(const StepwiseBuild&) = delete;
+
+        /// True once the tree stands. Throws ContentError as Build does, once every part has been read.
+        bool Step(std::chrono::steady_clock::duration budget = std::chrono::steady_clock::duration::max());
+        /// The tree, once Step has said that it stands.
+        std::unique_ptr<SceneObject> Take() { return std::move(_root); }
+
+    private:
+        /// An object of the file still to be made, with its parent.
+        struct Pending {
+            SceneObject* parent;
+            std::string name;
+            Data data;
+        };
+
+        std::unique_ptr<SceneObject> _root;
+        bool _pattern;
+        std::vector<Pending> _toMake;
+        std::vector<Component*> _components;
+        size_t _read = 0, _checked = 0;
+        std::vector<std::string> _faults;
+        bool _done = false;
+    };
+
 private:
     friend class Configs;
 
     ObjectLoader(SceneObject* place, std::vector<std::shared_ptr<void>>& kept) : _place(place), _kept(kept) {}
 
+    /// The object's own properties and components; its children are left for the caller.
     static void BuildObject(SceneObject& object, const Data& data, std::vector<Component*>& components);
     /// Of the class that the data's `type` names, or else of `declared`.
     static std::unique_ptr<Config> MakeConfig(const Data& data, const std::type_info* declared);

@@ -13,8 +13,23 @@
 #include "engine/scene/Expand.h"
 #include "engine/scene/ObjectLoader.h"
 
+#include <unordered_map>
 
 namespace Ruridid {
+
+namespace {
+
+/// How long a held load's data may take on a virtual clock before the frame waits for it.
+constexpr int kFramesForData = 6;
+/// How long each frame may spend building a prepared scene's objects while another scene plays.
+constexpr std::chrono::milliseconds kPreparingPerFrame(3);
+
+/// The trees of the loads whose data has been read, while they are being built.
+struct SceneBuilds {
+    std::unordered_map<const SceneLoad*, std::unique_ptr<ObjectLoader::StepwiseBuild>> building;
+};
+
+} // namespace
 
 World::World() : _persistentRoot(std::make_unique<SceneObject>("persistent")) {
     App::Current()._world = this;
@@ -41,6 +56,8 @@ SceneObject& World::LoadScene(const std::string& name) {
 }
 
 void World::GiveWay(SceneLoad& load, const std::string& to) {
+    if (SceneBuilds* builds = App::Current().Find<SceneBuilds>())
+        builds->building.erase(&load);
     load._failure =
         std::make_exception_ptr(InvalidOperationError(Format("The load of '{0}' gave way to '{1}'", load._name, to)));
     load._done = true;
@@ -78,13 +95,6 @@ void World::PrepareScene(const std::string& name) {
     _prepared->_held = true;
 }
 
-namespace {
-
-/// How long a held load's data may take on a virtual clock before the frame waits for it.
-constexpr int kFramesForData = 6;
-
-} // namespace
-
 void World::AdvanceLoads() {
     // A prepared load goes as far as it may while the current scene goes on; a failure waits for its taker.
     if (_prepared && !_prepared->_done && Advance(*_prepared))
@@ -100,32 +110,45 @@ void World::AdvanceLoads() {
 }
 
 bool World::Advance(SceneLoad& load) {
+    auto& building = App::Current().Get<SceneBuilds>().building;
     try {
         const bool realTime = App::Current().Options().realTime;
         // On a virtual clock a load that is let in reads its data at once, and a held one waits for it a fixed number
         // of frames later, so that a run enters its scenes on the same frames every time.
         const bool waits = !load._held && !realTime;
-        if (!load._data.valid()) {
-            auto expand = std::make_shared<std::packaged_task<Data()>>(
-                [address = "scenes/" + load._name, &assets = Assets::Current(), held = load._held] {
-                    Data data = Expand(assets.LoadData(address), assets);
-                    if (held)
-                        ParseNamedFiles(data, assets);
-                    return data;
-                });
-            load._data = expand->get_future();
-            load._framesForData = kFramesForData;
-            if (waits)
-                (*expand)();
-            else
-                Workers::Current().Run([expand] { (*expand)(); });
-        }
-        if (!load._root) {
+        const auto found = building.find(&load);
+        if (!load._root && found == building.end()) {
+            // The data is read once; it is taken from its future as the building begins.
+            if (!load._data.valid()) {
+                auto expand = std::make_shared<std::packaged_task<Data()>>(
+                    [address = "scenes/" + load._name, &assets = Assets::Current(), held = load._held] {
+                        Data data = Expand(assets.LoadData(address), assets);
+                        if (held)
+                            ParseNamedFiles(data, assets);
+                        return data;
+                    });
+                load._data = expand->get_future();
+                load._framesForData = kFramesForData;
+                if (waits)
+                    (*expand)();
+                else
+                    Workers::Current().Run([expand] { (*expand)(); });
+            }
             const bool due = realTime ? load._data.wait_for(std::chrono::seconds(0)) == std::future_status::ready
                                       : waits || load._framesForData-- <= 0;
             if (!due)
                 return false;
-            load._root = ObjectLoader::Build(load._data.get(), load._name);
+            building.emplace(&load, std::make_unique<ObjectLoader::StepwiseBuild>(load._data.get(), load._name));
+        }
+        if (!load._root) {
+            // In the window a prepared scene is built a part at a time, so that the scene that plays keeps its pace;
+            // once it is taken over, or on a virtual clock, at once.
+            ObjectLoader::StepwiseBuild& build = *building.at(&load);
+            const bool prepared = &load == _prepared.get() && realTime;
+            if (!build.Step(prepared ? kPreparingPerFrame : std::chrono::steady_clock::duration::max()))
+                return false;
+            load._root = build.Take();
+            building.erase(&load);
             return false;
         }
         if (load._held)
@@ -141,6 +164,7 @@ bool World::Advance(SceneLoad& load) {
             return false;
         Enter(std::move(load._root));
     } catch (...) {
+        building.erase(&load);
         load._failure = std::current_exception();
     }
     return true;
@@ -213,6 +237,8 @@ void World::TearDown(SceneObject& object) {
 void World::Shutdown(const Action& endFrame) {
     _loads.clear();
     _prepared.reset();
+    if (SceneBuilds* builds = App::Current().Find<SceneBuilds>())
+        builds->building.clear();
     SetScene(std::make_unique<SceneObject>(""));
     TearDown(*_persistentRoot);
     endFrame();
