@@ -27,9 +27,12 @@ public:
             if (std::ranges::equal(read->second.fields, fields, &Data::SameAs))
                 if (std::shared_ptr<const AnimatorController> shared = read->second.controller.lock())
                     return shared;
-        const auto controller = std::make_shared<const AnimatorController>(AnimatorController::Read(fields[0].WithEntries(
-            {{"parameters", fields[1]}, {"states", fields[0]}, {"start", fields[2]}, {"rest", fields[3]},
-             {"layers", fields[4]}})));
+        const auto controller = std::make_shared<const AnimatorController>(
+            AnimatorController::Read(fields[0].WithEntries({{"parameters", fields[1]},
+                                                            {"states", fields[0]},
+                                                            {"start", fields[2]},
+                                                            {"rest", fields[3]},
+                                                            {"layers", fields[4]}})));
         // What no animator holds any longer is let go now and then, with the data that it was known by.
         if (_read.size() >= 2 * _keptAfterSweep + 64) {
             std::erase_if(_read, [](const auto& read) { return read.second.controller.expired(); });

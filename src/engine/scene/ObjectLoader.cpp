@@ -102,9 +102,7 @@ bool ObjectLoader::StepwiseBuild::Step(std::chrono::steady_clock::duration budge
     if (_done)
         return true;
     const Clock::time_point start = Clock::now();
-    const auto inTime = [&] {
-        return budget == Clock::duration::max() || Clock::now() - start < budget;
-    };
+    const auto inTime = [&] { return budget == Clock::duration::max() || Clock::now() - start < budget; };
     // Each step is a build of its own for those who listen: what it loads is seen to once the whole tree stands.
     BuildNotice notice(_pattern);
 
