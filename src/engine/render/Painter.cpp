@@ -25,6 +25,11 @@ constexpr int kMaskUnit = 1, kFirstPropertyUnit = 2;
 /// the calls are sent on in groups of this many, and a group waits for the one before the last to be done.
 constexpr int kDrawsInFlight = 64;
 
+/// The driver keeps what it needs to compile shaders, some 6 MiB, for as long as it is not told that no more are
+/// coming. So it is told once this many frames have passed since the last program was compiled; another compiles as
+/// before.
+constexpr int kFramesBeforeReleasingCompiler = 120;
+
 constexpr const char* kVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexUv;
@@ -220,8 +225,10 @@ Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {
                             : style.maskUse == MaskUse::Write ? Variant::MaskWriter
                                                               : Variant::Masked;
     auto found = _programs.find(std::tie(shader.name, variant));
-    if (found == _programs.end())
+    if (found == _programs.end()) {
         found = _programs.emplace(std::tuple(shader.name, variant), Compile(shader, variant)).first;
+        _framesSinceCompile = 0;
+    }
     return found->second;
 }
 
@@ -358,6 +365,10 @@ void Painter::EndPacing() {
 }
 
 bool Painter::Paint(const DrawList& list, Color background) {
+    if (_framesSinceCompile && ++*_framesSinceCompile > kFramesBeforeReleasingCompiler) {
+        glReleaseShaderCompiler();
+        _framesSinceCompile.reset();
+    }
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.style.texture)
             _textures.PrefetchDrawn(*batch.style.texture);
@@ -434,8 +445,10 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
     } else {
         // The scissor holds the copy to the box. A copy between framebuffers would make the driver finish all
         // drawing so far each time; a picture drawn from is finished once.
-        if (!_copy)
+        if (!_copy) {
             _copy = CompileCopy();
+            _framesSinceCompile = 0;
+        }
         glUseProgram(_copy);
         _current.program = _copy;
         SetBlend({.opaque = true});

@@ -129,6 +129,8 @@ private:
     /// Draw calls since the last mark, and the mark (a fence) set after the calls before them.
     int _drawsSinceMark = 0;
     void* _mark = nullptr;
+    /// Frames since a program was last compiled, until the compiler is released.
+    std::optional<int> _framesSinceCompile;
 };
 
 } // namespace Ruridid

@@ -456,6 +456,21 @@ TEST_F(DrawingTest, AFrameOfHundredsOfCallsShowsEveryOne) {
     EXPECT_EQ(screen.At(0.5, 0.5), kBlack);
 }
 
+TEST_F(DrawingTest, AShaderFirstShownLongAfterTheLastCompilesAsEver) {
+    ProvidePicture("dot", Painted({4, 4}, [](int, int) { return kRed; }), {{"size", "144,144"}});
+    Show("{Plain: {Sprite: dot}, Grey: {active: false, at: [3, 0], Sprite: {image: dot, material: {shader: grey}}}}");
+    EXPECT_EQ(screen.At(0, 0), kRed);
+    // Long enough for the driver to be told that no more shaders are coming.
+    for (int frame = 0; frame < 200; ++frame) {
+        app.Object("Plain").SetPosition({frame % 2 ? 0.f : 0.01f, 0, 0});
+        screen.DrawFrame();
+    }
+    app.Object("Grey").SetActive(true);
+    screen.Draw();
+    EXPECT_THAT(screen.At(3, 0), Near(Color32{77, 77, 77, 255}));
+    EXPECT_EQ(screen.At(0, 0), kRed);
+}
+
 TEST_F(DrawingTest, PerspectiveShrinksWhatIsFarAndParticlesShow) {
     app.Load(R"(
 children:
