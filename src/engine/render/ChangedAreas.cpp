@@ -137,15 +137,16 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
             PixelBox box = behind ? _screen : Around(low, high).Overlap(_screen);
             if (clip)
                 box = box.Overlap(*clip);
-            _pieces.push_back({key, box, batchIndex});
+            _pieces.push_back({key, box, batchIndex, batch.style.maskUse == DrawList::MaskUse::Write});
+            // An opaque quad is drawn without blending: whatever lies wholly beneath it does not show. Such a batch
+            // holds quads alone, and each share of it whole quads.
+            if (batch.style.opaque && !batch.style.clip && batch.style.maskUse == DrawList::MaskUse::None)
+                for (uint32_t i = from; i + 6 <= to; i += 6)
+                    if (const PixelBox inside = Inside(vertices.subspan(indices[i], 4), worldToClip, screen);
+                        inside.Area() >= kSmallestCover)
+                        _covers.push_back({inside, batchIndex, key});
             from = to;
         }
-        // An opaque quad is drawn without blending: whatever lies wholly beneath it does not show.
-        if (batch.style.opaque && !batch.style.clip && batch.style.maskUse == DrawList::MaskUse::None)
-            for (uint32_t i = batch.firstIndex; i + 6 <= end; i += 6)
-                if (const PixelBox inside = Inside(vertices.subspan(indices[i], 4), worldToClip, screen);
-                    inside.Area() >= kSmallestCover)
-                    _covers.push_back({inside, batchIndex});
     }
 
     // From the top down, each piece is looked for under the biggest covers drawn after it.
@@ -154,8 +155,7 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
         _covers.resize(kMostCovers);
     _batchBoxes.assign(batches.size(), {});
     std::erase_if(_pieces, [&](const Piece& piece) {
-        const bool writesMask = batches[piece.batch].style.maskUse == DrawList::MaskUse::Write;
-        const bool hidden = !writesMask && std::ranges::any_of(_covers, [&](const Cover& cover) {
+        const bool hidden = !piece.writesMask && std::ranges::any_of(_covers, [&](const Cover& cover) {
             return cover.batch > piece.batch && cover.box.Overlap(piece.box) == piece.box;
         });
         if (!hidden)
@@ -173,6 +173,7 @@ bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within, size_t coversB
 
 void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& lookOf) {
     std::swap(_pieces, _before);
+    std::swap(_covers, _coversBefore);
     _screen = {{0, 0}, Vec2i(list.GetView().ScreenSize())};
     Measure(list, lookOf);
     _boxes.clear();
@@ -194,26 +195,29 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
     _counts.clear();
     for (const Piece& piece : _before)
         ++_counts[piece.key];
+    _inBoth.clear();
+    for (const Piece& piece : _pieces)
+        if (_counts.contains(piece.key))
+            _inBoth.insert(piece.key);
     for (const Piece& piece : _pieces) {
         if (const auto found = _counts.find(piece.key); found != _counts.end() && found->second > 0) {
             --found->second;
             _kept.push_back(piece.key);
         } else {
-            Add(piece.box);
-            _changes.push_back({piece.box, piece.batch});
+            AddUncovered(piece, _covers, piece.batch);
         }
     }
     _counts.clear();
     for (const Piece& piece : _pieces)
         ++_counts[piece.key];
+    const auto last = uint32_t(std::max<size_t>(list.Batches().size(), 1) - 1);
     for (const Piece& piece : _before) {
         if (const auto found = _counts.find(piece.key); found != _counts.end() && found->second > 0) {
             --found->second;
             _keptBefore.push_back(piece.key);
         } else {
-            Add(piece.box.Overlap(_screen));
-            const auto last = uint32_t(std::max<size_t>(list.Batches().size(), 1) - 1);
-            _changes.push_back({piece.box.Overlap(_screen), std::min(piece.batch, last)});
+            AddUncovered({piece.key, piece.box.Overlap(_screen), piece.batch, piece.writesMask}, _coversBefore,
+                         std::min(piece.batch, last));
         }
     }
     int64_t area = 0;
@@ -222,6 +226,36 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
     if (_kept != _keptBefore || float(area) > kMostOfTheScreen * float(_screen.Area())) {
         _boxes.clear();
         Add(_screen);
+    }
+}
+
+void ChangedAreas::AddUncovered(const Piece& piece, std::span<const Cover> covers, uint32_t batch) {
+    // A cover that is in both frames, the same and above the share in the frame that the share is in, shows the same
+    // there in both, whatever the share did beneath it. One that changed or moved is drawn again itself, over all
+    // that it covered or covers. What a mask holds may show in a batch above the cover, so a mask is never left out.
+    _parts.assign(1, piece.box);
+    if (!piece.writesMask)
+        for (const Cover& cover : covers) {
+            if (cover.batch <= piece.batch || !_inBoth.contains(cover.key))
+                continue;
+            for (size_t i = _parts.size(); i-- > 0;) {
+                const PixelBox part = _parts[i];
+                const PixelBox hidden = part.Overlap(cover.box);
+                if (hidden.IsEmpty())
+                    continue;
+                _parts.erase(_parts.begin() + std::ptrdiff_t(i));
+                // What is left of the part round the cover: the rows below and above it, and beside it between them.
+                for (const PixelBox& rest :
+                     {PixelBox{part.min, {part.max.x, hidden.min.y}}, PixelBox{{part.min.x, hidden.max.y}, part.max},
+                      PixelBox{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                      PixelBox{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}})
+                    if (!rest.IsEmpty())
+                        _parts.push_back(rest);
+            }
+        }
+    for (const PixelBox& part : _parts) {
+        Add(part);
+        _changes.push_back({part, batch});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Ruridid {
@@ -24,7 +25,8 @@ struct PixelBox {
 /// Tells where a frame differs from the one before it, so that only those boxes are drawn again over the picture
 /// that the window keeps: each renderer's share of the draw list is compared with its share last time, by its
 /// triangles, colours, texture, material and everything else that it is drawn with. A share that lies wholly under an
-/// opaque picture drawn after it is left out, of the comparison and of the drawing.
+/// opaque picture drawn after it is left out, of the comparison and of the drawing; of one that changed, what an
+/// opaque picture above it that stayed the same covers is not drawn again.
 class ChangedAreas {
 public:
     /// A renderer's share of a batch: what it looks like, and where it may draw.
@@ -32,6 +34,8 @@ public:
         uint64_t key;
         PixelBox box;
         uint32_t batch;
+        /// Set for the shape of a mask, which may show in any batch above it that reads the mask.
+        bool writesMask = false;
     };
 
     /// Where a share was or is that is not in both frames, and the batch that it is drawn in now, or the one that it
@@ -68,19 +72,26 @@ public:
     bool IsAnew() const { return _anew; }
 
 private:
-    /// Pixels that an opaque quad of a batch surely paints.
+    /// Pixels that an opaque quad of a batch surely paints, and the share that it belongs to.
     struct Cover {
         PixelBox box;
         uint32_t batch;
+        uint64_t key;
     };
 
     void Measure(const DrawList& list, const LookOf& lookOf);
+    /// Adds where a share that is not in both frames may show in its own, `covers` being that frame's, and `batch`
+    /// the one to name in the change.
+    void AddUncovered(const Piece& piece, std::span<const Cover> covers, uint32_t batch);
     void Add(PixelBox box);
 
     std::vector<Piece> _pieces, _before;
     std::vector<PixelBox> _boxes, _batchBoxes;
     std::vector<Change> _changes;
-    std::vector<Cover> _covers;
+    std::vector<Cover> _covers, _coversBefore;
+    /// The keys of the shares that are in both frames.
+    std::unordered_set<uint64_t> _inBoth;
+    std::vector<PixelBox> _parts;
     std::unordered_map<uint64_t, int> _counts;
     std::vector<uint64_t> _kept, _keptBefore;
     std::vector<bool> _matched;

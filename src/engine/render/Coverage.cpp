@@ -59,4 +59,49 @@ Coverage Coverage::Of(const Bitmap& rgba) {
     return coverage;
 }
 
+bool Coverage::IsSolid(const Rect& uv) const {
+    // The solid rectangles are made of whole cells: a cell is solid when its middle is in one. A cell beyond the
+    // rectangle on every side must be solid too.
+    const Vec2 low = glm::max(glm::min(uv.min, uv.max) * Vec2(size) - float(kCell), Vec2(0));
+    const Vec2 high = glm::min(glm::max(uv.min, uv.max) * Vec2(size) + float(kCell), Vec2(size));
+    if (!(low.x >= 0 && low.y >= 0 && high.x <= float(size.x) && high.y <= float(size.y) && high.x > low.x &&
+          high.y > low.y))
+        return false;
+    const Vec2i first = Vec2i(glm::floor(low)) / kCell, last = (Vec2i(glm::ceil(high)) - 1) / kCell;
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vec2 middle = (Vec2(x, y) * float(kCell) + kCell / 2.f) / Vec2(size);
+            const Vec2 inside = glm::min(middle, (Vec2(size) - 0.5f) / Vec2(size));
+            if (!std::ranges::any_of(solid, [&](const Rect& rect) { return rect.Contains(inside); }))
+                return false;
+        }
+    return true;
+}
+
+float Coverage::SolidFrom(const Rect& uv, int axis, bool fromMax) const {
+    const float texels = float(size[axis]);
+    const float side = fromMax ? uv.max[axis] : uv.min[axis], end = fromMax ? uv.min[axis] : uv.max[axis];
+    const float step = (fromMax ? -1.f : 1.f) * float(kCell) / texels;
+    const auto isSolid = [&](float to) {
+        Rect part = uv;
+        (fromMax ? part.min : part.max)[axis] = to;
+        return IsSolid(part);
+    };
+    float solidTo = side;
+    // From one cell's edge to the next, away from the side.
+    float next =
+        (fromMax ? std::floor(side * texels / float(kCell) - 1e-3f) : std::ceil(side * texels / float(kCell) + 1e-3f)) *
+        float(kCell) / texels;
+    for (;; next += step) {
+        const bool last = fromMax ? next <= end : next >= end;
+        const float to = last ? end : next;
+        if (!isSolid(to))
+            break;
+        solidTo = to;
+        if (last)
+            break;
+    }
+    return solidTo;
+}
+
 } // namespace Ruridid

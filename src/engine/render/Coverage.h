@@ -15,6 +15,12 @@ struct Coverage {
     std::vector<Rect> solid, translucent;
 
     static Coverage Of(const Bitmap& rgba);
+    /// True when every texel that drawing the rectangle of texture coordinates samples is opaque, also from the smaller
+    /// copies of the picture, which take in a few texels about each.
+    bool IsSolid(const Rect& uv) const;
+    /// How far a rectangle of texture coordinates is solid, as above, from one of its sides (the higher along `axis`,
+    /// when `fromMax`): the coordinate along `axis` where that ends, which is the side itself when nothing is.
+    float SolidFrom(const Rect& uv, int axis, bool fromMax) const;
 };
 
 } // namespace Ruridid

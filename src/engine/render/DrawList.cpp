@@ -12,6 +12,9 @@ namespace Ruridid {
 namespace {
 
 constexpr int kMostTiles = 1 << 14;
+/// A nine-slice's solid middle is drawn without blending, and so hides what lies beneath, from this many screen pixels
+/// on: below it, the batches that it would split cost more than it saves.
+constexpr float kSmallestSolidMiddle = 300 * 300;
 
 Rect Part(const Rect& whole, const Rect& share) {
     return {glm::mix(whole.min, whole.max, share.min), glm::mix(whole.min, whole.max, share.max)};
@@ -161,18 +164,40 @@ void DrawList::AddPicture(const Picture& picture, const Rect& rect, Color color)
         AddQuad(rect, picture.Uv(), color);
 }
 
+Vec2 DrawList::ScreenSizeOf(const Rect& rect) const {
+    const Vec2 worldSize = glm::abs(rect.Size() * Vec2(_transform[0].x, _transform[1].y));
+    return worldSize * _view.ScreenSize() / _view.SizeAt(_view.DistanceTo(Vec3(_transform[3])));
+}
+
+const Coverage* DrawList::SolidMiddle(const Picture& picture, const Rect& rect, const Rect& uv, Color color) {
+    const bool upright = _transform[0].y == 0 && _transform[1].x == 0 && _transform[0].z == 0 && _transform[1].z == 0;
+    if (!_coverage || _style.material || _style.maskUse != MaskUse::None || !upright || Pack(color).a != 255)
+        return nullptr;
+    const Vec2 screenSize = ScreenSizeOf(rect);
+    if (screenSize.x * screenSize.y < kSmallestSolidMiddle)
+        return nullptr;
+    const Coverage* coverage = _coverage(*picture.GetTexture());
+    // Shrunk on the screen, the middle would be drawn from smaller copies of the picture, like its border.
+    const bool solid = coverage &&
+                       !glm::any(glm::greaterThan(glm::abs(uv.Size()) * Vec2(coverage->size),
+                                                  screenSize * kMostTexelsWithoutMipmaps)) &&
+                       coverage->IsSolid(uv);
+    return solid ? coverage : nullptr;
+}
+
 bool DrawList::AddByCoverage(const Picture& picture, const Rect& rect, Color color) {
     // Pieces of a turned picture would not meet exactly.
     const bool upright = _transform[0].y == 0 && _transform[1].x == 0 && _transform[0].z == 0 && _transform[1].z == 0;
     if (!_coverage || _style.material || !upright || picture.Uv() != Rect{{0, 0}, {1, 1}})
         return false;
     const Color32 packed = Pack(color);
+    // A nine-slice's coverage serves its middle.
+    if (picture.Border() != Vec4())
+        return false;
     const Coverage* coverage = _coverage(*picture.GetTexture());
     if (!coverage)
         return false;
-    const Vec2 worldSize = glm::abs(rect.Size() * Vec2(_transform[0].x, _transform[1].y));
-    const Vec2 screenSize = worldSize * _view.ScreenSize() / _view.SizeAt(_view.DistanceTo(Vec3(_transform[3])));
-    if (glm::any(glm::greaterThan(Vec2(coverage->size), screenSize * kMostTexelsWithoutMipmaps)))
+    if (glm::any(glm::greaterThan(Vec2(coverage->size), ScreenSizeOf(rect) * kMostTexelsWithoutMipmaps)))
         return false;
 
     _style.opaque = packed.a == 255 && _style.maskUse == MaskUse::None;
@@ -196,10 +221,55 @@ void DrawList::AddSliced(const Picture& picture, const Rect& rect, float unitsPe
                u = Cuts(uv.min.x, uv.max.x, uvBorder.x, uvBorder.z);
     const auto y = Cuts(rect.min.y, rect.max.y, border.y, border.w),
                v = Cuts(uv.min.y, uv.max.y, uvBorder.y, uvBorder.w);
+    const Coverage* solid = SolidMiddle(picture, {{x[1], y[1]}, {x[2], y[2]}}, {{u[1], v[1]}, {u[2], v[2]}}, color);
+    if (!solid) {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                AddQuad({{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+                        {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color);
+        return;
+    }
+    // The middle, and as much of each side beside it as is solid too, are drawn first and without blending; then the
+    // rest. No two of the parts meet, so their order does not show.
+    struct Part {
+        Rect rect, uv;
+    };
+    std::array<Part, 13> opaque, blended;
+    size_t opaqueCount = 0, blendedCount = 0;
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            AddQuad({{x[column], y[row]}, {x[column + 1], y[row + 1]}},
-                    {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color);
+        for (int column = 0; column < 3; ++column) {
+            const Part part{{{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+                            {{u[column], v[row]}, {u[column + 1], v[row + 1]}}};
+            if (row == 1 && column == 1) {
+                opaque[opaqueCount++] = part;
+                continue;
+            }
+            if ((row == 1) == (column == 1)) {
+                blended[blendedCount++] = part;
+                continue;
+            }
+            // A side, solid from the middle outwards as far as `cut`.
+            const int axis = column != 1 ? 0 : 1;
+            const bool fromMax = (axis == 0 ? column : row) == 0;
+            const float length = part.uv.max[axis] - part.uv.min[axis];
+            const float cut = length == 0 ? part.uv.max[axis] : solid->SolidFrom(part.uv, axis, fromMax);
+            const float at =
+                length == 0 ? part.rect.max[axis]
+                            : glm::mix(part.rect.min[axis], part.rect.max[axis], (cut - part.uv.min[axis]) / length);
+            Part inner = part, outer = part;
+            (fromMax ? inner.rect.min : inner.rect.max)[axis] = at;
+            (fromMax ? inner.uv.min : inner.uv.max)[axis] = cut;
+            (fromMax ? outer.rect.max : outer.rect.min)[axis] = at;
+            (fromMax ? outer.uv.max : outer.uv.min)[axis] = cut;
+            opaque[opaqueCount++] = inner;
+            blended[blendedCount++] = outer;
+        }
+    _style.opaque = true;
+    for (size_t i = 0; i < opaqueCount; ++i)
+        AddQuad(opaque[i].rect, opaque[i].uv, color);
+    _style.opaque = false;
+    for (size_t i = 0; i < blendedCount; ++i)
+        AddQuad(blended[i].rect, blended[i].uv, color);
 }
 
 void DrawList::AddTiled(const Picture& picture, const Rect& rect, float unitsPerPixel, Color color) {

@@ -98,7 +98,7 @@ public:
     /// The three below set the picture's texture themselves. This one stretches the picture over `rect`.
     void AddPicture(const Picture& picture, const Rect& rect, Color color = {});
     /// Nine-slice: the border keeps its size, `unitsPerPixel` local units to a pixel, unless `rect` is too small for
-    /// it.
+    /// it. A big middle that is solid in the picture is drawn without blending, and hides what lies beneath.
     void AddSliced(const Picture& picture, const Rect& rect, float unitsPerPixel, Color color = {});
     /// Repeats the picture from the lower left corner of `rect`.
     void AddTiled(const Picture& picture, const Rect& rect, float unitsPerPixel, Color color = {});
@@ -119,6 +119,10 @@ private:
     Batch& OpenBatch(uint32_t indexCount, std::span<const PackedVertex> vertices);
     void CloseQuad();
     bool AddByCoverage(const Picture& picture, const Rect& rect, Color color);
+    /// The size on the screen of an upright local rectangle.
+    Vec2 ScreenSizeOf(const Rect& rect) const;
+    /// The picture's coverage, when a nine-slice's middle is opaque and big enough to be drawn without blending.
+    const Coverage* SolidMiddle(const Picture& picture, const Rect& rect, const Rect& uv, Color color);
 
     View _view;
     CoverageSource _coverage;

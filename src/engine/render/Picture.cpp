@@ -16,6 +16,7 @@ Picture::Picture(const AssetFile& file) : _name(file.address) {
     if (border.size() == 4)
         _border = {border[0], border[1], border[2], border[3]};
     _texture = std::make_shared<Texture>(file, Vec2i(glm::ceil(_pixels.max)));
+    _texture->sliced = _border != Vec4();
     App::Current().Get<PictureLoads>().loaded(*_texture);
 }
 

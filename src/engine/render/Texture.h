@@ -52,6 +52,9 @@ public:
     std::optional<std::pair<int, int>> RowsChangedSince(uint32_t version) const;
 
     TextureWrap wrap = TextureWrap::Clamp;
+    /// Set for a nine-slice's file: the cache then learns where it is solid, however small, so that a solid middle
+    /// stretched over a panel hides what lies beneath.
+    bool sliced = false;
     /// The last frame in which a live renderer showed it, in sight or not, but not faded out; 0 while none has. Kept by
     /// the scene pass, which so tells when a picture is wanted again.
     mutable uint64_t lastLiveFrame = 0;

@@ -157,7 +157,8 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
         sizeIfBig = Rounded(glm::min(wantedSize, Vec2(_largestSide)));
     // A big picture is decoded at the size it is shown, which needs no smaller copies until it is shown smaller.
     const bool mipmaps = !sizeIfBig || entry.wantsMipmaps;
-    const auto job = std::make_shared<std::packaged_task<Prepared()>>([file = texture.File(), sizeIfBig, mipmaps] {
+    const auto job = std::make_shared<std::packaged_task<Prepared()>>([file = texture.File(), sizeIfBig, mipmaps,
+                                                                       sliced = texture.sliced] {
         const std::string bytes = file->Read();
         const std::span pixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         const std::optional<Vec2i> size = Bitmap::SizeOf(pixels);
@@ -168,7 +169,7 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
                 return Prepare(std::move(*shrunk), TextureFilter::Smooth, sizeIfBig, mipmaps, true);
         }
         const DecodingShare share(size ? int64_t(size->x) * size->y : 0);
-        return Prepare(Bitmap::Decode(pixels, file->address), TextureFilter::Smooth, sizeIfBig, mipmaps);
+        return Prepare(Bitmap::Decode(pixels, file->address), TextureFilter::Smooth, sizeIfBig, mipmaps, false, sliced);
     });
     entry.pending = job->get_future();
     // A frame that needs the picture decodes it itself rather than wait for the pictures queued before it.
@@ -181,7 +182,7 @@ void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize)
 }
 
 TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig,
-                                             bool mipmaps, bool shrunk) {
+                                             bool mipmaps, bool shrunk, bool sliced) {
     Prepared prepared;
     if (filter != TextureFilter::Point && !shrunk)
         pixels.PremultiplyAlpha();
@@ -189,6 +190,8 @@ TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter
         prepared.shrunk = shrunk || Shrinks(pixels.Size(), *sizeIfBig);
         if (prepared.shrunk && !shrunk)
             pixels = pixels.Shrunk(*sizeIfBig);
+        prepared.coverage = Coverage::Of(pixels);
+    } else if (sliced) {
         prepared.coverage = Coverage::Of(pixels);
     }
     // Glows, rays and soft shapes are white and tinted where they are drawn: they need a quarter of the memory.
@@ -289,7 +292,7 @@ bool TextureCache::IsDecoding(const Texture& texture) {
 }
 
 const Coverage* TextureCache::CoverageOf(const Texture& texture) {
-    if (!texture.File() || texture.Size().x * texture.Size().y < kBigArea || IsDecoding(texture))
+    if (!texture.File() || (texture.Size().x * texture.Size().y < kBigArea && !texture.sliced) || IsDecoding(texture))
         return nullptr;
     const Entry& entry = Ready(texture);
     return entry.coverage ? &*entry.coverage : nullptr;

@@ -33,8 +33,8 @@ public:
 
     /// True while a file has not yet been decoded for the first time and the decoding has not finished.
     bool IsDecoding(const Texture& texture);
-    /// Null while the texture is on its first decoding, which Bind waits for. A broken file is logged once and drawn as
-    /// nothing.
+    /// Of a big picture or a nine-slice. Null while the texture is on its first decoding, which Bind waits for. A
+    /// broken file is logged once and drawn as nothing.
     const Coverage* CoverageOf(const Texture& texture);
     /// Binds to the active unit, with the cheapest filter that suits `uvPerPixel`.
     void Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat);
@@ -71,9 +71,10 @@ private:
 
     /// Whether a texture of that entry, so drawn, is drawn with its smaller copies.
     static bool UsesMipmaps(const Entry& entry, const Texture& texture, Vec2 uvPerPixel);
-    /// `shrunk` tells pixels that are premultiplied and shrunk to `sizeIfBig` already.
+    /// `shrunk` tells pixels that are premultiplied and shrunk to `sizeIfBig` already; a big or `sliced` picture's
+    /// coverage is found.
     static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps,
-                            bool shrunk = false);
+                            bool shrunk = false, bool sliced = false);
     Entry& Find(const Texture& texture);
     Entry& Ready(const Texture& texture);
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);

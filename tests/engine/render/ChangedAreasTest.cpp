@@ -1,6 +1,8 @@
 #include "engine/render/ChangedAreas.h"
 #include "engine/Engine.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Material.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture.h"
@@ -88,6 +90,16 @@ TEST(ChangedAreasTest, FindsWhatMovedAppearedOrWentAndLeavesTheRest) {
          {{{0, 0.1f}, kOpaque, {}, 3}, {{0, -0.1f}}},
          {{0, 0}},
          {}},
+        {"what lies under an opaque square changed",
+         {{{0, 0}, {1, 1, 1, 0.5f}, {}, 8}, {{0, 0}, kOpaque, {}, 5}},
+         {{{0, 0}, {1, 0, 0, 0.5f}, {}, 8}, {{0, 0}, kOpaque, {}, 5}},
+         {{-3.4f, 3.4f}, {3.4f, -3.4f}, {0, 3.4f}, {-3.4f, 0}},
+         {{0, 0}, {1.5f, 1.5f}, {-1.5f, -1.5f}}},
+        {"what lies under an opaque square changed, and the square too",
+         {{{0, 0}, {1, 1, 1, 0.5f}, {}, 8}, {{0, 0}, kOpaque, {}, 5}},
+         {{{0, 0}, {1, 0, 0, 0.5f}, {}, 8}, {{0, 0}, {0, 1, 0, 1}, {}, 5}},
+         {{-3.4f, 3.4f}, {0, 0}, {1.5f, 1.5f}},
+         {}},
         {"one was uncovered",
          {{{0, 0}}, {{0, 0.1f}, kOpaque, {}, 3}},
          {{{0, 0}}, {{5, 0}, kOpaque, {}, 3}},
@@ -172,6 +184,52 @@ TEST(ChangedAreasTest, ABatchIsLeftOutWhereAnOpaqueSquareDrawnAfterItCoversIt) {
     EXPECT_TRUE(changes.IsHidden(1, PixelsOf({6, 0}))) << "it draws nothing there";
 }
 
+TEST(ChangedAreasTest, ABigNineSliceWithASolidMiddleHidesWhatChangesBeneathIt) {
+    // A card with rounded corners, solid within.
+    Bitmap card(300, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const bool corner = (x < 6 || x >= 294) && (y < 6 || y >= 294);
+            card.Set(x, y, corner ? Color32{0, 0, 0, 0} : Color32{200, 180, 150, 255});
+        }
+    Bitmap holed = card;
+    holed.Set(150, 150, {100, 90, 75, 128});
+    struct Case {
+        const char* name;
+        const Bitmap& pixels;
+        /// In units, of 36 pixels.
+        Vec2 size;
+        Color color;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"a big solid card", card, {16, 9}, {1, 1, 1, 1}, true},
+        {"a translucent texel in the middle", holed, {16, 9}, {1, 1, 1, 1}, false},
+        {"a small card", card, {8, 5}, {1, 1, 1, 1}, false},
+        {"a translucent colour", card, {16, 9}, {1, 1, 1, 0.9f}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Coverage coverage = Coverage::Of(test.pixels);
+        const auto texture = std::make_shared<Texture>(test.pixels);
+        const Picture picture(texture, {}, Vec2(0.5f), kPixelsPerUnit, Vec4(100));
+        DrawList list(kView, [&](const Texture&) { return &coverage; });
+        ChangedAreas changes;
+        for (const Color wallpaper : {Color{1, 1, 1, 0.5f}, Color{1, 0, 0, 0.5f}}) {
+            Fill(list, {{{0, 0}, wallpaper, nullptr, 20}});
+            list.Begin(Mat4(1), nullptr, test.color);
+            list.AddSliced(picture, Rect::FromCenter({}, test.size), 1.f / kPixelsPerUnit);
+            changes.Compare(list, 1, {});
+        }
+        EXPECT_EQ(std::ranges::count_if(list.Batches(), [](auto& batch) { return batch.style.opaque; }),
+                  test.hides ? 1 : 0);
+        EXPECT_TRUE(Meets(changes.Boxes(), PixelsOf({-8, 4.5f}))) << "about the card's corner";
+        EXPECT_EQ(Meets(changes.Boxes(), PixelsOf({0, 0})), !test.hides);
+        EXPECT_EQ(Meets(changes.Boxes(), PixelsOf({-5, 2})), !test.hides);
+        EXPECT_EQ(Meets(changes.Boxes(), PixelsOf({-7.4f, 0})), !test.hides) << "the side beside the middle";
+    }
+}
+
 /// Whatever a frame changes, what it leaves on the screen is what drawing it whole would give.
 TEST(ChangedAreasTest, AFrameDrawnInPartsLooksAsIfDrawnWhole) {
     TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
@@ -227,6 +285,64 @@ children:
         change();
         app.Step();
         const Bitmap inParts = screen->Draw();
+        screen.reset();
+        screen.emplace();
+        const Bitmap whole = screen->Draw();
+        ASSERT_EQ(inParts.Size(), whole.Size());
+        EXPECT_EQ(DifferingPixels(inParts, whole), 0);
+    }
+}
+
+/// A wallpaper that drifts under a panel is drawn again only round the panel, and what that leaves is what drawing
+/// the frame whole would give, also while the panel itself moves, changes or lets the wallpaper through.
+TEST(ChangedAreasTest, AWallpaperDriftingUnderAPanelLooksAsIfDrawnWhole) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    Bitmap pattern(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pattern.Set(x, y, (x / 4 + y / 4) % 2 ? Color32{255, 255, 255, 255} : Color32{40, 60, 200, 255});
+    // Drawn at two texels to a pixel, as a border is, so that its smaller copies are sampled too.
+    Bitmap card(300, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const int fromEdge = std::min({x, y, 299 - x, 299 - y});
+            const bool corner = (x < 16 || x >= 284) && (y < 16 || y >= 284);
+            card.Set(x, y,
+                     corner || fromEdge < 4 ? Color32{0, 0, 0, uint8_t(fromEdge * 30)} : Color32{230, 210, 170, 255});
+        }
+    ProvidePicture("pattern", pattern, {{"size", "16,16"}});
+    ProvidePicture("card", card, {{"size", "150,150"}, {"border", "50,50,50,50"}});
+    std::optional<TestScreen> screen(std::in_place);
+    app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Sky: {Backdrop: {colors: ['#36c', '#fff']}}
+  Wallpaper:
+    Sprite: {image: pattern, size: [20, 12], color: ['#fff', 0.3], material: {shader: scroll, repeat: true}}
+  Panel: {Sprite: {image: card, size: [14, 8]}}
+  Ball: {at: [2, 1], Sprite: {image: pattern, size: [1, 1], color: '#f80'}})");
+
+    float drift = 0;
+    const auto drifts = [&] {
+        drift += 0.013f;
+        app.Get<Sprite>("Wallpaper").OwnMaterial().SetVector("_UVOffset", {drift, drift / 2, 0, 0});
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the wallpaper drifts under the panel", drifts},
+        {"and again", drifts},
+        {"the ball on the panel moves", [&] { app.Object("Ball").SetPosition({2.4f, 0.7f, 0}); }},
+        {"the panel moves", [&] { drifts(), app.Object("Panel").SetPosition({0.6f, -0.3f, 0}); }},
+        {"the panel changes colour", [&] { drifts(), app.Get<Sprite>("Panel").color = {1, 0.8f, 0.8f, 1}; }},
+        {"the panel lets the wallpaper through", [&] { drifts(), app.Get<Sprite>("Panel").color = {1, 1, 1, 0.6f}; }},
+        {"the panel is solid again", [&] { drifts(), app.Get<Sprite>("Panel").color = {1, 1, 1, 1}; }},
+        {"the panel goes under the wallpaper", [&] { drifts(), app.Get<Sprite>("Panel").order = -1; }},
+        {"the panel is switched off", [&] { drifts(), app.Object("Panel").SetActive(false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        app.Step();
+        const Bitmap inParts = screen->Draw(name);
         screen.reset();
         screen.emplace();
         const Bitmap whole = screen->Draw();
