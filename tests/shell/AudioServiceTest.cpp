@@ -93,20 +93,49 @@ TEST_F(AudioServiceTest, AResumedFlowMayChangeTheListThatIsBeingWalked) {
 }
 
 TEST_F(AudioServiceTest, OnlyTheLatestPauseIsResumedAndAStoppedSoundStaysStopped) {
-    const Promise<> voice = audio->PlayVoiceAsync(Clip("voice/a")), cancelled = audio->PlayVoiceAsync(Clip("voice/b"));
+    const Promise<> voice = audio->PlayAsync({Clip("voice/a"), AudioGroup::Ui});
+    const Promise<> cancelled = audio->PlayAsync({Clip("voice/b"), AudioGroup::Ui});
     const Promise<> effect = audio->PlayAsync({Clip("sfx/c"), AudioGroup::Fx});
     app.Run(0.6f);
     audio->PauseChannel(AudioGroup::Fx);
-    audio->PauseChannel(AudioGroup::Voice);
+    audio->PauseChannel(AudioGroup::Ui);
     cancelled.Terminate();
     app.Run(3);
     EXPECT_TRUE(effect.IsCompleted());
-    EXPECT_TRUE(!voice.IsCompleted() && audio->IsVoiceChannelBusy());
+    EXPECT_TRUE(!voice.IsCompleted() && audio->IsChannelBusy(AudioGroup::Ui));
 
     audio->Resume();
     EXPECT_EQ(Heard(), 1u);
     app.Run(0.5f);
     EXPECT_TRUE(voice.IsCompleted());
+}
+
+TEST_F(AudioServiceTest, AVoiceThatStartsEndsTheOneHeardButNotWhatADialogSaysOverAPause) {
+    const Promise<> task = audio->PlayVoiceAsync(Clip("voice/a"));
+    audio->PlayFx(Clip("sfx/c"));
+    app.Run(0.3f);
+    audio->PlayBriefVoice(Clip("voice/b"));
+    app.Step();
+    EXPECT_TRUE(task.IsCompleted()) << "the touched word has the word";
+    EXPECT_EQ(Heard(), 2u) << "the word and the effect beside it";
+    app.Run(1);
+
+    const Promise<> paused = audio->PlayVoiceAsync(Clip("voice/a"));
+    app.Run(0.3f);
+    audio->PauseChannel(AudioGroup::Voice);
+    const Promise<> question = audio->PlayVoiceAsync(Clip("voice/b"));
+    EXPECT_TRUE(audio->PlayVoiceAsync(Clip("voice/a")).IsCompleted()) << "a game's line over the question is not said";
+    app.Step();
+    EXPECT_FALSE(question.IsCompleted() || paused.IsCompleted());
+    app.Run(1.1f);
+    EXPECT_TRUE(question.IsCompleted());
+    audio->Resume();
+    app.Run(0.5f);
+    EXPECT_FALSE(paused.IsCompleted()) << "resumed where it was";
+    app.Run(0.3f);
+    EXPECT_TRUE(paused.IsCompleted());
+    EXPECT_THAT(started, ElementsAre("voice/a.ogg Voice", "sfx/c.wav Fx", "voice/b.ogg Voice", "voice/a.ogg Voice",
+                                     "voice/b.ogg Voice"));
 }
 
 TEST_F(AudioServiceTest, ClearingAndDestructionReleaseWhatWaits) {

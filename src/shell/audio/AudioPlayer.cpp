@@ -48,14 +48,17 @@ void AudioPlayer::StopChannel(AudioGroup channel) {
 void AudioPlayer::Clear() {
     EndWhere([](const AudioPair&) { return true; });
     _pausedList.clear();
+    _isOneAtATimePaused = false;
 }
 
 void AudioPlayer::PauseChannel(AudioGroup channel) {
     PauseWhere([channel](const AudioPair& pair) { return pair.IsOn(channel); });
+    _isOneAtATimePaused = channel == _oneAtATime;
 }
 
 void AudioPlayer::PauseAll() {
     PauseWhere([](const AudioPair& pair) { return bool(pair.audioSource); });
+    _isOneAtATimePaused = true;
 }
 
 void AudioPlayer::Resume() {
@@ -63,6 +66,7 @@ void AudioPlayer::Resume() {
         if (_pausedList.contains(pair.key) && pair.audioSource && pair.audioSource->IsPaused())
             pair.audioSource->Play();
     _pausedList.clear();
+    _isOneAtATimePaused = false;
 }
 
 bool AudioPlayer::IsPlaying(const AudioKey& key) const {
@@ -77,11 +81,25 @@ void AudioPlayer::Start(const AudioKey& key, const AudioInfo& info, AudioGroup r
                         std::optional<PromiseCompletionSource<>> completionSource) {
     AudioSource& source = _pool.Take();
     info.SetupAudioSource(source, _defaultOutput);
+    bool isRefused = false;
+    if (source.output == _oneAtATime && _oneAtATime != AudioGroup::None)
+        for (const AudioPair& pair : _updateList)
+            if (pair.IsOn(_oneAtATime) && !_pausedList.contains(pair.key) && pair.audioSource->IsPlaying()) {
+                if (_isOneAtATimePaused)
+                    isRefused = true;
+                else
+                    pair.audioSource->Stop();
+            }
     const Action stopOnTerminate = Bind(&source, &AudioSource::Stop);
     if (completionSource)
         completionSource->TerminateEvent() += stopOnTerminate;
     source.Object().SetActive(true);
     _updateList.push_back({++_startedCount, key, source, std::move(completionSource), stopOnTerminate});
+    // A refused sound ends at once: no flow awaits it yet.
+    if (isRefused) {
+        EndWhere([number = _startedCount](const AudioPair& pair) { return pair.number == number; });
+        return;
+    }
     source.Play();
     Report({key, info.Clip(), reportedOutput});
 }

@@ -59,6 +59,11 @@ public:
     bool IsPlaying(const AudioKey& key) const;
     bool IsChannelBusy(AudioGroup channel) const;
 
+    /// Lets the channel be heard one sound at a time: a sound that starts on it ends the one heard there. While the
+    /// channel is paused, a dialog has the word: what it says is left to end, and a sound that starts over it is not
+    /// played.
+    void SetOneAtATime(AudioGroup channel) { _oneAtATime = channel; }
+
     Event<const PlayAudioEventArgs&> playAudio;
 
 private:
@@ -81,6 +86,9 @@ private:
     void PauseWhere(const Filter& matches);
 
     AudioGroup _defaultOutput;
+    AudioGroup _oneAtATime = AudioGroup::None;
+    /// Whether the latest pause took in the one-at-a-time channel.
+    bool _isOneAtATimePaused = false;
     AudioPool _pool;
     std::vector<AudioPair> _updateList;
     std::set<AudioKey> _pausedList;

@@ -76,6 +76,7 @@ void TovuAudio::OnDestroy() {
 AudioPlayer& TovuAudio::Player() {
     if (!_player) {
         _player.emplace(AudioPool(Object(), _prototype), _defaultOutput);
+        _player->SetOneAtATime(_voice);
         _player->playAudio += [this](const PlayAudioEventArgs& args) { playAudio(args); };
     }
     return *_player;

@@ -101,12 +101,7 @@ void PlayCourse(Player& player) {
             StatusOf(player, entry.reward->id) >=
                 (entry.reward->type == RewardType::Sticker ? UserRewardStatus::Completed : UserRewardStatus::Unpacked),
             Format("the reward {0} to be opened", entry.reward->id));
-    // The clumsy and the monkey still meet two voices at once in several games, where a tap starts a line over
-    // another: for them the course only prints the lines cut off.
-    if (player.IsClumsy())
-        voices.ReportCuts();
-    else
-        voices.ExpectNoTalkingOver();
+    voices.ExpectNoTalkingOver();
 }
 
 const Listed kCourse("course", PlayCourse);
