@@ -159,15 +159,27 @@ Switch::Setter ChildrenSetter(const SceneObject& parent, const std::function<boo
     };
 }
 
-/// The one source of the scene's sound cues, so that a sound outlasts the object that made it.
+/// The sources of the scene's sound cues, so that a sound outlasts the object that made it. Effects may overlap, but a
+/// voice begins its line again when its cue comes round once more, rather than say it twice at once.
 struct CueSounds {
     void Play(std::shared_ptr<AudioClip> clip) {
-        if (!source)
-            source = SceneObject::Create("AnimationSounds").Add<AudioSource>();
-        source->PlayOneShot(std::move(clip));
+        if (!clip)
+            return;
+        if (clip->UsualGroup() == AudioGroup::Voice) {
+            Source(voice, "AnimationVoice").clip = std::move(clip);
+            voice->Play();
+        } else {
+            Source(source, "AnimationSounds").PlayOneShot(std::move(clip));
+        }
     }
 
-    Ref<AudioSource> source;
+    static AudioSource& Source(Ref<AudioSource>& held, const char* name) {
+        if (!held)
+            held = SceneObject::Create(name).Add<AudioSource>();
+        return *held;
+    }
+
+    Ref<AudioSource> source, voice;
 };
 
 std::function<void()> BindCue(SceneObject& root, const Cue& cue) {

@@ -233,6 +233,21 @@ TEST_F(AnimatorTest, SwapsPicturesPlaysSoundsAndLetsThePointerThroughWhenFadedOu
     EXPECT_EQ(sounds, 1);
 }
 
+TEST_F(AnimatorTest, AVoiceCueThatComesRoundAgainStartsItsLineOverWhileEffectsOverlap) {
+    Assets::Current().Provide("voice/hello.ogg", "", {{"seconds", "1"}});
+    Assets::Current().Provide("sfx/tick.wav", "", {{"seconds", "1"}});
+    Load("{states: {Idle: {}, Shown: {trigger: Show, sound: {0: sfx/tick, 0.01: voice/hello}, seconds: 0.1, next: Idle}}}");
+    const auto heard = [](AudioGroup group) {
+        return std::ranges::count(AudioMixer::Current().Playing(), group, &PlayingSound::group);
+    };
+    animator->SetTrigger("Show");
+    Frames(10);
+    animator->SetTrigger("Show");
+    Frames(3);
+    EXPECT_EQ(heard(AudioGroup::Voice), 1);
+    EXPECT_EQ(heard(AudioGroup::Fx), 2);
+}
+
 // As during a scene switch: the scene comes out of it in the states that its code gave while time stood still.
 TEST_F(AnimatorTest, WhileTimeStandsStillItTakesAStateAndShowsItsStartButPlaysNothing) {
     Time::SetScale(0);
