@@ -15,6 +15,17 @@ AudioSource& AudioPool::Take() {
                       : _root->AddChild("Source").Add<AudioSource>();
 }
 
+namespace {
+
+/// A source with no output of its own is heard in its clip's usual group.
+AudioGroup HeardIn(const AudioSource& source) {
+    if (source.output != AudioGroup::None || !source.clip)
+        return source.output;
+    return source.clip->UsualGroup();
+}
+
+} // namespace
+
 void AudioPlayer::Play(const AudioKey& key, const AudioInfo& info) {
     Start(key, info, info.GetOutput(_defaultOutput), std::nullopt);
 }
@@ -82,9 +93,10 @@ void AudioPlayer::Start(const AudioKey& key, const AudioInfo& info, AudioGroup r
     AudioSource& source = _pool.Take();
     info.SetupAudioSource(source, _defaultOutput);
     bool isRefused = false;
-    if (source.output == _oneAtATime && _oneAtATime != AudioGroup::None)
+    if (HeardIn(source) == _oneAtATime && _oneAtATime != AudioGroup::None)
         for (const AudioPair& pair : _updateList)
-            if (pair.IsOn(_oneAtATime) && !_pausedList.contains(pair.key) && pair.audioSource->IsPlaying()) {
+            if (pair.audioSource && HeardIn(*pair.audioSource) == _oneAtATime && !_pausedList.contains(pair.key) &&
+                pair.audioSource->IsPlaying()) {
                 if (_isOneAtATimePaused)
                     isRefused = true;
                 else
