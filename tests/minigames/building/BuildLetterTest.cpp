@@ -114,6 +114,22 @@ TEST_F(BuildLetterTest, TheShortTaskAskedForAsTheGameComesInIsSaidToItsEndBefore
     EXPECT_LE(voices.longestClash, 9) << voices.clash;
 }
 
+TEST_F(BuildLetterTest, TheLetterAndAShortTaskAskedForAsItComesAreSaidOneAfterTheOther) {
+    for (const float askedAfter : {0.0f, 0.5f}) {
+        EnterScene("build-letter", Lesson({"ж"}));
+        ChooseItem(1);
+        ChooseItem(2);
+        VoiceLog voices;
+        app.Run(askedAfter);
+        voices.childActing = true;
+        app.Get<Button>("RepeatButton").click();
+        voices.childActing = false;
+        app.Run(5);
+        EXPECT_THAT(voices.cutLines, testing::IsEmpty()) << askedAfter;
+        EXPECT_LE(voices.longestClash, 9) << voices.clash << " " << askedAfter;
+    }
+}
+
 TEST_F(BuildLetterTest, TheCreamsOfferedAreThoseOfTheChosenBaseAndTheCakeTakesTheirParts) {
     EnterScene("build-letter", Lesson({"о"}));
     const auto& database = The<CakePartsSpriteRelationsDatabase>();

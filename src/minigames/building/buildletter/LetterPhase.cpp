@@ -17,6 +17,7 @@
 #include "minigames/framework/MinigameEvents.h"
 #include "minigames/framework/hints/TapAndDragHints.h"
 #include "shell/assets/Addressable.h"
+#include "shell/audio/TovuAudio.h"
 #include "shell/audio/TovuAudioSource.h"
 
 namespace Ruridid::Minigames::BuildLetter {
@@ -171,8 +172,13 @@ void LetterTextView::SetLetter(const Letter& letter) {
 
 Promise<> LetterTextView::ShowAsync() {
     co_await _visibleAnimator->SetValueAsync(true);
-    if (_audio->clip)
-        _audio->Play();
+    if (_audio->clip) {
+        // A short task that the child asked for as the cake was finished is said to its end first; and the letter,
+        // short as a touched word, is in turn let finish by the speaker.
+        while (_tovuAudio->IsVoiceHeard())
+            co_await Timeline::SkipFrame();
+        _tovuAudio->PlayBriefVoice(_audio->clip);
+    }
     co_await Timeline::Delay(_showDuration);
     co_await _visibleAnimator->SetValueAsync(false);
 }

@@ -18,6 +18,7 @@ class Letter;
 class Material;
 class Particles;
 class Text;
+class TovuAudio;
 class TovuAudioSource;
 class TriggerAnimator;
 struct DragDropReceiverEventArgs;
@@ -179,9 +180,10 @@ private:
     Ref<TriggerAnimator> _finishAnimator;
     Ref<AudioSource> _audio;
     float _showDuration = 1;
+    Inject<TovuAudio> _tovuAudio;
 
     BOOST_DESCRIBE_CLASS(LetterTextView, (Component), (), (),
-                         (_text, _visibleAnimator, _finishAnimator, _audio, _showDuration))
+                         (_text, _visibleAnimator, _finishAnimator, _audio, _showDuration, _tovuAudio))
 };
 
 struct BuildLetterInstances {
