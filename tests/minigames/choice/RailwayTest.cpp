@@ -89,6 +89,23 @@ TEST_F(RailwayTest, StayingInTheGameFromTheWordDialogKeepsTimeStopped) {
     ReadDialog();
 }
 
+TEST_F(RailwayTest, TheWordIsNotSpeltUnderTheLeaveQuestion) {
+    EnterScene("railway", From("SyllableWords"));
+    DropRightAnswer("Receiver");
+    ASSERT_TRUE(app.RunUntil(
+        [&] { return The<WordSyllableDialog>().IsShowing() && !Service<TovuAudio>().IsVoiceHeard(); }));
+    VoiceLog voices;
+    voices.childActing = true;
+    Tap(app.Object("LeaveButton"));
+    Tap(app.Object("LeaveButton"));
+    voices.childActing = false;
+    ASSERT_TRUE(app.Get<DialogBase>("LeaveDialog").IsShowing());
+    app.Run(4);
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
+    Tap(app.Object("Cancel"));
+    ReadDialog();
+}
+
 TEST_F(RailwayTest, TheCashboxStaysHiddenForTheRoundsSecondWord) {
     EnterVariation("railway", "SyllablesAnswersContent: {_roundsCount: 1, _correctCount: 2}", From("SyllableWords"));
     const BoolAnimator& cashbox = The<CashboxView>().VisibleAnimator();
