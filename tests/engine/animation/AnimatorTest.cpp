@@ -236,7 +236,8 @@ TEST_F(AnimatorTest, SwapsPicturesPlaysSoundsAndLetsThePointerThroughWhenFadedOu
 TEST_F(AnimatorTest, AVoiceCueThatComesRoundAgainStartsItsLineOverWhileEffectsOverlap) {
     Assets::Current().Provide("voice/hello.ogg", "", {{"seconds", "1"}});
     Assets::Current().Provide("sfx/tick.wav", "", {{"seconds", "1"}});
-    Load("{states: {Idle: {}, Shown: {trigger: Show, sound: {0: sfx/tick, 0.01: voice/hello}, seconds: 0.1, next: Idle}}}");
+    Load("{states: {Idle: {}, Shown: {trigger: Show, sound: {0: sfx/tick, 0.01: voice/hello}, seconds: 0.1, next: "
+         "Idle}}}");
     const auto heard = [](AudioGroup group) {
         return std::ranges::count(AudioMixer::Current().Playing(), group, &PlayingSound::group);
     };

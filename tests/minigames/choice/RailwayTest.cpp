@@ -92,8 +92,8 @@ TEST_F(RailwayTest, StayingInTheGameFromTheWordDialogKeepsTimeStopped) {
 TEST_F(RailwayTest, TheWordIsNotSpeltUnderTheLeaveQuestion) {
     EnterScene("railway", From("SyllableWords"));
     DropRightAnswer("Receiver");
-    ASSERT_TRUE(app.RunUntil(
-        [&] { return The<WordSyllableDialog>().IsShowing() && !Service<TovuAudio>().IsVoiceHeard(); }));
+    ASSERT_TRUE(
+        app.RunUntil([&] { return The<WordSyllableDialog>().IsShowing() && !Service<TovuAudio>().IsVoiceHeard(); }));
     VoiceLog voices;
     voices.childActing = true;
     Tap(app.Object("LeaveButton"));
