@@ -24,17 +24,34 @@ void Launch(const std::string& scene) {
     World::Current().LoadScene(FirstScene(scene));
 }
 
-void ReadAhead(const std::string& scene) {
+std::future<std::vector<ScenePicture>> ReadAhead(const std::string& scene) {
     Assets& assets = Assets::Current();
-    Workers::Current().Run([&assets, first = "scenes/" + FirstScene(scene)] {
-        for (const std::string& address : {std::string("scenes/project"), first})
-            if (const AssetFile* file = assets.Find(address, ".yaml"))
-                try {
-                    ParseNamedFiles(assets.LoadData(file->address), assets);
-                } catch (const ContentError&) {
-                    // Launch reports it.
-                }
+    const auto pictures = std::make_shared<std::promise<std::vector<ScenePicture>>>();
+    // The first scene's pictures are wanted first, while the window opens; the project only once it has.
+    Workers::Current().Run([&assets, pictures, first = "scenes/" + FirstScene(scene)] {
+        std::vector<ScenePicture> found;
+        try {
+            if (assets.Find(first, ".yaml")) {
+                const Data data = assets.LoadData(first);
+                ParseNamedFiles(data, assets);
+                found = PicturesOf(Expand(data, assets), assets);
+            }
+        } catch (const ContentError&) {
+            // Launch reports it.
+        } catch (...) {
+            pictures->set_value({});
+            throw;
+        }
+        pictures->set_value(std::move(found));
     });
+    Workers::Current().Run([&assets] {
+        try {
+            if (assets.Find("scenes/project", ".yaml"))
+                ParseNamedFiles(assets.LoadData("scenes/project"), assets);
+        } catch (const ContentError&) {
+        }
+    });
+    return pictures->get_future();
 }
 
 std::optional<Vec2i> ParseScreenSize(std::string_view text) {

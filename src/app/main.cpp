@@ -59,11 +59,16 @@ int Run(Arguments arguments) {
     RegisterFeatures(registry);
     App app(registry, arguments.app);
     // The scenes' files are parsed while the settings are read and the window opens.
-    ReadAhead(arguments.scene);
+    std::future<std::vector<ScenePicture>> firstPictures = ReadAhead(arguments.scene);
     // These read the settings and write to the data folder, so a fault in either shows before a window does.
     SettingsFile::Current();
     Folders::Current().Claim();
     Device::Current().UniqueId();
+    // The start scene's pictures decode while the window opens. The scale that a window of the asked size shows them
+    // at is known already; a full screen's is not. A scene named on the command line comes in under the loading
+    // screen, which its first frames show instead.
+    if (!arguments.fullscreen && arguments.scene.empty())
+        app.Get<EarlyDecodings>().Start(firstPictures.get(), app.ScreenSize());
 
     Window window({.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed, .icon = "owl/icon"});
     Launch(arguments.scene);

@@ -4,7 +4,9 @@
 #include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/render/EarlyDecodings.h"
 #include "engine/render/ShrunkDecoding.h"
+#include "engine/scene/App.h"
 
 #include <GLES3/gl3.h>
 
@@ -151,34 +153,59 @@ void TextureCache::PrefetchDrawn(const Texture& texture) {
     Prefetch(texture);
 }
 
-void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize) {
+bool TextureCache::Request::operator==(const Request& other) const {
+    return file->address == other.file->address && file->path == other.file->path && file->bytes == other.file->bytes &&
+           sizeIfBig == other.sizeIfBig && mipmaps == other.mipmaps && sliced == other.sliced;
+}
+
+TextureCache::Request TextureCache::RequestFor(std::shared_ptr<const AssetFile> file, Vec2i size, bool sliced,
+                                               Vec2 wantedSize, int largestSide, bool wantsMipmaps) {
     std::optional<Vec2i> sizeIfBig;
-    if (texture.Size().x * texture.Size().y >= kShrinkArea)
-        sizeIfBig = Rounded(glm::min(wantedSize, Vec2(_largestSide)));
+    if (size.x * size.y >= kShrinkArea)
+        sizeIfBig = Rounded(glm::min(wantedSize, Vec2(largestSide)));
     // A big picture is decoded at the size it is shown, which needs no smaller copies until it is shown smaller.
-    const bool mipmaps = !sizeIfBig || entry.wantsMipmaps;
-    const auto job = std::make_shared<std::packaged_task<Prepared()>>([file = texture.File(), sizeIfBig, mipmaps,
-                                                                       sliced = texture.sliced] {
-        const std::string bytes = file->Read();
+    const bool mipmaps = !sizeIfBig || wantsMipmaps;
+    return {std::move(file), sizeIfBig, mipmaps, sliced};
+}
+
+TextureCache::Decoding TextureCache::Begin(const Request& request) {
+    const auto job = std::make_shared<std::packaged_task<Prepared()>>([request] {
+        const AssetFile& file = *request.file;
+        const std::optional<Vec2i>& sizeIfBig = request.sizeIfBig;
+        const std::string bytes = file.Read();
         const std::span pixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         const std::optional<Vec2i> size = Bitmap::SizeOf(pixels);
         // A picture to be shrunk is read straight into its smaller size where it can be, and then holds no more.
         if (size && sizeIfBig && Shrinks(*size, *sizeIfBig)) {
             const DecodingShare share(int64_t(sizeIfBig->x) * sizeIfBig->y);
-            if (std::optional<Bitmap> shrunk = DecodeShrunkPremultiplied(pixels, file->address, *sizeIfBig))
-                return Prepare(std::move(*shrunk), TextureFilter::Smooth, sizeIfBig, mipmaps, true);
+            if (std::optional<Bitmap> shrunk = DecodeShrunkPremultiplied(pixels, file.address, *sizeIfBig))
+                return Prepare(std::move(*shrunk), TextureFilter::Smooth, sizeIfBig, request.mipmaps, true);
         }
         const DecodingShare share(size ? int64_t(size->x) * size->y : 0);
-        return Prepare(Bitmap::Decode(pixels, file->address), TextureFilter::Smooth, sizeIfBig, mipmaps, false, sliced);
+        return Prepare(Bitmap::Decode(pixels, file.address), TextureFilter::Smooth, sizeIfBig, request.mipmaps, false,
+                       request.sliced);
     });
-    entry.pending = job->get_future();
-    // A frame that needs the picture decodes it itself rather than wait for the pictures queued before it.
     const auto claimed = std::make_shared<std::atomic_flag>();
-    entry.claim = [job, claimed] {
-        if (!claimed->test_and_set())
-            (*job)();
-    };
-    Workers::Current().Run(entry.claim);
+    return {job->get_future(), [job, claimed] {
+                if (!claimed->test_and_set())
+                    (*job)();
+            }};
+}
+
+void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize) {
+    const Request request =
+        RequestFor(texture.File(), texture.Size(), texture.sliced, wantedSize, _largestSide, entry.wantsMipmaps);
+    // One begun before the window opened is on the workers already.
+    EarlyDecodings* early = App::Current().Find<EarlyDecodings>();
+    std::optional<Decoding> decoding = early ? early->Take(request) : std::nullopt;
+    const bool begun = decoding.has_value();
+    if (!begun)
+        decoding = Begin(request);
+    entry.pending = std::move(decoding->pending);
+    // A frame that needs the picture decodes it itself rather than wait for the pictures queued before it.
+    entry.claim = std::move(decoding->claim);
+    if (!begun)
+        Workers::Current().Run(entry.claim);
 }
 
 TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig,

@@ -43,11 +43,29 @@ public:
     uint64_t LookOf(const Texture& texture, Vec2 uvPerPixel, bool repeat) const;
 
 private:
+    friend class EarlyDecodings;
+
     /// Premultiplied pixels ready for upload.
     struct Prepared {
         std::vector<Bitmap> levels;
         std::optional<Coverage> coverage;
         bool shrunk = false;
+    };
+
+    /// What a decoding is asked for: one request always gives the same pixels.
+    struct Request {
+        std::shared_ptr<const AssetFile> file;
+        std::optional<Vec2i> sizeIfBig;
+        bool mipmaps = false, sliced = false;
+
+        bool operator==(const Request& other) const;
+    };
+
+    /// A decoding, not yet given to the workers.
+    struct Decoding {
+        std::future<Prepared> pending;
+        /// Runs the decoding here and now unless a worker has begun it.
+        std::function<void()> claim;
     };
 
     struct Entry {
@@ -71,6 +89,11 @@ private:
 
     /// Whether a texture of that entry, so drawn, is drawn with its smaller copies.
     static bool UsesMipmaps(const Entry& entry, const Texture& texture, Vec2 uvPerPixel);
+    /// The request for a picture of that size in design pixels when it is wanted at `wantedSize`, in a context whose
+    /// textures are at most `largestSide` across.
+    static Request RequestFor(std::shared_ptr<const AssetFile> file, Vec2i size, bool sliced, Vec2 wantedSize,
+                              int largestSide, bool wantsMipmaps);
+    static Decoding Begin(const Request& request);
     /// `shrunk` tells pixels that are premultiplied and shrunk to `sizeIfBig` already; a big or `sliced` picture's
     /// coverage is found.
     static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps,

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EarlyDecodings.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
@@ -299,6 +300,11 @@ private:
 
 } // namespace
 
+float ScreenScaleOf(Vec2i screenSize) {
+    const Vec2 scale = Vec2(screenSize) / kDesignSize;
+    return std::min(scale.x, scale.y);
+}
+
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
         : offscreen(options.mode == WindowMode::Offscreen),
@@ -373,8 +379,7 @@ void Window::FollowSize() {
         SDL_GL_GetDrawableSize(_parts->window.get(), &size.x, &size.y);
         app.SetScreenSize(size);
     }
-    const Vec2 scale = Vec2(app.ScreenSize()) / kDesignSize;
-    _parts->painter.Textures().SetScreenScale(std::min(scale.x, scale.y));
+    _parts->painter.Textures().SetScreenScale(ScreenScaleOf(app.ScreenSize()));
 }
 
 void Window::PollEvents() {
@@ -425,7 +430,11 @@ bool Window::Paint() {
             _parts->painter.Textures().Prefetch(*texture);
     const Camera* camera = Camera::Main();
     [[maybe_unused]] const DriverMemory driverMemory;
-    return _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);
+    const bool changed = _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);
+    // The first frame has asked for every picture that it shows.
+    if (EarlyDecodings* early = App::Current().Find<EarlyDecodings>())
+        early->LetGo();
+    return changed;
 }
 
 void Window::Draw() {

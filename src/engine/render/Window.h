@@ -19,6 +19,9 @@ struct WindowOptions {
     bool decodeAhead = true;
 };
 
+/// Screen pixels to a design pixel on a screen of that size: the scale at which a window first decodes big pictures.
+float ScreenScaleOf(Vec2i screenSize);
+
 /// Where the running app is drawn, at its screen size, and where its input comes from. An offscreen one needs no
 /// display. The app runs the same without any, so a run that never draws makes none. One at a time; it must die before
 /// the App.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/render/TextureCache.h"
+
+#include <span>
+
+namespace Ruridid {
+
+/// A picture file that a scene shows as it begins, with its size in design pixels.
+struct ScenePicture {
+    AssetFile file;
+    Vec2i size;
+    /// A nine-slice's.
+    bool sliced = false;
+};
+
+/// The pictures that the expanded data of a scene names, largest first, but for those below an object or a component
+/// switched off and those that only an animator's states name. A picture whose size the content build did not record
+/// is left out. On any thread.
+std::vector<ScenePicture> PicturesOf(const Data& scene, Assets& assets);
+
+/// The first scene's pictures, decoded while the window and its graphics context open. A window's texture cache takes
+/// up each decoding as it first asks for that picture, in the same form; the window lets go of the rest once its first
+/// frame is painted. An app service, on the main thread.
+class EarlyDecodings {
+public:
+    /// Starts decoding the pictures as a window of that size would first ask for them, up to a few screens of pixels.
+    void Start(std::span<const ScenePicture> pictures, Vec2i screenSize);
+    /// Frees the decodings that no cache has taken up, and starts no more.
+    void LetGo();
+    /// How many decodings a cache has taken up.
+    int Taken() const { return _taken; }
+
+private:
+    friend class TextureCache;
+
+    /// The decoding begun for that request, if any.
+    std::optional<TextureCache::Decoding> Take(const TextureCache::Request& request);
+
+    std::vector<std::pair<TextureCache::Request, TextureCache::Decoding>> _started;
+    int _taken = 0;
+    bool _closed = false;
+};
+
+} // namespace Ruridid
