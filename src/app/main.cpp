@@ -50,6 +50,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments& arguments) {
 }
 
 int Run(Arguments arguments) {
+    // The display opens while the app's parts are made and its settings read.
+    const VideoAhead video;
     if (arguments.app.dataFolder.empty())
         arguments.app.dataFolder = Folders::DefaultDataFolder();
     if (arguments.app.settingsFile.empty())

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,7 @@
 #endif
 
 #include <cstring>
+#include <future>
 #include <malloc.h>
 #include <thread>
 #include <unordered_set>
@@ -46,19 +48,24 @@ struct DriverMemory {};
     throw InvalidOperationError(Format("{0} ({1})", what, SDL_GetError()));
 }
 
+/// What SDL's video system is opened with.
+void SetVideoHints(bool offscreen) {
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // Through EGL the window can keep its picture from one frame to the next (see KeepPicture).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The window's pixels are handed to the display as they are (see ShownBoxes), not through a texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 /// SDL's video system, for as long as it lives.
 struct Video {
     explicit Video(bool offscreen) {
-        if (offscreen)
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        // Through EGL the window can keep its picture from one frame to the next (see KeepPicture).
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-        // The window's pixels are handed to the display as they are (see ShownBoxes), not through a texture.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SetVideoHints(offscreen);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("There is no display to open a window on");
     }
@@ -97,9 +104,16 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
-void SetIcon(SDL_Window* window, const AssetFile& file) {
+/// The window's icon, read on a worker.
+std::future<Bitmap> ReadIcon(const AssetFile& file) {
     constexpr int kSide = 128;
-    const Bitmap pixels = Bitmap::Load(file).Shrunk(Vec2i(kSide));
+    const auto job =
+        std::make_shared<std::packaged_task<Bitmap()>>([file] { return Bitmap::Load(file).Shrunk(Vec2i(kSide)); });
+    Workers::Current().Run([job] { (*job)(); });
+    return job->get_future();
+}
+
+void SetIcon(SDL_Window* window, const Bitmap& pixels) {
     std::vector<uint8_t> topDown;
     for (int y = pixels.Height(); y-- > 0;)
         topDown.insert(topDown.end(), pixels.Row(y).begin(), pixels.Row(y).end());
@@ -305,6 +319,31 @@ float ScreenScaleOf(Vec2i screenSize) {
     return std::min(scale.x, scale.y);
 }
 
+VideoAhead::VideoAhead() {
+    _current = this;
+    // SDL has the display's library made safe for threads before it first uses it.
+    _thread = std::thread([this] {
+        SetVideoHints(false);
+        _opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    });
+}
+
+VideoAhead::~VideoAhead() {
+    Wait();
+    HandOver();
+    _current = nullptr;
+}
+
+void VideoAhead::Wait() {
+    if (_thread.joinable())
+        _thread.join();
+}
+
+void VideoAhead::HandOver() {
+    if (std::exchange(_opened, false))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
         : offscreen(options.mode == WindowMode::Offscreen),
@@ -337,9 +376,18 @@ struct Window::Parts {
 Window::Window(const WindowOptions& options) {
     [[maybe_unused]] const DriverMemory driverMemory;
     ReturnLargeBlocksToTheSystem();
+    // The icon is read while the window opens.
+    std::future<Bitmap> icon;
+    if (const AssetFile* file = Assets::Current().Find(options.icon, Picture::kExtensions))
+        icon = ReadIcon(*file);
+    VideoAhead* ahead = VideoAhead::_current;
+    if (ahead)
+        ahead->Wait();
     _parts = std::make_unique<Parts>(options);
-    if (const AssetFile* icon = Assets::Current().Find(options.icon, Picture::kExtensions))
-        SetIcon(_parts->window.get(), *icon);
+    if (ahead)
+        ahead->HandOver();
+    if (icon.valid())
+        SetIcon(_parts->window.get(), icon.get());
     FollowSize();
     if (options.decodeAhead)
         _parts->decodeAhead = std::make_unique<DecodeAhead>(_parts->painter.Textures());

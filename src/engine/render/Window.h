@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace Ruridid {
 
@@ -21,6 +22,27 @@ struct WindowOptions {
 
 /// Screen pixels to a design pixel on a screen of that size: the scale at which a window first decodes big pictures.
 float ScreenScaleOf(Vec2i screenSize);
+
+/// Opens SDL's video system for the display on a thread of its own while the rest of the app starts; a Window made
+/// while it lives waits for it and takes it over. Nothing else may call SDL until then.
+class VideoAhead {
+public:
+    VideoAhead();
+    VideoAhead(const VideoAhead&) = delete;
+    VideoAhead& operator=(const VideoAhead&) = delete;
+    ~VideoAhead();
+
+private:
+    friend class Window;
+
+    void Wait();
+    /// Lets go of its hold on the video system, which the window now holds.
+    void HandOver();
+
+    static inline VideoAhead* _current = nullptr;
+    std::thread _thread;
+    bool _opened = false;
+};
 
 /// Where the running app is drawn, at its screen size, and where its input comes from. An offscreen one needs no
 /// display. The app runs the same without any, so a run that never draws makes none. One at a time; it must die before
