@@ -6,13 +6,13 @@
 #include "engine/base/Format.h"
 
 #include <SDL_image.h>
+#include <SDL_loadso.h>
 #include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <fstream>
 #include <memory>
-#include <mutex>
 
 namespace Ruridid {
 namespace {
@@ -22,10 +22,48 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// No picture of ours is wider or taller than this; a file that says it is has been damaged.
 constexpr uint32_t kLargestSide = 1 << 15;
 
-/// The codecs load themselves on first use, which must not happen on two threads at once.
-void LoadCodecs() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+/// The picture library's functions, bound the first time that any is wanted: it reads JPEGs and writes files, while
+/// the content's pictures are PNGs, which libpng reads. It brings a dozen libraries with it, which every start would
+/// otherwise spend time loading.
+struct PictureLibrary {
+    decltype(&::IMG_isJPG) isJpeg;
+    decltype(&::IMG_LoadJPG_RW) loadJpeg;
+    decltype(&::IMG_SavePNG_RW) savePng;
+    decltype(&::IMG_SaveJPG_RW) saveJpeg;
+};
+
+/// The name under which the system keeps the library's present version.
+constexpr const char* kPictureLibrary = "libSDL2_image-2.0.so.0";
+
+PictureLibrary BindPictureLibrary() {
+    // Kept for the rest of the run.
+    void* library = SDL_LoadObject(kPictureLibrary);
+    if (!library)
+        throw InvalidOperationError(Format("The picture library cannot be loaded: {0}", SDL_GetError()));
+    const auto find = [&]<typename Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+        if (!function) {
+            SDL_UnloadObject(library);
+            throw InvalidOperationError(Format("The picture library has no {0}", name));
+        }
+    };
+    PictureLibrary bound{};
+    decltype(&::IMG_Init) init = nullptr;
+    find(init, "IMG_Init");
+    find(bound.isJpeg, "IMG_isJPG");
+    find(bound.loadJpeg, "IMG_LoadJPG_RW");
+    find(bound.savePng, "IMG_SavePNG_RW");
+    find(bound.saveJpeg, "IMG_SaveJPG_RW");
+    // The codecs load themselves on first use, which must not happen on two threads at once.
+    init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return bound;
+}
+
+/// Loads the library on the first call, once for all threads. Throws InvalidOperationError when it is missing or
+/// lacks a function, and tries again at the next call.
+const PictureLibrary& Pictures() {
+    static const PictureLibrary bound = BindPictureLibrary();
+    return bound;
 }
 
 ContentError Broken(std::string_view name, std::string_view reason) {
@@ -53,7 +91,6 @@ Bitmap ReadPng(std::span<const uint8_t> bytes, std::string_view name) {
 }
 
 Bitmap Read(SDL_RWops* source, std::string_view name) {
-    LoadCodecs();
     const auto broken = [&](std::string_view reason) {
         const ContentError error = Broken(name, reason);
         // SDL keeps its last error for each thread, and frees it by itself only for threads of its own.
@@ -62,8 +99,15 @@ Bitmap Read(SDL_RWops* source, std::string_view name) {
     };
     if (!source)
         throw broken(SDL_GetError());
-    const bool isJpeg = IMG_isJPG(source);
-    Surface surface(isJpeg ? IMG_LoadJPG_RW(source) : nullptr, SDL_FreeSurface);
+    const PictureLibrary* library = nullptr;
+    try {
+        library = &Pictures();
+    } catch (const InvalidOperationError& error) {
+        SDL_RWclose(source);
+        throw broken(error.what());
+    }
+    const bool isJpeg = library->isJpeg(source);
+    Surface surface(isJpeg ? library->loadJpeg(source) : nullptr, SDL_FreeSurface);
     SDL_RWclose(source);
     if (!isJpeg)
         throw broken("it is neither a PNG nor a JPEG");
@@ -112,7 +156,6 @@ Surface ToSurface(const Bitmap& bitmap) {
 
 template <class Save>
 std::vector<uint8_t> Encode(const Bitmap& bitmap, Save save) {
-    LoadCodecs();
     std::vector<uint8_t> bytes;
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &bytes;
@@ -375,12 +418,12 @@ Bitmap Bitmap::Load(const AssetFile& file) {
 }
 
 std::vector<uint8_t> Bitmap::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return Pictures().savePng(surface, sink, 0); });
 }
 
 std::vector<uint8_t> Bitmap::EncodeJpeg(int quality) const {
     return Encode(*this, [&](SDL_Surface* surface, SDL_RWops* sink) {
-        return IMG_SaveJPG_RW(surface, sink, 0, std::clamp(quality, 1, 100));
+        return Pictures().saveJpeg(surface, sink, 0, std::clamp(quality, 1, 100));
     });
 }
 
