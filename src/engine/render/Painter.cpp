@@ -22,7 +22,10 @@ constexpr int kMaskUnit = 1, kFirstPropertyUnit = 2;
 /// A software driver keeps a copy of the whole drawing state for each call whose state differs from the last one's,
 /// some 30 KiB, until it has carried the calls out, which it begins only when they are flushed. A frame that draws
 /// again many boxes over the kept still layers makes hundreds of such calls, and would hold tens of MiB at once. So
-/// the calls are sent on in groups of this many, and a group waits for the one before the last to be done.
+/// the calls are sent on in groups of this many, and a group waits for the one before the last to be done. Drawing
+/// into another picture, such as a mask, flushes the calls too and so also ends a group: else every mask of every box
+/// would leave one more group under way, and the driver keeps for good as many groups' copies as it ever had under way
+/// at once, which a chapter with masks left behind on the map by the tens of MiB.
 constexpr int kDrawsInFlight = 64;
 
 /// The driver keeps what it needs to compile shaders, some 6 MiB, for as long as it is not told that no more are
@@ -92,7 +95,7 @@ void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
 
 } // namespace
 
-bool Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
+bool Painter::Target::Make(Vec2i wantedSize, uint32_t format) {
     const bool anew = size != wantedSize;
     if (anew) {
         Free();
@@ -108,7 +111,6 @@ bool Painter::Target::Bind(Vec2i wantedSize, uint32_t format) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return anew;
 }
 
@@ -232,13 +234,25 @@ Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {
     return found->second;
 }
 
+bool Painter::Bind(Target& target, Vec2i size, uint32_t format) {
+    if (target.framebuffer != _drawingInto || target.size != size)
+        EndGroup();
+    const bool anew = target.Make(size, format);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    _drawingInto = target.framebuffer;
+    return anew;
+}
+
 void Painter::BindScreen() {
     if (_output != Output::KeptWindow) {
-        if (_screen.Bind(_size, _pixelFormat))
+        if (Bind(_screen, _size, _pixelFormat))
             _changes.Forget();
         return;
     }
+    if (_drawingInto != 0)
+        EndGroup();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _drawingInto = 0;
     if (std::exchange(_windowSize, _size) != _size)
         _changes.Forget();
 }
@@ -345,8 +359,16 @@ void Painter::Draw(const DrawList::Batch& batch, const View& view) {
 }
 
 void Painter::Pace() {
-    if (++_drawsSinceMark < kDrawsInFlight)
-        return;
+    if (++_drawsSinceMark >= kDrawsInFlight)
+        Mark();
+}
+
+void Painter::EndGroup() {
+    if (_drawsSinceMark > 0)
+        Mark();
+}
+
+void Painter::Mark() {
     _drawsSinceMark = 0;
     void* const last = std::exchange(_mark, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
@@ -391,7 +413,7 @@ bool Painter::Paint(const DrawList& list, Color background) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
     if (_stillPicture.size != _size) {
-        _stillPicture.Bind(_size, _pixelFormat);
+        Bind(_stillPicture, _size, _pixelFormat);
         _still.Forget();
     }
     const size_t count = list.Batches().size();
@@ -426,7 +448,7 @@ bool Painter::Paint(const DrawList& list, Color background) {
 
 void Painter::BindTarget(bool kept) {
     if (kept)
-        glBindFramebuffer(GL_FRAMEBUFFER, _stillPicture.framebuffer);
+        Bind(_stillPicture, _size, _pixelFormat);
     else
         BindScreen();
 }
@@ -469,7 +491,7 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
             maskBeingWritten = mask;
             glActiveTexture(GL_TEXTURE0 + kMaskUnit);
             if (writes) {
-                _mask.Bind(_size, GL_R8);
+                Bind(_mask, _size, GL_R8);
                 SetScissor(box);
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT);

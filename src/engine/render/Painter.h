@@ -81,12 +81,15 @@ private:
         uint32_t framebuffer = 0, texture = 0;
         Vec2i size;
 
-        /// True when it was made anew, and holds nothing yet.
-        bool Bind(Vec2i wantedSize, uint32_t format);
+        /// Makes it anew at that size and kind of pixels unless it is so already, which leaves it bound. True when it
+        /// was made anew, and holds nothing yet.
+        bool Make(Vec2i wantedSize, uint32_t format);
         void Free();
     };
 
     static Program Compile(const Shader& shader, Variant variant);
+    /// Draws into the target from here on, made anew when its size is not that one; true when it was.
+    bool Bind(Target& target, Vec2i size, uint32_t format);
     /// The program that copies the kept still layers to the screen.
     static uint32_t CompileCopy();
     Program& ProgramFor(const DrawList::Style& style);
@@ -109,6 +112,10 @@ private:
     /// Counts a draw call, and keeps what the driver holds of the frame's calls that it has not yet carried out within
     /// bounds (see kDrawsInFlight).
     void Pace();
+    /// Ends the group of calls so far, if it holds any, before drawing elsewhere.
+    void EndGroup();
+    /// Marks the end of a group of calls and waits for the one before it to be done.
+    void Mark();
     /// Lets go of the mark of the calls under way, once the frame is done.
     void EndPacing();
 
@@ -128,6 +135,8 @@ private:
     uint32_t _copy = 0, _copyArray = 0, _copyBuffer = 0;
     /// Draw calls since the last mark, and the mark (a fence) set after the calls before them.
     int _drawsSinceMark = 0;
+    /// The framebuffer that the calls draw into.
+    uint32_t _drawingInto = 0;
     void* _mark = nullptr;
     /// Frames since a program was last compiled, until the compiler is released.
     std::optional<int> _framesSinceCompile;
