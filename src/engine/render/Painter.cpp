@@ -420,8 +420,8 @@ bool Painter::Paint(const DrawList& list, Color background) {
     glEnable(GL_SCISSOR_TEST);
     const auto& plan = _still.Plan(_changes, list.Batches(), _size);
     // All that is kept first: the driver finishes drawing into a picture before it is first read.
-    for (const StillLayers::Region& region : plan)
-        if (region.keep)
+    for (std::optional<PixelBox> kept; const StillLayers::Region& region : plan)
+        if (region.keep && std::exchange(kept, region.tiles) != region.tiles)
             PaintBox(list, background, region.tiles, 0, region.from, true);
     // Between two pictures of one format, a copy moves the rows as they are, where drawing one into the other costs
     // as much as drawing a picture; the window's own buffer is of another kind. The boxes do not meet, so every copy

@@ -163,12 +163,27 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
     }
     runs.insert(runs.end(), open.begin(), open.end());
 
+    // A run's part of each box is drawn apart, so that two motions far apart in one run do not draw what lies between
+    // them; parts that meet are joined, since what is drawn twice would be blended twice.
     for (const Run& run : runs) {
-        Region region{TileBox(run.x0, run.y0).Joined(TileBox(run.x1 - 1, run.y1 - 1)), {}, run.from, run.keep};
+        const PixelBox tiles = TileBox(run.x0, run.y0).Joined(TileBox(run.x1 - 1, run.y1 - 1));
+        _parts.clear();
         for (const PixelBox& box : boxes)
-            region.box = region.box.Joined(box.Overlap(region.tiles));
-        if (!region.box.IsEmpty())
-            _regions.push_back(region);
+            if (PixelBox part = box.Overlap(tiles); !part.IsEmpty()) {
+                for (size_t i = 0; i < _parts.size();) {
+                    if (const PixelBox both = _parts[i].Joined(part);
+                        _parts[i].Overlaps(part) || both.Area() <= _parts[i].Area() + part.Area()) {
+                        part = both;
+                        _parts.erase(_parts.begin() + std::ptrdiff_t(i));
+                        i = 0;
+                    } else {
+                        ++i;
+                    }
+                }
+                _parts.push_back(part);
+            }
+        for (const PixelBox& part : _parts)
+            _regions.push_back({tiles, part, run.from, run.keep});
     }
     return _regions;
 }

@@ -25,11 +25,12 @@ public:
     struct Region {
         /// Whole tiles, within the screen: where the kept picture is drawn anew, when `keep` is set.
         PixelBox tiles;
-        /// The part of the screen to draw, within `tiles`.
+        /// The part of the screen to draw, within `tiles`; the boxes of all regions are apart.
         PixelBox box;
         /// The batches before this one come from the kept picture; none when it is 0.
         uint32_t from = 0;
-        /// Draw the batches before `from` into the kept picture first.
+        /// Draw the batches before `from` into the kept picture first. The regions of one run of tiles come one after
+        /// another and share their tiles, which need be kept once.
         bool keep = false;
 
         bool operator==(const Region&) const = default;
@@ -70,6 +71,7 @@ private:
     std::vector<uint64_t> _looks;
     std::vector<uint32_t> _froms;
     std::vector<Region> _regions;
+    std::vector<PixelBox> _parts;
     Vec2i _screen{0}, _count{0};
 };
 

@@ -22,9 +22,11 @@ struct Square {
     Vec2 at;
     float side = 1;
     DrawList::MaskUse mask = DrawList::MaskUse::None;
+    /// Drawn with the texture of the square before, and so in its batch.
+    bool likeTheLast = false;
 };
 
-/// Each square is a batch of its own, in a texture of its own.
+/// Each square is a batch of its own, in a texture of its own, unless it is like the last.
 class Frames {
 public:
     const std::vector<StillLayers::Region>& Next(const std::vector<Square>& squares) {
@@ -34,7 +36,7 @@ public:
         for (size_t i = 0; i < squares.size(); ++i) {
             const DrawList::Style style{.maskUse = squares[i].mask};
             _list.Begin(Mat4(1), nullptr, {1, 1, 1, 0.5f}, 1, &style);
-            _list.SetTexture(_textures[i].get());
+            _list.SetTexture(_textures[squares[i].likeTheLast && i > 0 ? i - 1 : i].get());
             const Rect rect = Rect::FromCenter(squares[i].at, Vec2(squares[i].side));
             _list.AddQuad({Vertex{{rect.min, 0}, {0, 0}}, Vertex{{rect.max.x, rect.min.y, 0}, {1, 0}},
                            Vertex{{rect.max, 0}, {1, 1}}, Vertex{{rect.min.x, rect.max.y, 0}, {0, 1}}});
@@ -128,6 +130,26 @@ TEST(StillLayersTest, AKeepingThatChangesBeforeItIsUsedIsNotTriedTwiceInARow) {
     }
 }
 
+TEST(StillLayersTest, TwoMotionsInOneRunOfTilesAreDrawnApart) {
+    Frames frames;
+    // Two balls of one batch, in two tiles side by side, with the sky between them.
+    std::vector<Square> scene{{{0, 0}, 30}, {{-1.5f, 0}, 0.5f}, {{1.5f, 0}, 0.5f, DrawList::MaskUse::None, true}};
+    frames.Next(scene);
+    ASSERT_EQ(frames.Batches(), 2u);
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        for (size_t i : {1u, 2u})
+            scene[i].at.y += 0.05f;
+        const std::vector<StillLayers::Region>& regions = frames.Next(scene);
+        for (size_t i : {1u, 2u})
+            ExpectDrawn(regions, PixelsOf(scene[i].at, 0.5f), 1, step == 1);
+        for (const StillLayers::Region& region : regions)
+            EXPECT_FALSE(region.box.Overlaps(PixelsOf(scene[1].at, 0.5f)) &&
+                         region.box.Overlaps(PixelsOf(scene[2].at, 0.5f)))
+                << "what lies between them is drawn again";
+    }
+}
+
 TEST(StillLayersTest, NeverCutsBetweenAMaskAndWhatItMasks) {
     using enum DrawList::MaskUse;
     Frames frames;
@@ -164,6 +186,7 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
         };
     };
     const auto ball = move("Ball", {0.07f, 0.05f});
+    const auto cloud = move("Cloud", {-0.05f, 0.03f});
     const std::pair<const char*, std::vector<std::function<void()>>> sequences[] = {
         {"the ball keeps moving", {ball, ball, ball, ball}},
         {"what is under the ball changes", {ball, ball, [&] { app.Get<Sprite>("Hill").color.g = 0.5f; }, ball, ball}},
@@ -173,6 +196,8 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
         {"the veil thickens as the ball moves",
          {ball, ball, [&] { app.Get<Sprite>("Veil").color.a = 0.4f; }, ball, ball}},
         {"the cloud goes", {ball, ball, [&] { app.Object("Cloud").SetActive(false); }, ball}},
+        {"the ball and the cloud move side by side",
+         {move("Cloud", {1.6f, 0.5f}), ball, [&] { ball(), cloud(); }, [&] { ball(), cloud(); }, cloud}},
     };
     for (const auto& [name, steps] : sequences) {
         SCOPED_TRACE(name);
