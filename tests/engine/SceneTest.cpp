@@ -415,6 +415,50 @@ TEST_F(SceneTest, APreparedSceneIsBuiltAheadAndTakenOverByItsLoad) {
                 ThrowsMessage<ContentError>(HasSubstr("broken.yaml:2: no class is registered as 'Wagon'")));
 }
 
+// A switch goes by way of the empty scene, as the app's loading screen makes it. What the scene left behind read stays
+// parsed for the way back to it, and what the scenes before it read is let go, however many trips are made.
+TEST_F(SceneTest, AFileStaysParsedOnlyWhileTheLastScenesReadIt) {
+    Assets& assets = Assets::Current();
+    assets.Provide("scenes/empty.yaml", "{}");
+    assets.Provide("scenes/hub.yaml", "children: {Path: {use: templates/path}}");
+    assets.Provide("templates/path.yaml", "Card: {label: path}");
+    for (const std::string game : {"first", "second", "third"}) {
+        assets.Provide("scenes/" + game + ".yaml", "children: {Toy: {use: templates/" + game + "}}");
+        assets.Provide("templates/" + game + ".yaml", "Card: {label: " + game + "}");
+    }
+    const auto switchTo = [&](const std::string& name) {
+        const auto empty = World::Current().LoadSceneAsync("empty");
+        ASSERT_TRUE(app.RunUntil([&] { return empty->IsDone(); }));
+        const auto next = World::Current().LoadSceneAsync(name, true);
+        app.Step(3);
+        next->Enter();
+        ASSERT_TRUE(app.RunUntil([&] { return next->IsDone(); }));
+        ASSERT_FALSE(next->Failure());
+        ASSERT_EQ(World::Current().SceneName(), name);
+    };
+    // The same parse again, or a new one.
+    const auto same = [&](const Data& read, const std::string& address) {
+        return read.SameAs(assets.LoadData(address));
+    };
+
+    switchTo("hub");
+    const Data hub = assets.LoadData("scenes/hub"), path = assets.LoadData("templates/path");
+    switchTo("first");
+    const Data first = assets.LoadData("templates/first");
+    EXPECT_TRUE(same(path, "templates/path")) << "the scene left stays parsed";
+    switchTo("hub");
+    EXPECT_TRUE(same(first, "templates/first")) << "and so does the game left for the hub";
+    switchTo("second");
+    const Data second = assets.LoadData("templates/second");
+    switchTo("hub");
+    switchTo("third");
+    switchTo("hub");
+    EXPECT_FALSE(same(second, "templates/second")) << "let go once the next game has come in";
+    EXPECT_TRUE(same(hub, "scenes/hub"));
+    EXPECT_TRUE(same(path, "templates/path")) << "the hub is parsed once over all the trips";
+    EXPECT_EQ(World::Current().SceneRoot().FindChild("Path")->Get<Card>().label, "path");
+}
+
 // In the app's window a scene enters once the work that was given before it was let in has reported. Work given in
 // every frame since, as a picture decoded again and again would be, must not hold it up for good.
 TEST(RealTimeSceneTest, ALoadEntersThoughTheWorkersAreGivenNewWorkInEveryFrame) {

@@ -13,7 +13,8 @@ namespace Ruridid {
 namespace {
 
 /// The controllers read so far, by the data that they were read from. The copies of a template and the animators that
-/// use one animator file unchanged share one: it holds nothing of a single animator's.
+/// use one animator file unchanged share one: it holds nothing of a single animator's. A controller keeps the data
+/// that it is known by, and both go with the last animator that uses it: what a scene read does not outlive it here.
 class SharedControllers {
 public:
     using Fields = std::array<Data, 5>;
@@ -24,31 +25,32 @@ public:
             hash = hash * 31 + field.Hash();
         const auto [first, last] = _read.equal_range(hash);
         for (auto read = first; read != last; ++read)
-            if (std::ranges::equal(read->second.fields, fields, &Data::SameAs))
-                if (std::shared_ptr<const AnimatorController> shared = read->second.controller.lock())
-                    return shared;
-        const auto controller = std::make_shared<const AnimatorController>(
-            AnimatorController::Read(fields[0].WithEntries({{"parameters", fields[1]},
-                                                            {"states", fields[0]},
-                                                            {"start", fields[2]},
-                                                            {"rest", fields[3]},
-                                                            {"layers", fields[4]}})));
-        // What no animator holds any longer is let go now and then, with the data that it was known by.
+            if (const std::shared_ptr<const Shared> shared = read->second.lock())
+                if (std::ranges::equal(shared->fields, fields, &Data::SameAs))
+                    return {shared, &shared->controller};
+        // Not made with make_shared, whose one block a weak pointer would keep.
+        const std::shared_ptr<const Shared> shared(
+            new Shared{fields, AnimatorController::Read(fields[0].WithEntries({{"parameters", fields[1]},
+                                                                               {"states", fields[0]},
+                                                                               {"start", fields[2]},
+                                                                               {"rest", fields[3]},
+                                                                               {"layers", fields[4]}}))});
+        // The places of what no animator holds any longer are swept now and then.
         if (_read.size() >= 2 * _keptAfterSweep + 64) {
-            std::erase_if(_read, [](const auto& read) { return read.second.controller.expired(); });
+            std::erase_if(_read, [](const auto& read) { return read.second.expired(); });
             _keptAfterSweep = _read.size();
         }
-        _read.emplace(hash, Read{fields, controller});
-        return controller;
+        _read.emplace(hash, shared);
+        return {shared, &shared->controller};
     }
 
 private:
-    struct Read {
+    struct Shared {
         Fields fields;
-        std::weak_ptr<const AnimatorController> controller;
+        AnimatorController controller;
     };
 
-    std::unordered_multimap<size_t, Read> _read;
+    std::unordered_multimap<size_t, std::weak_ptr<const Shared>> _read;
     size_t _keptAfterSweep = 0;
 };
 

@@ -107,15 +107,36 @@ Data Assets::LoadData(std::string_view address) {
     std::optional<AssetFile> unparsed;
     {
         const std::scoped_lock lock(_mutex);
-        if (const auto parsed = _data.find(&file); parsed != _data.end())
-            return parsed->second;
+        if (const auto parsed = _data.find(&file); parsed != _data.end()) {
+            parsed->second.turn = _readingTurn;
+            return parsed->second.data;
+        }
         unparsed = file;
     }
     // Parsed outside the lock, so that a file read ahead on a worker holds up no other thread's look-ups. Should two
     // threads parse one file at once, the first to finish is kept.
     Data parsed = Data::Parse(unparsed->Read(), unparsed->address);
     const std::scoped_lock lock(_mutex);
-    return _data.try_emplace(&file, std::move(parsed)).first->second;
+    Parsed& kept = _data.try_emplace(&file, Parsed{std::move(parsed)}).first->second;
+    kept.turn = _readingTurn;
+    return kept.data;
+}
+
+unsigned Assets::NewReadingTurn() {
+    const std::scoped_lock lock(_mutex);
+    return ++_readingTurn;
+}
+
+void Assets::ForgetDataReadBefore(unsigned turn) {
+    // Freed once the lock is given back, so that a big tree holds up no other thread's look-ups.
+    std::vector<Data> forgotten;
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_data, [&](auto& parsed) {
+        if (parsed.second.turn >= turn)
+            return false;
+        forgotten.push_back(std::move(parsed.second.data));
+        return true;
+    });
 }
 
 void Assets::Provide(const std::string& address, std::string bytes, NamedList<std::string> facts) {

@@ -74,8 +74,12 @@ public:
     /// The addresses that begin with `prefix`, sorted.
     std::vector<std::string> List(std::string_view prefix) const;
 
-    /// A YAML file as it was written, parsed once.
+    /// A YAML file as it was written. Its parse is kept for later calls until ForgetDataReadBefore lets it go.
     Data LoadData(std::string_view address);
+    /// Begins a new turn of reading, such as a scene's load: the files read from now on are marked with it.
+    unsigned NewReadingTurn();
+    /// Lets go of the parses last read in a turn before `turn`; a later LoadData parses the file again.
+    void ForgetDataReadBefore(unsigned turn);
 
     /// Puts a file from memory at an address, in place of any that is there.
     void Provide(const std::string& address, std::string bytes, NamedList<std::string> facts = {});
@@ -88,7 +92,13 @@ private:
     std::filesystem::path _folder;
     std::map<std::string, AssetFile, std::less<>> _files;
     std::map<std::pair<const AssetFile*, std::type_index>, std::weak_ptr<Asset>> _loaded;
-    std::unordered_map<const AssetFile*, Data> _data;
+    struct Parsed {
+        Data data;
+        unsigned turn = 0;
+    };
+
+    std::unordered_map<const AssetFile*, Parsed> _data;
+    unsigned _readingTurn = 0;
     /// Over the files and the parsed data.
     mutable std::mutex _mutex;
 };

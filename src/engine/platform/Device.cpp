@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 
@@ -57,6 +58,13 @@ std::string Device::Model() {
     std::ifstream file("/sys/class/dmi/id/product_name");
     std::string model;
     return std::getline(file, model) && !model.empty() ? model : "PC";
+}
+
+void Device::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // Freed blocks below the top of the heap are otherwise kept by the allocator for good.
+    malloc_trim(0);
+#endif
 }
 
 int32_t Device::TickCount() {

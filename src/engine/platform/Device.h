@@ -18,6 +18,8 @@ public:
     static std::string Model();
     /// Milliseconds since the system started, wrapping round.
     static int32_t TickCount();
+    /// Hands the pages that the app's memory allocator holds free back to the system, as after a scene is let go.
+    static void ReturnFreedMemory();
 
     /// False when no network is connected. True does not promise that any host answers.
     bool IsInternetReachable() const;

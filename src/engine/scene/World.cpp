@@ -7,6 +7,7 @@
 #include "engine/base/FetchAhead.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
@@ -18,6 +19,9 @@
 namespace Ruridid {
 
 namespace {
+
+/// How many loads before a scene's own keep the files that they read parsed once it has come in.
+constexpr unsigned kLoadsKeepingData = 3;
 
 /// How long a held load's data may take on a virtual clock before the frame waits for it.
 constexpr int kFramesForData = 6;
@@ -52,7 +56,8 @@ SceneObject& World::LoadProject(const std::string& name) {
 }
 
 SceneObject& World::LoadScene(const std::string& name) {
-    return Enter(ObjectLoader::Load("scenes/" + name, name));
+    const unsigned turn = Assets::Current().NewReadingTurn();
+    return Enter(ObjectLoader::Load("scenes/" + name, name), turn);
 }
 
 void World::GiveWay(SceneLoad& load, const std::string& to) {
@@ -120,6 +125,7 @@ bool World::Advance(SceneLoad& load) {
         if (!load._root && found == building.end()) {
             // The data is read once; it is taken from its future as the building begins.
             if (!load._data.valid()) {
+                load._readingTurn = Assets::Current().NewReadingTurn();
                 auto expand = std::make_shared<std::packaged_task<Data()>>(
                     [address = "scenes/" + load._name, &assets = Assets::Current(), held = load._held] {
                         Data data = Expand(assets.LoadData(address), assets);
@@ -162,7 +168,7 @@ bool World::Advance(SceneLoad& load) {
             load._workGiven = workers.Given();
         if (!workers.HasReported(*load._workGiven))
             return false;
-        Enter(std::move(load._root));
+        Enter(std::move(load._root), load._readingTurn);
     } catch (...) {
         building.erase(&load);
         load._failure = std::current_exception();
@@ -170,8 +176,14 @@ bool World::Advance(SceneLoad& load) {
     return true;
 }
 
-SceneObject& World::Enter(std::unique_ptr<SceneObject> root) {
+SceneObject& World::Enter(std::unique_ptr<SceneObject> root, unsigned readingTurn) {
     SetScene(std::move(root));
+    // What the scenes before read is let go with them. A switch passes through a transit scene, so the last three
+    // loads before this one are those of the transit, of the scene left and of the transit into it: the files of the
+    // scene left stay parsed, and a trip there and back reads them once.
+    if (readingTurn > kLoadsKeepingData)
+        if (Assets* assets = App::Current().Find<Assets>())
+            assets->ForgetDataReadBefore(readingTurn - kLoadsKeepingData);
     std::exception_ptr failure;
     try {
         Container::Install(*_sceneRoot);
@@ -190,6 +202,8 @@ SceneObject& World::Enter(std::unique_ptr<SceneObject> root) {
 void World::SetScene(std::unique_ptr<SceneObject> root) {
     if (_sceneRoot) {
         TearDown(*_sceneRoot);
+        // An empty scene, such as the transit between two, leaves too little to be worth a walk over the heap.
+        _sceneDestroyed = _sceneDestroyed || !_sceneRoot->Children().empty();
         _destroyed.push_back(std::move(_sceneRoot));
     }
     _sceneRoot = std::move(root);
@@ -326,6 +340,9 @@ void World::FreeDestroyed() {
     const Abandoning abandoning;
     for (std::unique_ptr<Tracked>& destroyed : std::exchange(_destroyed, {}))
         destroyed.reset();
+    // What a dead scene held goes back to the system rather than staying counted as the app's for the next scene.
+    if (std::exchange(_sceneDestroyed, false))
+        Device::ReturnFreedMemory();
 }
 
 } // namespace Ruridid

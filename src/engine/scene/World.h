@@ -28,6 +28,8 @@ private:
     std::optional<uint64_t> _workGiven;
     std::unique_ptr<SceneObject> _root;
     bool _held = false;
+    /// The turn of reading that began with the load's data.
+    unsigned _readingTurn = 0;
 };
 
 /// All the live objects: those of the one current scene, and the persistent ones that outlive scenes.
@@ -86,7 +88,8 @@ private:
     friend class Component;
     friend class SceneObject;
 
-    SceneObject& Enter(std::unique_ptr<SceneObject> root);
+    /// Lets in a scene whose files were read from `readingTurn` on.
+    SceneObject& Enter(std::unique_ptr<SceneObject> root, unsigned readingTurn);
     void SetScene(std::unique_ptr<SceneObject> root);
     void AdvanceLoads();
     /// One frame's step of a load; true once it has entered its scene or failed.
@@ -112,6 +115,8 @@ private:
     std::unordered_map<const std::type_info*, std::array<bool, Component::CallbackCount>> _unusedByClass;
     std::vector<Ref<SceneObject>> _pendingObjects;
     std::vector<std::unique_ptr<Tracked>> _destroyed;
+    /// Whether a scene's root is among the destroyed.
+    bool _sceneDestroyed = false;
     uint64_t _structureVersion = 1, _hierarchyVersion = 1;
 };
 
