@@ -1,3 +1,5 @@
+#include "engine/render/Picture.h"
+#include "engine/ui/Canvas.h"
 #include "imaging/Drawn.h"
 #include "imaging/ImagingFixture.h"
 #include "imaging/sprites/Alignment.h"
@@ -46,6 +48,41 @@ children:
     EXPECT_EQ(shown("broken"), (Color32{0, 0, 0, 255}));
     EXPECT_EQ(app.TakeErrors().size(), 1u);
     EXPECT_EQ(&image.RenderingMaterial(), material);
+}
+
+TEST_F(JpgImages, APageDecodesAheadOnlyWhileItIsShown) {
+    // The closed contents of a book behind its cover are given their pictures too, and must not hold them decoded.
+    app.Load(R"(
+children:
+  Camera: {at: [0, 0, -10], Camera: {background: black}}
+  Open:
+    Canvas: {}
+    children: {Shown: {TovuUIJpgImage: {size: [200, 200]}, TovuUIJpgImageOptions: red}}
+  Closed:
+    Canvas: {enabled: false}
+    children: {Unseen: {TovuUIJpgImage: {size: [200, 200]}, TovuUIJpgImageOptions: red}}
+)");
+    TestScreen screen;
+    screen.Draw();
+    std::vector<const Texture*> announced;
+    App::Current().Get<PictureLoads>().loaded += [&](const Texture& texture) { announced.push_back(&texture); };
+    const auto give = [&](const char* name, const char* address) {
+        auto& image = app.Get<TovuUIJpgImage>(name);
+        image.Options().SetJpgTexture(Assets::Current().TryLoad<BytesAsset>(address));
+        image.ReloadTexture();
+        return image.GetTexture().get();
+    };
+    const Texture* shown = give("Shown", "blue");
+    const Texture* unseen = give("Unseen", "blue");
+    EXPECT_THAT(announced, testing::ElementsAre(shown));
+
+    app.Get<Canvas>("Closed").SetEnabled(true);
+    app.Step();
+    screen.Draw();
+    EXPECT_THAT(announced, testing::ElementsAre(shown, unseen));
+    EXPECT_PRED3(IsNear, screen.At(0, 0), (Color32{0, 0, 255, 255}), 5);
+    screen.Draw();
+    EXPECT_EQ(announced.size(), 2u);
 }
 
 TEST_F(JpgImages, SpritesGetTheirPictureOrLogAndStayEmpty) {

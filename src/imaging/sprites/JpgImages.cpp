@@ -10,8 +10,10 @@ namespace Ruridid {
 namespace {
 
 /// The picture is decoded on a worker once something draws it; only its header is read now, for its size. Given the
-/// size at which it is shown, in design pixels, it is decoded no larger than that until it is shown larger.
-std::shared_ptr<Texture> DecodeOrLog(const BytesAsset* asset, const Component& owner, Vec2 shown = {}) {
+/// size at which it is shown, in design pixels, it is decoded no larger than that until it is shown larger. Announced,
+/// it is decoded ahead, as soon as it is loaded.
+std::shared_ptr<Texture> DecodeOrLog(const BytesAsset* asset, const Component& owner, Vec2 shown = {},
+                                     bool announced = true) {
     if (!asset) {
         Log::Error("{0} has no picture", owner.Describe());
         return nullptr;
@@ -26,7 +28,8 @@ std::shared_ptr<Texture> DecodeOrLog(const BytesAsset* asset, const Component& o
                    .bytes = std::make_shared<const std::string>(asset->bytes)};
     const bool fits = shown.x >= 1 && shown.y >= 1 && shown.x < float(size->x) && shown.y < float(size->y);
     auto texture = std::make_shared<Texture>(file, fits ? Vec2i(glm::ceil(shown)) : *size);
-    App::Current().Get<PictureLoads>().loaded(*texture);
+    if (announced)
+        App::Current().Get<PictureLoads>().loaded(*texture);
     return texture;
 }
 
@@ -47,9 +50,16 @@ void TovuUIJpgImage::ReloadTexture() {
         RenderingMaterial().SetTexture(Options().TexturePropertyId(), GetTexture());
 }
 
+bool TovuUIJpgImage::IsShown() const {
+    return _lastDrawnFrame && *_lastDrawnFrame + 1 >= Time::Frame();
+}
+
 const std::shared_ptr<Texture>& TovuUIJpgImage::GetTexture() {
     if (!_texture && !_isBroken && Options().JpgTexture()) {
-        _texture = DecodeOrLog(Options().JpgTexture().get(), *this, LocalRect().Size());
+        // A page that is not shown, such as the closed contents of a book whose cover is up, waits to be drawn: decoded
+        // ahead, its picture would be held though nobody sees it.
+        _announced = IsShown();
+        _texture = DecodeOrLog(Options().JpgTexture().get(), *this, LocalRect().Size(), _announced);
         _isBroken = !_texture;
     }
     return _texture;
@@ -71,8 +81,11 @@ Material& TovuUIJpgImage::RenderingMaterial() {
 }
 
 void TovuUIJpgImage::Draw(DrawList& list) {
+    _lastDrawnFrame = Time::Frame();
     if (!_materialInstance || !_materialInstance->GetTexture(Options().TexturePropertyId()))
         return;
+    if (_texture && !std::exchange(_announced, true))
+        App::Current().Get<PictureLoads>().loaded(*_texture);
     list.SetMaterial(_materialInstance.get());
     if (image)
         Image::Draw(list);

@@ -32,7 +32,8 @@ class TovuUIJpgImage : public Image {
 public:
     /// Drops the present texture and decodes the one that the options now name.
     void ReloadTexture();
-    /// Decodes on demand. Null when the options name no picture, or a broken one.
+    /// Decodes on demand: ahead while the image is shown, else once it is drawn. Null when the options name no
+    /// picture, or a broken one.
     const std::shared_ptr<Texture>& GetTexture();
     TovuUIJpgImageOptions& Options();
     /// The image's own material: copied at the first request, then kept.
@@ -45,10 +46,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Whether it was drawn in the last frame or this one.
+    bool IsShown() const;
+
     std::shared_ptr<Texture> _texture;
     std::shared_ptr<Material> _materialInstance;
     Ref<TovuUIJpgImageOptions> _options;
+    std::optional<uint64_t> _lastDrawnFrame;
     bool _isBroken = false;
+    /// Whether its picture has been announced to be decoded ahead.
+    bool _announced = false;
 
     BOOST_DESCRIBE_CLASS(TovuUIJpgImage, (Image), (), (), ())
 };
