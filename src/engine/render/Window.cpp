@@ -217,13 +217,29 @@ public:
                 continue;
             const Vec2i extent = box.max - box.min;
             const auto row = size_t(extent.x) * 4;
-            _rows.resize(row * size_t(extent.y));
-            glReadPixels(box.min.x, box.min.y, extent.x, extent.y, _format, GL_UNSIGNED_BYTE, _rows.data());
             // The window counts its rows from the top.
             auto* pixels = static_cast<uint8_t*>(surface->pixels);
-            for (int y = 0; y < extent.y; ++y)
-                std::memcpy(pixels + ptrdiff_t(size.y - 1 - box.min.y - y) * surface->pitch + ptrdiff_t(box.min.x) * 4,
-                            _rows.data() + size_t(y) * row, row);
+            if (size_t(surface->pitch) == row) {
+                // A box as wide as the window, such as the whole first frame, is read straight into the window's
+                // rows and turned the right way up where it lies, which spares a copy as large as the box.
+                uint8_t* top = pixels + ptrdiff_t(size.y - box.max.y) * surface->pitch;
+                glReadPixels(box.min.x, box.min.y, extent.x, extent.y, _format, GL_UNSIGNED_BYTE, top);
+                _rows.resize(row);
+                for (int y = 0; y < extent.y / 2; ++y) {
+                    uint8_t* upper = top + size_t(y) * row;
+                    uint8_t* lower = top + size_t(extent.y - 1 - y) * row;
+                    std::memcpy(_rows.data(), upper, row);
+                    std::memcpy(upper, lower, row);
+                    std::memcpy(lower, _rows.data(), row);
+                }
+            } else {
+                _rows.resize(row * size_t(extent.y));
+                glReadPixels(box.min.x, box.min.y, extent.x, extent.y, _format, GL_UNSIGNED_BYTE, _rows.data());
+                for (int y = 0; y < extent.y; ++y)
+                    std::memcpy(pixels + ptrdiff_t(size.y - 1 - box.min.y - y) * surface->pitch +
+                                    ptrdiff_t(box.min.x) * 4,
+                                _rows.data() + size_t(y) * row, row);
+            }
             _rects.push_back({box.min.x, size.y - box.max.y, extent.x, extent.y});
         }
         if (!_rects.empty())
