@@ -61,6 +61,8 @@ Promise<> TextHighlight::Present(bool autoHide) {
         throw InvalidOperationError(Describe() + " has no word to present");
     co_await Show();
     co_await Wait(_showDelay);
+    // The word may have come while the game's task was said, and it lets the task finish.
+    co_await _tovuAudio->LetVoiceFinish();
     if (HasHighlightChars()) {
         const auto clip = _part->GetAudioClip();
         _tovuAudio->PlayVoice(clip);

@@ -64,23 +64,15 @@ Promise<> MinigameSuccessAudio::SayAsync() {
 
 void MinigameMistakeAudio::OnCreate() {
     _audioQueue = RandomQueue(_mistakeSounds);
-    _audioSource = Object().GetOrAdd<AudioSource>();
-    _audioSource->output = AudioGroup::Voice;
     _eventBus->Subscribe<MistakeArgs>(
         Bind(this, [this] { RunPromise(Object(), Bind(this, &MinigameMistakeAudio::SayAsync)); }));
 }
 
 Promise<> MinigameMistakeAudio::SayAsync() {
     co_await Timeline::Delay(_delay);
-    if (_mistakeSounds.empty() || _audioSource->IsPlaying() || _tovuAudio->IsVoiceChannelBusy())
+    if (_mistakeSounds.empty() || _tovuAudio->IsVoiceChannelBusy())
         co_return;
-    _audioSource->clip = _audioQueue.Dequeue();
-    _audioSource->Play();
-}
-
-void MinigameMistakeAudio::OnLateUpdate() {
-    if (_audioSource->IsPlaying() && _tovuAudio->IsVoiceChannelBusy())
-        _audioSource->Stop();
+    _tovuAudio->PlayBriefVoice(_audioQueue.Dequeue());
 }
 
 } // namespace Ruridid

@@ -84,11 +84,10 @@ class MinigameSuccessAudio : public Component {
                          (_successSounds, _mode, _period, _patience, _eventBus, _tovuAudio))
 };
 
-/// Meets a mistake with a kind word. It gives way to every other voice and never makes the voice channel busy, so no
-/// game has to know of it.
+/// Meets a mistake with a kind word, when no other voice speaks. Like praise it is brief: the task speaker and the
+/// other lines that the game starts by itself let it finish, and a tapped word replaces it.
 class MinigameMistakeAudio : public Component {
     void OnCreate() override;
-    void OnLateUpdate() override;
     Promise<> SayAsync();
 
     std::vector<std::shared_ptr<AudioClip>> _mistakeSounds;
@@ -97,7 +96,6 @@ class MinigameMistakeAudio : public Component {
     Inject<EventBus> _eventBus{MiniGameEventBusBindings::minigameEventBus};
     Inject<TovuAudio> _tovuAudio;
     RandomQueue<std::shared_ptr<AudioClip>> _audioQueue;
-    Ref<AudioSource> _audioSource;
 
     BOOST_DESCRIBE_CLASS(MinigameMistakeAudio, (Component), (), (), (_mistakeSounds, _delay, _eventBus, _tovuAudio))
 };

@@ -1,6 +1,22 @@
 #include "shell/audio/TovuAudio.h"
 
+#include "core/async/Timeline.h"
+#include "engine/scene/App.h"
+
 namespace Ruridid {
+
+namespace {
+
+/// A little longer than the longest line that a game says.
+constexpr double kLongestLine = 7;
+
+} // namespace
+
+Promise<> TovuAudio::LetVoiceFinish() const {
+    // A line stopped in this frame is still listed until the next update.
+    for (const double limit = Time::Now() + kLongestLine; IsVoiceHeard() && Time::Now() < limit;)
+        co_await Timeline::SkipFrame();
+}
 
 void TovuAudio::Play(const AudioInfo& audioInfo) {
     if (CanPlay(audioInfo.Clip()))

@@ -133,6 +133,9 @@ public:
 
     /// Game seconds since the last press, move, release or key, or since the app was started or closed.
     float SecondsSinceInput() const;
+    /// Counts this moment as the child's input, for a step that does what a tap elsewhere would, such as opening a
+    /// game as a tap on the map does.
+    void ActForTheChild() { _inputFrame = _frames; }
 
     /// Raised after every frame.
     Event<> frameEnded;

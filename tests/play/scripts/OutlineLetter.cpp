@@ -30,7 +30,7 @@ void Move(Player& player, Game& game) {
 }
 
 void PlayOutlineLetter(Player& player) {
-    PlayMinigame(player, {.scene = "outline-letter", .move = Move, .mistakesCost = false, .voices = true});
+    PlayMinigame(player, {.scene = "outline-letter", .move = Move, .mistakesCost = false});
 }
 
 const Listed kOutlineLetter("outline-letter", PlayOutlineLetter);

@@ -32,7 +32,7 @@ void Move(Player& player, Game& game) {
 }
 
 void PlayRailway(Player& player) {
-    PlayMinigame(player, {.scene = "railway", .move = Move, .voices = true});
+    PlayMinigame(player, {.scene = "railway", .move = Move});
 }
 
 const Listed kRailway("railway", PlayRailway);

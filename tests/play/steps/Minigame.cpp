@@ -128,8 +128,12 @@ private:
         return runs;
     }
 
+    /// Opens the game as a tap on the map would, which ends what the scene was saying.
     void Enter(Game& game) {
-        Enter(game, [&] { _player.Service<ScenesSwitcher>().LoadMiniGame(_script.scene, game.args); });
+        Enter(game, [&] {
+            _player.ActForTheChild();
+            _player.Service<ScenesSwitcher>().LoadMiniGame(_script.scene, game.args);
+        });
     }
 
     void Enter(Game& game, const std::function<void()>& start) {
@@ -315,12 +319,9 @@ void PlayMinigame(Player& player, const MinigameScript& script) {
         borrowed->take(script);
         return;
     }
-    std::optional<VoiceWitness> voices;
-    if (script.voices)
-        voices.emplace(player);
+    const VoiceWitness voices(player);
     MinigamePlay(player, script).Run();
-    if (voices)
-        voices->ExpectNoTalkingOver();
+    voices.ExpectNoTalkingOver();
 }
 
 MinigameCompleteQuality PlayStartedGame(Player& player, const MinigameData& entry, const std::function<void()>& start) {

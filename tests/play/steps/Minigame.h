@@ -59,14 +59,13 @@ struct MinigameScript {
     bool mistakesCost = true;
     /// Whose catalogue entries give the run arguments, if not the scene's own.
     std::string catalogueScene;
-    /// Played on its own, the game fails on two voices at once, and on a line that it cuts off by itself when careful.
-    bool voices = false;
 };
 
 /// Plays a game as a lesson and in free play, with the arguments that the map would give it; the seed picks the
 /// catalogue entries and the content position. A game that is in no lesson is played with its scene's own arguments
 /// instead. Checks the stars, the stored progress and the analytics of each run. A clumsy player also taps early,
-/// opens and cancels the leave dialog, leaves a third run and closes the app in a fourth.
+/// opens and cancels the leave dialog, leaves a third run and closes the app in a fourth. Played on its own, the game
+/// fails on two voices at once, and on a line that it cuts off by itself when careful.
 void PlayMinigame(Player& player, const MinigameScript& script);
 
 /// Calls `start`, which must begin the switch to the entry's game, and plays that once with the moves of the script

@@ -225,8 +225,7 @@ Promise<> CakePhaseController::Run() {
     _panel->SetItemsSprites(_database->BaseSprites());
     co_await _panel->ShowItems();
     // A child who asked for the short task as the game came in hears it to its end before the task and the choice.
-    while (_speaker->IsRunning())
-        co_await Timeline::SkipFrame();
+    co_await _speaker->WaitUntilSilent();
     _speaker->RunTask(_baseChoosePhrase, false);
     SendClickHint();
     const SpritePtr base = co_await _panel->WaitChooseItem();

@@ -175,8 +175,7 @@ Promise<> LetterTextView::ShowAsync() {
     if (_audio->clip) {
         // A short task that the child asked for as the cake was finished is said to its end first; and the letter,
         // short as a touched word, is in turn let finish by the speaker.
-        while (_tovuAudio->IsVoiceHeard())
-            co_await Timeline::SkipFrame();
+        co_await _tovuAudio->LetVoiceFinish();
         _tovuAudio->PlayBriefVoice(_audio->clip);
     }
     co_await Timeline::Delay(_showDuration);

@@ -131,8 +131,7 @@ Promise<> RadizazizaScenario::OnRunScenario() {
         co_await Timeline::Delay(0.5f);
         // A quick child can finish the word while the short task still says it: the finish waits instead of talking
         // over it.
-        while (_taskSpeaker->IsRunning())
-            co_await Timeline::SkipFrame();
+        co_await _taskSpeaker->WaitUntilSilent();
         co_await _taskSpeaker->RunFinishAsync();
         co_await Timeline::Delay(0.5f);
         _taskTextController->SetExpanded(false);

@@ -62,8 +62,6 @@ void MountaineeringInstructorController::PlayShotTask() {
 
 void MountaineeringInstructorController::Hush() {
     CancelAllPromises(Object());
-    if (_contentUnit)
-        _tovuAudio->Stop({_contentUnit->GetAudioClip(), AudioGroup::Voice});
 }
 
 Promise<> MountaineeringInstructorController::SayAsync(Clip phrase, bool sayUnit) {

@@ -1,6 +1,5 @@
 #include "minigames/choice/outlineletter/OutlineLetterScenario.h"
 
-#include "core/async/Timeline.h"
 #include "core/util/Collections.h"
 #include "engine/base/Errors.h"
 #include "kit/imageerase/ImageView.h"
@@ -79,15 +78,10 @@ Promise<> OutlineLetterScenario::OnRunScenario() {
     }
 }
 
-Promise<> OutlineLetterScenario::WaitForSpeaker() {
-    while (_taskSpeaker->IsRunning())
-        co_await Timeline::SkipFrame();
-}
-
 Promise<> OutlineLetterScenario::RunLetterRound(Ref<LetterController> letter) {
     letter->Object().SetActive(true);
     co_await letter->Show();
-    co_await WaitForSpeaker();
+    co_await _taskSpeaker->WaitUntilSilent();
     _taskSpeaker->SetVisible(true);
     co_await _taskSpeaker->RunTaskAsync();
     co_await letter->RunScenarioByParts();
@@ -100,7 +94,7 @@ Promise<> OutlineLetterScenario::RunPictureRound() {
     _imagePresenter->SetContentUnits(*_word, *_letters.front());
     _imagePresenter->SetImage(_word->GetSprite());
     // The last letter's name, such as the soft sign's, outlasts its finish: the picture and its task come after it.
-    co_await WaitForSpeaker();
+    co_await _taskSpeaker->WaitUntilSilent();
     co_await _imagePresenter->animator->Show();
 
     _taskSpeaker->SetTask(_secondTask);
@@ -114,7 +108,7 @@ Promise<> OutlineLetterScenario::RunPictureRound() {
     eventBus->Send(SuccessArgs{.allowGratters = false});
     co_await _imagePresenter->animator->Finish();
     // A child who rubs at once uncovers the word while the task is still said, and the word waits for it.
-    co_await WaitForSpeaker();
+    co_await _taskSpeaker->WaitUntilSilent();
     co_await _imagePresenter->Present();
 }
 

@@ -34,8 +34,6 @@ private:
     Promise<> OnRunScenario() override;
     Promise<> RunLetterRound(Ref<LetterController> letter);
     Promise<> RunPictureRound();
-    /// Until the speaker has said its last line to the end: the next round's task would cut it off.
-    Promise<> WaitForSpeaker();
 
     void OnStartPart(TovuSpline& spline) { eventBus->Send(RunDragPathHintArgs{spline}); }
     void OnUpdateSlider() { eventBus->Send(StopHintArgs()); }

@@ -1,7 +1,6 @@
 #include "minigames/choice/railway/WordSyllableDialog.h"
 
 #include "core/async/PromiseExtension.h"
-#include "core/async/Timeline.h"
 #include "data/content/ContentUnit.h"
 #include "engine/scene/App.h"
 #include "engine/ui/Image.h"
@@ -46,9 +45,6 @@ void WordSyllableDialog::SpeakerOnClickHandler() {
 Promise<> WordSyllableDialog::PlayWordPresentation() {
     _taskSpeakerButton->SetInteractable(false);
     _taskSpeaker->SetTalk(true);
-    // The word may have been dropped while the game's task was said, which goes on under the dialog.
-    while (_tovuAudio->IsVoiceHeard())
-        co_await Timeline::SkipFrame();
     co_await _textCharacterHighlight->Present(false);
     _taskSpeaker->SetTalk(false);
     _taskSpeakerButton->SetInteractable(true);

@@ -54,8 +54,7 @@ Promise<> ReorderLettersScenario::CompleteRound(int roundIndex, int roundsCount)
     _raycaster->SetEnabled(false);
     co_await Timeline::Delay(0.5f);
     // The child may have asked for the task again as the word came right: the finish waits for it.
-    while (_taskSpeaker->IsRunning())
-        co_await Timeline::SkipFrame();
+    co_await _taskSpeaker->WaitUntilSilent();
     _taskSpeaker->RunFinish();
     co_await Timeline::Delay(1.5f);
     co_await _letterViewsAnimator->HighlightLetters(_letterViews);

@@ -22,8 +22,11 @@ Promise<> DragWordFixtureScenario::OnStartGame() {
 }
 
 Promise<> DragWordFixtureScenario::OnRunRound(RoundArgs roundArgs) {
-    if (roundArgs.index > 0)
+    // A quick child ends a round while its short task is still said: the next one waits for it.
+    if (roundArgs.index > 0) {
+        co_await _taskSpeaker->WaitUntilSilent();
         _taskSpeaker->RunShortTask();
+    }
     const std::vector<RoundAnswerPtr> answers = roundArgs.answers.GetAll();
     _roundController->SetAnswers(answers);
     // The cards come out one by one, and can be taken once all are out and somebody waits for them.

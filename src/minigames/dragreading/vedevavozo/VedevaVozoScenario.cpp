@@ -50,6 +50,8 @@ Promise<> VedevaVozoScenario::OnRunRound(ChooseCorrectRoundArgs roundArgs) {
         eventBus->Send(RunTouchHintArgs(*_chooserController->correctTarget(), 0));
         _helpController->SetVisible(true);
         _helpController->SetTask(word);
+        // The short task that a wrong word brought on is said to its end before the word is named.
+        co_await _tovuAudio->LetVoiceFinish();
         _helpController->Talk();
         const Ref<BubbleWordController> chosen = co_await _chooserController->WaitChoose();
         eventBus->Send(StopHintArgs());
@@ -87,6 +89,7 @@ void VedevaVozoScenario::PlayAudioClipDelayed(float delay, std::shared_ptr<Audio
 
 Promise<> VedevaVozoScenario::PlayAudioClipDelayedAsync(float delay, std::shared_ptr<AudioClip> audioClip) {
     co_await Timeline::Delay(delay);
+    co_await _tovuAudio->LetVoiceFinish();
     _tovuAudio->PlayVoice(audioClip);
 }
 

@@ -1,7 +1,6 @@
 #include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
 
 #include "core/async/PromiseExtension.h"
-#include "core/async/Timeline.h"
 #include "engine/input/Raycaster.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 
@@ -27,8 +26,7 @@ Promise<> AnswersDragDropRoundScenario::StartGame() {
 }
 
 Promise<> AnswersDragDropRoundScenario::RunTaskAfterSpeaker() {
-    while (_taskSpeaker->IsRunning())
-        co_await Timeline::SkipFrame();
+    co_await _taskSpeaker->WaitUntilSilent();
     _taskSpeaker->RunTask();
 }
 
@@ -41,8 +39,7 @@ Promise<> AnswersDragDropRoundScenario::RunRound(RoundArgs roundArgs) {
     if (roundArgs.index > 0 && _sayShortTaskOnRound) {
         // A quick child ends a round while its task still names the units, and the next task would cut them off: it
         // waits for them, and so do the answers.
-        while (_taskSpeaker->IsRunning())
-            co_await Timeline::SkipFrame();
+        co_await _taskSpeaker->WaitUntilSilent();
         if (_autoShowTaskSpeaker)
             SetTaskSpeakerVisible(true);
         _taskSpeaker->RunShortTask();

@@ -21,6 +21,10 @@ void FallingUnitAudio::PlayFail() {
     TovuAudioExtensions::Play(*_tovuAudio, _fallenAudio);
 }
 
+Promise<> FallingUnitAudio::LetVoiceFinish() const {
+    return _tovuAudio->LetVoiceFinish();
+}
+
 void FallingUnitAudio::PlayUnit(const IContentUnit* unit) {
     if (unit)
         _tovuAudio->PlayVoice(unit->GetAudioClip());
@@ -43,6 +47,8 @@ void FallingUnit::Show() {
 }
 
 Promise<> FallingUnit::PrepareFall() {
+    // The reminder that missed units brought on is said to its end before the next one names itself.
+    co_await _audio->LetVoiceFinish();
     _animator->Prepare();
     _audio->PlayUnit(_currentUnit);
     co_await Timeline::Delay(_prepareDuration);

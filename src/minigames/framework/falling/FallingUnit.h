@@ -24,6 +24,7 @@ public:
     void PlayFall();
     void PlayFail();
     void PlayUnit(const IContentUnit* unit);
+    Promise<> LetVoiceFinish() const;
 
 private:
     Ref<AudioConfig> _showAudio, _fallAudio, _fallenAudio;

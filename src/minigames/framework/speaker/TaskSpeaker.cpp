@@ -13,13 +13,6 @@
 
 namespace Ruridid {
 
-namespace {
-
-/// How long a speaker that let a brief voice finish waits at most for another one's line.
-constexpr double kLongestWait = 3;
-
-} // namespace
-
 void TaskSpeaker::OnCreate() {
     _eventBus->Subscribe<MistakeArgs>(Bind(this, &TaskSpeaker::OnMistake));
     if (_hintButton)
@@ -78,14 +71,15 @@ void TaskSpeaker::RunTasks(std::vector<Clip> tasks) {
 }
 
 Promise<> TaskSpeaker::RunTaskAsync(Clip task, bool sayContentUnit) {
+    // The game's flow asks for this, not the child: what the speaker says on its own ends, but not in mid-line.
+    co_await _tovuAudio->LetVoiceFinish();
     CancelAllPromises(Object());
-    return RunTaskAsyncInternal(std::move(task), sayContentUnit);
+    co_await RunTaskAsyncInternal(std::move(task), sayContentUnit);
 }
 
 Promise<> TaskSpeaker::RunHintAsync() {
     SetHintButtonEnabled(false);
     SetTalk(true);
-    co_await LetBriefVoiceFinish();
     co_await RunHintInternal();
     SetTalk(false);
     SetHintButtonEnabled(true);
@@ -95,20 +89,15 @@ Promise<> TaskSpeaker::WaitDelay() {
     return Timeline::Delay(_delay, _unscaledTime);
 }
 
-Promise<> TaskSpeaker::LetBriefVoiceFinish() {
-    if (!_tovuAudio->IsBriefVoicePlaying())
-        co_return;
-    while (_tovuAudio->IsBriefVoicePlaying())
-        co_await Timeline::SkipFrame();
-    // Another speaker that waited too may have begun in the same frame: its line goes first.
-    for (const double limit = Time::Now() + kLongestWait; _tovuAudio->IsVoiceHeard() && Time::Now() < limit;)
+Promise<> TaskSpeaker::WaitUntilSilent() const {
+    while (_isRunning)
         co_await Timeline::SkipFrame();
 }
 
 Promise<> TaskSpeaker::RunTaskAsyncInternal(Clip task, bool sayContentUnit) {
     SetHintButtonEnabled(false);
     SetTalk(true);
-    co_await LetBriefVoiceFinish();
+    co_await _tovuAudio->LetVoiceFinish();
     co_await _tovuAudio->PlayVoiceAsync(task);
     if (sayContentUnit) {
         co_await WaitDelay();
@@ -121,7 +110,7 @@ Promise<> TaskSpeaker::RunTaskAsyncInternal(Clip task, bool sayContentUnit) {
 Promise<> TaskSpeaker::RunHintInternal() {
     for (const IContentUnit* unit : std::vector(_units)) {
         // A word touched in the pause before it is let finish too.
-        co_await LetBriefVoiceFinish();
+        co_await _tovuAudio->LetVoiceFinish();
         co_await _tovuAudio->PlayVoiceAsync(unit->GetAudioClip());
         co_await WaitDelay();
     }
@@ -129,8 +118,8 @@ Promise<> TaskSpeaker::RunHintInternal() {
 
 Promise<> TaskSpeaker::RunTasksAsync(std::vector<Clip> tasks) {
     SetHintButtonEnabled(false);
-    co_await LetBriefVoiceFinish();
     for (const Clip& task : tasks) {
+        co_await _tovuAudio->LetVoiceFinish();
         co_await _tovuAudio->PlayVoiceAsync(task);
         co_await WaitDelay();
     }

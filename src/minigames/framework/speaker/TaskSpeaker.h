@@ -40,11 +40,11 @@ public:
     /// Says the clips with a pause after each, and leaves the talking state alone.
     void RunTasks(std::vector<Clip> tasks);
 
-    // These two cut off the speech of the methods above.
+    // These two end the speech of the methods above, once the line heard is over.
     Promise<> RunTaskAsync() { return RunTaskAsync(_task, _sayContentUnit); }
     Promise<> RunTaskAsync(Clip task, bool sayContentUnit);
 
-    // These speak alongside it.
+    // These leave it alone. Every line of the speaker lets a line heard elsewhere finish first.
     Promise<> RunTaskAsync(bool sayContentUnit) { return RunTaskAsyncInternal(_task, sayContentUnit); }
     Promise<> RunFinishAsync() { return RunFinishAsync(_sayContentUnit); }
     Promise<> RunFinishAsync(bool sayContentUnit) { return RunTaskAsyncInternal(_finishTask, sayContentUnit); }
@@ -53,6 +53,9 @@ public:
 
     /// The speaker's pause between phrases.
     Promise<> WaitDelay();
+    /// Until the speaker has said its last line to the end, such as the short task that a child asked for: the game's
+    /// next line waits for it rather than cut it off.
+    Promise<> WaitUntilSilent() const;
 
 private:
     void OnCreate() override;
@@ -61,8 +64,6 @@ private:
     void OnHintClick();
     void OnMistake();
     void SetHintButtonEnabled(bool value);
-    /// A word of praise is short, and cut off it sounds like a stumble.
-    Promise<> LetBriefVoiceFinish();
     Promise<> RunTaskAsyncInternal(Clip task, bool sayContentUnit);
     Promise<> RunHintInternal();
     Promise<> RunTasksAsync(std::vector<Clip> tasks);

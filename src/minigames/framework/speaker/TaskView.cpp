@@ -26,6 +26,11 @@ void TaskView::HideAnimation() {
     _animator->SetValue(false);
 }
 
+Promise<> TaskView::SayTaskAsync() {
+    co_await _tovuAudio->LetVoiceFinish();
+    co_await PlayVoiceAsync();
+}
+
 void TaskView::SayTask() {
     RunPromise(Object(), Bind(this, &TaskView::SayTaskAsync));
 }

@@ -21,7 +21,8 @@ public:
     void SetTask(const IContentUnit& contentUnit);
     Promise<> ShowAnimation();
     void HideAnimation();
-    Promise<> SayTaskAsync() { return PlayVoiceAsync(); }
+    /// Lets a line heard finish first: the game asks for the letter by itself.
+    Promise<> SayTaskAsync();
     /// Starts over when called again.
     void SayTask();
 
