@@ -63,6 +63,8 @@ public:
     /// channel is paused, a dialog has the word: what it says is left to end, and a sound that starts over it is not
     /// played.
     void SetOneAtATime(AudioGroup channel) { _oneAtATime = channel; }
+    /// Whether the latest pause took in that channel: a sound started there now is not played.
+    bool IsOneAtATimePaused() const { return _isOneAtATimePaused; }
 
     Event<const PlayAudioEventArgs&> playAudio;
 

@@ -13,8 +13,10 @@ constexpr double kLongestLine = 7;
 } // namespace
 
 Promise<> TovuAudio::LetVoiceFinish() const {
-    // A line stopped in this frame is still listed until the next update.
-    for (const double limit = Time::Now() + kLongestLine; IsVoiceHeard() && Time::Now() < limit;)
+    // A line stopped in this frame is still listed until the next update. Under a dialog that holds the voices its
+    // question is heard, and a line started over it is not played anyway.
+    const auto isWaiting = [this] { return IsVoiceHeard() && !_player->IsOneAtATimePaused(); };
+    for (const double limit = Time::Now() + kLongestLine; isWaiting() && Time::Now() < limit;)
         co_await Timeline::SkipFrame();
 }
 

@@ -51,8 +51,9 @@ public:
     bool IsVoiceChannelBusy() const { return IsChannelBusy(_voice); }
     /// Whether a sound of the voice group plays or is paused, whatever the lock.
     bool IsVoiceHeard() const { return HasPlayer() && _player->IsChannelBusy(_voice); }
-    /// Until no voice is heard, or for at most a little longer than the longest line of the game's time. A line that
-    /// the app starts by itself waits here, so that it does not cut off the one heard: only the child's tap may.
+    /// Until no voice is heard, or for at most a little longer than the longest line of the game's time; not while a
+    /// dialog holds the voices. A line that the app starts by itself waits here, so that it does not cut off the one
+    /// heard: only the child's tap may.
     Promise<> LetVoiceFinish() const;
     /// Makes the voice channel count as busy without playing anything.
     void SetVoiceChannelLocked(bool locked) { _isVoiceChannelLocked = locked; }

@@ -97,6 +97,17 @@ TEST_F(DragWordFixtureSceneTest, ThePiecesThatNoGameCallsWorkInTheScene) {
         EXPECT_EQ(shell->GetState(), FeedShark::ShellState::Opened);
 }
 
+TEST_F(DragWordFixtureSceneTest, AQuickChildHearsEveryShortTaskToItsEnd) {
+    EnterScene("drag-word-fixture", From("LetterWords"));
+    VoiceLog voices;
+    const Promise<CompleteMinigameArgs> end = Bus().WaitEvent<CompleteMinigameArgs>(app.Object("."));
+    for (int drop = 0; drop < 5; ++drop)
+        Drop(true);
+    ASSERT_TRUE(app.RunUntil([&] { return end.IsCompleted(); }));
+    EXPECT_GE(std::ranges::count(spoken, "short-task"), 2);
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+}
+
 } // namespace
 
 } // namespace Ruridid::Minigames::ChestLetters

@@ -92,6 +92,24 @@ TEST_F(MilkshakeTest, ARefusedWordIsSpeltBeforeTheShortTaskIsSaidOnce) {
     EXPECT_LE(voices.longestClash, 9) << voices.clash;
 }
 
+TEST_F(MilkshakeTest, AWordRefusedWhileTheShortTaskIsSaidIsSpeltAfterIt) {
+    EnterScene("milkshake", From("LetterWords"));
+    const auto& speaker = app.Get<TaskSpeaker>("Speaker");
+    ASSERT_TRUE(app.RunUntil([&] { return !speaker.IsRunning(); }));
+    VoiceLog voices;
+    const auto& words = The<WordShowController>();
+    for (int drop = 0; drop < 2; ++drop) {
+        // The second word comes a second into the short task that the first brought on.
+        voices.childActing = true;
+        Drop(false);
+        voices.childActing = false;
+        ASSERT_TRUE(app.RunUntil([&] { return !words.IsShowing() && spoken.back() == "short-task"; }));
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return !words.IsShowing() && !speaker.IsRunning(); }));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
+}
+
 TEST_F(MilkshakeTest, TheMixerFillsOverTheRoundsAndEmptiesWhenFull) {
     EnterScene("milkshake", From("LetterWords"));
     auto& mixer = The<MilkshakeRoundAnimator>();

@@ -60,6 +60,7 @@ TEST_F(VedevaVozoTest, TheOctopusTappedBeforeItHasAWordSaysNothing) {
 
 TEST_F(VedevaVozoTest, EarlyTapsChooseNothingAndAWrongBiteComesBackWithTheSameWord) {
     EnterScene("vedeva-vozo", WordLesson());
+    VoiceLog voices;
     // The group is still floating in.
     ASSERT_TRUE(app.RunUntil([&] { return Find(true) && Find(true)->Object().Position().x < 8.5f; }));
     Click(Bubble(false).Object());
@@ -72,6 +73,9 @@ TEST_F(VedevaVozoTest, EarlyTapsChooseNothingAndAWrongBiteComesBackWithTheSameWo
     Await(app, mistake);
     WaitForTheWord();
     EXPECT_EQ(Bubble(true).Word(), word);
+    // The short task that the wrong bite brought on is said to its end before the octopus names the word again.
+    ASSERT_TRUE(app.RunUntil([&] { return spoken.back() == word; }));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
     const auto success = Bus().WaitEvent<SuccessArgs>(app.Object("."));
     Click(Bubble(true).Object());
     Await(app, success);

@@ -132,6 +132,21 @@ TEST_F(Catching, ALostUnitCannotBeCaughtNorACaughtOneLost) {
     EXPECT_TRUE(star.Object().IsActive());
 }
 
+TEST_F(Catching, TheReminderAfterThreeMissesIsSaidToItsEndBeforeTheNextUnitNamesItself) {
+    Begin("starfalls", "Letters");
+    VoiceLog voices;
+    for (int miss = 0; miss < 3; ++miss) {
+        auto& star = Stirring<FallingUnit>();
+        SteerAwayFrom(star);
+        WaitForState(star, "Fail");
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return Said("short-task"); }));
+    Stirring<FallingUnit>();
+    app.Run(1);
+    EXPECT_NE(spoken.back(), "short-task") << "the next unit has said its name";
+    EXPECT_THAT(voices.cutLines, IsEmpty());
+}
+
 TEST_F(Catching, OnlyThreeMissesInARowAreAMistakeAndEachStartsTheRoundAgain) {
     Begin("starfalls", "Letters");
     std::vector<int> rounds;

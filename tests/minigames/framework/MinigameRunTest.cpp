@@ -203,16 +203,21 @@ TEST_F(MinigameRunTest, PraisesEverySecondAnswerWithoutRepeats) {
     EXPECT_THAT(std::set(spoken.begin(), spoken.end()), SizeIs(8));
 }
 
-TEST_F(MinigameRunTest, TheKindWordGivesWayToTheSpeaker) {
+TEST_F(MinigameRunTest, TheKindWordIsLetFinishByTheSpeakerAndSaysNothingOverIt) {
     Enter();
+    VoiceLog voices;
     Bus().Send(MistakeArgs());
     app.Run(0.5f);
     EXPECT_THAT(spoken, ElementsAre(testing::StartsWith("mistake-")));
+    // As when the letters are dealt again a moment after the mistake.
     The<TaskSpeaker>().RunTask();
+    ASSERT_TRUE(app.RunUntil([&] { return spoken.size() == 2; }));
+    EXPECT_EQ(spoken.back(), "task");
     Bus().Send(MistakeArgs());
     app.Run(0.4f);
     EXPECT_EQ(std::ranges::count(AudioMixer::Current().Playing(), AudioGroup::Voice, &PlayingSound::group), 1);
     EXPECT_THAT(spoken, SizeIs(2));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
 }
 
 TEST_F(MinigameRunTest, TheSpeakerLetsAPraiseFinishAndIsHeardWhole) {

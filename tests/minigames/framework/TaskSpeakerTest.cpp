@@ -66,6 +66,28 @@ TEST_F(TaskSpeakerTest, SpeechThatIsCutOffLeavesTheTalkingState) {
     EXPECT_TRUE(speaker.IsRunning());
 }
 
+TEST_F(TaskSpeakerTest, ALineThatTheGameStartsLetsTheLineHeardFinish) {
+    Enter("StubGame: {}\nchildren: {Speaker: {TaskSpeaker: {_sayContentUnit: false}}, Label: {TaskView: {}}}");
+    auto& speaker = The<TaskSpeaker>();
+    The<TaskView>().SetTask(*Voiced("а"));
+    const auto letter = Voiced("у")->GetAudioClip();
+    VoiceLog voices;
+    // A letter that the speaker was asked to say on its own, then the game's next line as a round ends.
+    const std::vector<std::function<Promise<>()>> next{
+        [&] { return speaker.RunFinishAsync(); },
+        [&] { return speaker.RunTaskAsync(); },
+        [&] { return The<TaskView>().SayTaskAsync(); },
+    };
+    for (const auto& say : next) {
+        speaker.RunTasks({letter});
+        app.Step(3);
+        Await(app, say());
+    }
+    EXPECT_THAT(spoken, ElementsAre("у", "finish", "у", "task", "у", "а"));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
+    EXPECT_LE(voices.longestClash, 9) << voices.clash;
+}
+
 TEST_F(TaskSpeakerTest, ATaskWithoutAUnitIsSaidAlone) {
     TaskSpeaker& speaker = Speaker("_contentUnitChildViews: .");
     for (const auto& units : {std::vector<IContentUnit*>(), std::vector<IContentUnit*>{nullptr}}) {
