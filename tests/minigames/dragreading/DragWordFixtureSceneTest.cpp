@@ -23,10 +23,12 @@ protected:
         return cards;
     }
 
-    /// Waits for a dealt card of that kind that can be taken, and drops it into the basket.
-    void Drop(bool right) {
+    /// Waits for a dealt card of that kind that can be taken, and drops it into the basket; a quick child does not wait
+    /// for a card sent back to come home first.
+    void Drop(bool right, bool quick = false) {
         Ref<DragWordView> card;
-        app.Run(1); // until a card sent back has come home
+        if (!quick)
+            app.Run(1);
         ASSERT_TRUE(app.RunUntil([&] {
             for (const auto& each : Dealt())
                 if (each->IsCorrect() == right && each->GetCollider().IsEnabled() &&
@@ -102,7 +104,7 @@ TEST_F(DragWordFixtureSceneTest, AQuickChildHearsEveryShortTaskToItsEnd) {
     VoiceLog voices;
     const Promise<CompleteMinigameArgs> end = Bus().WaitEvent<CompleteMinigameArgs>(app.Object("."));
     for (int drop = 0; drop < 5; ++drop)
-        Drop(true);
+        Drop(true, true);
     ASSERT_TRUE(app.RunUntil([&] { return end.IsCompleted(); }));
     EXPECT_GE(std::ranges::count(spoken, "short-task"), 2);
     EXPECT_THAT(voices.cutLines, testing::IsEmpty());

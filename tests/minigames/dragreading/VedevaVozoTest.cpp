@@ -65,6 +65,10 @@ TEST_F(VedevaVozoTest, EarlyTapsChooseNothingAndAWrongBiteComesBackWithTheSameWo
     ASSERT_TRUE(app.RunUntil([&] { return Find(true) && Find(true)->Object().Position().x < 8.5f; }));
     Click(Bubble(false).Object());
     EXPECT_FALSE(Bubble(false).IsDone());
+    // The child asks for the task again as the words come: the octopus names the word after it.
+    voices.childActing = true;
+    Click(app.Object("RepeatButton"));
+    voices.childActing = false;
 
     WaitForTheWord();
     const std::string word = Bubble(true).Word();
@@ -73,7 +77,7 @@ TEST_F(VedevaVozoTest, EarlyTapsChooseNothingAndAWrongBiteComesBackWithTheSameWo
     Await(app, mistake);
     WaitForTheWord();
     EXPECT_EQ(Bubble(true).Word(), word);
-    // The short task that the wrong bite brought on is said to its end before the octopus names the word again.
+    // The short task that the child asked for is said to its end before the octopus names the word.
     ASSERT_TRUE(app.RunUntil([&] { return spoken.back() == word; }));
     EXPECT_THAT(voices.cutLines, testing::IsEmpty());
     const auto success = Bus().WaitEvent<SuccessArgs>(app.Object("."));

@@ -50,10 +50,9 @@ Promise<> VedevaVozoScenario::OnRunRound(ChooseCorrectRoundArgs roundArgs) {
         eventBus->Send(RunTouchHintArgs(*_chooserController->correctTarget(), 0));
         _helpController->SetVisible(true);
         _helpController->SetTask(word);
-        // The short task that a wrong word brought on is said to its end before the word is named.
-        co_await _tovuAudio->LetVoiceFinish();
-        _helpController->Talk();
+        RunPromise(Object(), Bind(this, &VedevaVozoScenario::TalkAfterTheLineHeard));
         const Ref<BubbleWordController> chosen = co_await _chooserController->WaitChoose();
+        CancelPromise(Object(), Bind(this, &VedevaVozoScenario::TalkAfterTheLineHeard));
         eventBus->Send(StopHintArgs());
         _helpController->SetVisible(false);
         co_await _chooserController->WaitEatBubble(chosen);
@@ -75,6 +74,11 @@ Promise<> VedevaVozoScenario::OnRunRound(ChooseCorrectRoundArgs roundArgs) {
         RunPromise(Object(), Bind(this, &VedevaVozoScenario::RunHintDelayed));
         co_await _runnerController->WaitRunner();
     }
+}
+
+Promise<> VedevaVozoScenario::TalkAfterTheLineHeard() {
+    co_await _tovuAudio->LetVoiceFinish();
+    _helpController->Talk();
 }
 
 Promise<> VedevaVozoScenario::RunHintDelayed() {

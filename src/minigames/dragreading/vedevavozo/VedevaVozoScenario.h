@@ -19,6 +19,8 @@ class RunnerInputController;
 class VedevaVozoScenario : public MinigameChooseCorrectScenario<> {
 public:
     void OnLineInput(int lineIndex);
+    /// The octopus names the word once the task that the child asked for is said, while the bubbles can be chosen.
+    Promise<> TalkAfterTheLineHeard();
     Promise<> RunHintDelayed();
     void PlayAudioClipDelayed(float delay, std::shared_ptr<AudioClip> audioClip);
     Promise<> PlayAudioClipDelayedAsync(float delay, std::shared_ptr<AudioClip> audioClip);
