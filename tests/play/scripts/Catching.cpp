@@ -2,6 +2,7 @@
 #include "minigames/framework/falling/ContentUnitFallLifeCycle.h"
 #include "minigames/framework/falling/FallingUnit.h"
 #include "play/steps/Minigame.h"
+#include "play/steps/Voices.h"
 
 namespace Ruridid::Play {
 
@@ -64,6 +65,7 @@ void PlayStarfalls(Player& player) {
 
 /// A developer's scene is in no catalogue, so it is played as it starts and nothing is stored.
 void PlayOnItsOwn(Player& player, const std::string& scene, void (*move)(Player&, Game&)) {
+    const VoiceWitness voices(player);
     player.Launch(scene);
     Game game(player, {});
     auto& bus = player.Service<EventBus>(MiniGameEventBusBindings::minigameEventBus);
@@ -85,6 +87,7 @@ void PlayOnItsOwn(Player& player, const std::string& scene, void (*move)(Player&
     }
     player.Shot("end");
     player.Expect(player.IsClumsy() || game.quality == MinigameCompleteQuality::High, "three stars for careful play");
+    voices.ExpectNoTalkingOver();
 }
 
 void PlayStarfallsQueue(Player& player) {
