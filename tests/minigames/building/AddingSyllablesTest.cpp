@@ -1,10 +1,12 @@
 #include "data/content/Content.h"
+#include "data/content/ContentUnitsLoader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "minigames/building/OwnSyllables.h"
 #include "minigames/building/addingsyllables/AddingSyllablesScenario.h"
 #include "minigames/building/addingsyllables/ChooseSyllable.h"
+#include "support/Await.h"
 
 namespace Ruridid::Minigames::AddingSyllables {
 
@@ -159,6 +161,22 @@ TEST_F(AddingSyllablesTest, TheStageSaysOneThingAtATimeAndEachToItsEnd) {
     }
     EXPECT_LE(longest, 9) << clash;
     EXPECT_THAT(cuts.lines, testing::IsEmpty());
+}
+
+TEST_F(AddingSyllablesTest, ALongSyllableIsNamedToItsEndBeforeTheAnswersGo) {
+    EnterStage();
+    std::vector<Syllable*> syllables{Unit("ещ"), Unit("ма"), Unit("му")};
+    for (Syllable* syllable : syllables)
+        Await(app, LoadAudioAsync(*syllable));
+    VoiceLog voices;
+    const Promise<> round = The<ChooseSyllableScenario>().RunScenario(syllables, syllables[0]);
+    app.Run(4);
+    voices.childActing = true;
+    Showing("ещ").GetButton().Click();
+    voices.childActing = false;
+    ASSERT_TRUE(app.RunUntil([&] { return round.IsCompleted(); }, 10));
+    EXPECT_TRUE(Said("ещ"));
+    EXPECT_THAT(voices.cutLines, testing::IsEmpty());
 }
 
 } // namespace

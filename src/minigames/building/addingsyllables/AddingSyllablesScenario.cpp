@@ -127,12 +127,15 @@ Promise<> AddingSyllablesScenario::OnRunScenario() {
     }
 
     co_await _houseController->WaitJumpExit();
+    // The last syllable may still be named after the finish phrase: the dance's line comes after it.
+    co_await _taskSpeaker->WaitUntilSilent();
     _taskSpeaker->RunTask(_danceAudio, false);
     _houseController->Dance();
     for (int i = 0; i < parts; ++i)
         _historyController->SetVisible(i, false);
     co_await Timeline::Delay(_waitForStage2);
     _houseController->Idle();
+    co_await _taskSpeaker->WaitUntilSilent();
 
     const std::vector<std::vector<Syllable*>> questions =
         BuildStage2(_syllables, _chooseSyllableScenario->ChoicersCount());

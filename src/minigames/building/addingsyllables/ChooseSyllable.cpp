@@ -184,6 +184,8 @@ Promise<> ChooseSyllableScenario::RunScenario(std::vector<Syllable*> syllablesFo
             co_await Timeline::SkipFrame();
         _soundSpeaker->RunTask(_audio, true);
         co_await Timeline::Delay(_mediumWaiting);
+        // A long syllable is named to its end before the answers go.
+        co_await _soundSpeaker->WaitUntilSilent();
         _soundSpeaker->RunTask(_hideSound, true);
         co_await Timeline::Delay(_littleWaiting);
         for (const Ref<Choicer>& choicer : _choicers) {

@@ -13,6 +13,13 @@
 
 namespace Ruridid {
 
+namespace {
+
+/// Longer than a task and its units.
+constexpr double kLongestSpeech = 12;
+
+} // namespace
+
 void TaskSpeaker::OnCreate() {
     _eventBus->Subscribe<MistakeArgs>(Bind(this, &TaskSpeaker::OnMistake));
     if (_hintButton)
@@ -90,7 +97,8 @@ Promise<> TaskSpeaker::WaitDelay() {
 }
 
 Promise<> TaskSpeaker::WaitUntilSilent() const {
-    while (_isRunning)
+    // Speech cut off by a skip may leave the speaker talking until other speech ends, so the wait has an end.
+    for (const double limit = Time::Now() + kLongestSpeech; _isRunning && Time::Now() < limit;)
         co_await Timeline::SkipFrame();
 }
 
