@@ -376,6 +376,14 @@ TEST_F(SceneTest, ABuildInStepsMakesTheTreeAndTheFaultsOfABuildAtOnce) {
                                           HasSubstr("steps.yaml:3: there is no object or template 'Nowhere'"))));
 }
 
+/// Prepares the scene and lets the frames go on until its file has been read, which a worker does as they pass.
+void Prepare(TestApp& app, const std::string& name, int frames = 10) {
+    World::Current().PrepareScene(name);
+    app.Step();
+    Workers::Current().Finish();
+    app.Step(frames);
+}
+
 TEST_F(SceneTest, APreparedSceneIsBuiltAheadAndTakenOverByItsLoad) {
     app.Load("children: {Old: {Recorder: {}}}");
     app.Step();
@@ -383,8 +391,7 @@ TEST_F(SceneTest, APreparedSceneIsBuiltAheadAndTakenOverByItsLoad) {
     Assets::Current().Provide("scenes/next.yaml", "children: {New: {Recorder: {}}}");
     Assets::Current().Provide("scenes/other.yaml", "{}");
     Assets::Current().Provide("scenes/empty.yaml", "{}");
-    World::Current().PrepareScene("next");
-    app.Step(10);
+    Prepare(app, "next");
     EXPECT_EQ(World::Current().SceneName(), "test");
     EXPECT_THAT(TakeCalls(), testing::Each(testing::StartsWith("Old:"))) << "nothing of the prepared scene is created";
 
@@ -406,8 +413,7 @@ TEST_F(SceneTest, APreparedSceneIsBuiltAheadAndTakenOverByItsLoad) {
     ASSERT_TRUE(app.RunUntil([&] { return other->IsDone(); }));
     EXPECT_EQ(World::Current().LoadSceneAsync("test", true)->Progress(), 0) << "it begins again";
     Assets::Current().Provide("scenes/broken.yaml", "\nWagon: {}");
-    World::Current().PrepareScene("broken");
-    app.Step(10);
+    Prepare(app, "broken");
     EXPECT_EQ(World::Current().SceneName(), "other");
     const auto broken = World::Current().LoadSceneAsync("broken", true);
     EXPECT_TRUE(broken->IsDone());
@@ -457,6 +463,24 @@ TEST_F(SceneTest, AFileStaysParsedOnlyWhileTheLastScenesReadIt) {
     EXPECT_TRUE(same(hub, "scenes/hub"));
     EXPECT_TRUE(same(path, "templates/path")) << "the hub is parsed once over all the trips";
     EXPECT_EQ(World::Current().SceneRoot().FindChild("Path")->Get<Card>().label, "path");
+}
+
+// The frames of the scene that plays go on at their pace on a virtual clock too: a big prepared scene is built over
+// several of them, and what is left is built at once when its load takes it over.
+TEST_F(SceneTest, ABigPreparedSceneIsBuiltOverSeveralFrames) {
+    app.Load("{}");
+    std::string file = "children:\n";
+    for (int i = 0; i < 3000; ++i)
+        file += Format("  Card{0}: {{Card: {{label: c{0}}}, children: {{Face: {{}}}}}}\n", i);
+    Assets::Current().Provide("scenes/big.yaml", file);
+    Prepare(app, "big", 8);
+    const auto big = World::Current().LoadSceneAsync("big", true);
+    EXPECT_EQ(big->Progress(), 0) << "a frame builds a part of it";
+    big->Enter();
+    ASSERT_TRUE(app.RunUntil([&] { return big->IsDone(); }));
+    EXPECT_FALSE(big->Failure());
+    EXPECT_EQ(World::Current().SceneRoot().Children().size(), 3000u);
+    EXPECT_EQ(World::Current().SceneRoot().FindChild("Card2999")->Get<Card>().label, "c2999");
 }
 
 // In the app's window a scene enters once the work that was given before it was let in has reported. Work given in

@@ -25,8 +25,9 @@ constexpr unsigned kLoadsKeepingData = 3;
 
 /// How long a held load's data may take on a virtual clock before the frame waits for it.
 constexpr int kFramesForData = 6;
-/// How long each frame may spend building a prepared scene's objects while another scene plays.
-constexpr std::chrono::milliseconds kPreparingPerFrame(3);
+/// How long each frame may spend building a prepared scene's objects while another scene plays: little beside what
+/// the scene that plays needs, since a prepared scene has the whole of the other one's waits to be built in.
+constexpr std::chrono::microseconds kPreparingPerFrame(500);
 
 /// The trees of the loads whose data has been read, while they are being built.
 struct SceneBuilds {
@@ -119,7 +120,10 @@ bool World::Advance(SceneLoad& load) {
     try {
         const bool realTime = App::Current().Options().realTime;
         // On a virtual clock a load that is let in reads its data at once, and a held one waits for it a fixed number
-        // of frames later, so that a run enters its scenes on the same frames every time.
+        // of frames later, so that a run enters its scenes on the same frames every time. A prepared scene enters no
+        // frame of its own: on either clock it is read and built as the window does it, without holding up the scene
+        // that plays, and only the load that takes it over keeps to the clock's rules.
+        const bool prepared = &load == _prepared.get();
         const bool waits = !load._held && !realTime;
         const auto found = building.find(&load);
         if (!load._root && found == building.end()) {
@@ -140,17 +144,17 @@ bool World::Advance(SceneLoad& load) {
                 else
                     Workers::Current().Run([expand] { (*expand)(); });
             }
-            const bool due = realTime ? load._data.wait_for(std::chrono::seconds(0)) == std::future_status::ready
-                                      : waits || load._framesForData-- <= 0;
+            const bool due = realTime || prepared
+                                 ? load._data.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                                 : waits || load._framesForData-- <= 0;
             if (!due)
                 return false;
             building.emplace(&load, std::make_unique<ObjectLoader::StepwiseBuild>(load._data.get(), load._name));
         }
         if (!load._root) {
-            // In the window a prepared scene is built a part at a time, so that the scene that plays keeps its pace;
-            // once it is taken over, or on a virtual clock, at once.
+            // A prepared scene is built a part at a time, so that the scene that plays keeps its pace; once it is
+            // taken over, at once.
             ObjectLoader::StepwiseBuild& build = *building.at(&load);
-            const bool prepared = &load == _prepared.get() && realTime;
             if (!build.Step(prepared ? kPreparingPerFrame : std::chrono::steady_clock::duration::max()))
                 return false;
             load._root = build.Take();
