@@ -102,6 +102,9 @@ private:
     /// have been copied into the box already.
     void PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept,
                   bool copied = false);
+    /// The first batch that can be drawn once over all the regions of the plan rather than region by region; the
+    /// count of batches when there is none.
+    static uint32_t SharedFrom(std::span<const StillLayers::Region> plan, size_t count);
     void UseProgram(Program& program, const View& view, float maskSide);
     void SetBlend(const DrawList::Style& style);
     /// Limits drawing to the box being drawn and the clip; false when they do not meet.

@@ -35,17 +35,25 @@ PixelBox StillLayers::TileBox(int x, int y) const {
     return PixelBox{{x * kTile, y * kTile}, {(x + 1) * kTile, (y + 1) * kTile}}.Overlap({{0, 0}, _screen});
 }
 
-void StillLayers::Look(std::span<const ChangedAreas::Piece> pieces, const std::vector<uint32_t>& froms) {
+void StillLayers::Look(const ChangedAreas& changes, const std::vector<uint32_t>& froms) {
     _looks.assign(_tiles.size(), 0);
-    for (const ChangedAreas::Piece& piece : pieces) {
+    for (const ChangedAreas::Piece& piece : changes.Pieces()) {
         const PixelBox box = piece.box.Overlap({{0, 0}, _screen});
         if (box.IsEmpty())
             continue;
         const Vec2i low = box.min / kTile, high = (box.max - 1) / kTile;
         for (int y = low.y; y <= high.y; ++y)
-            for (int x = low.x; x <= high.x; ++x)
-                if (const size_t i = size_t(y * _count.x + x); piece.batch < froms[i])
-                    _looks[i] = Mix(Mix(_looks[i], piece.key), piece.batch);
+            for (int x = low.x; x <= high.x; ++x) {
+                const size_t i = size_t(y * _count.x + x);
+                if (piece.batch >= froms[i])
+                    continue;
+                // A share that an opaque picture among the kept layers hides in the tile does not show in what is
+                // kept there, however it changes: a sky that drifts behind a still backdrop leaves the tile as it was.
+                // The picture itself counts, so the tile is kept anew when it moves off.
+                if (!piece.writesMask && changes.IsHidden(piece.batch, TileBox(x, y), froms[i]))
+                    continue;
+                _looks[i] = Mix(Mix(_looks[i], piece.key), piece.batch);
+            }
     }
 }
 
@@ -89,7 +97,7 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
     for (size_t i = 0; i < _tiles.size(); ++i)
         if (_wanted[i].dirty)
             _froms[i] = _tiles[i].from;
-    Look(changes.Pieces(), _froms);
+    Look(changes, _froms);
     bool keeping = false;
     for (size_t i = 0; i < _tiles.size(); ++i) {
         Wanted& wanted = _wanted[i];
@@ -117,7 +125,7 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
     if (keeping) {
         for (size_t i = 0; i < _tiles.size(); ++i)
             _froms[i] = _wanted[i].keep ? _wanted[i].from : 0;
-        Look(changes.Pieces(), _froms);
+        Look(changes, _froms);
         for (size_t i = 0; i < _tiles.size(); ++i)
             if (_wanted[i].keep)
                 _tiles[i] = {_looks[i], _wanted[i].from, 0, true};

@@ -62,8 +62,8 @@ private:
         bool dirty = false;
     };
 
-    /// For each tile, the look of the shares that meet it of the batches before its entry in `froms`.
-    void Look(std::span<const ChangedAreas::Piece> pieces, const std::vector<uint32_t>& froms);
+    /// For each tile, the look of the shares that show in it of the batches before its entry in `froms`.
+    void Look(const ChangedAreas& changes, const std::vector<uint32_t>& froms);
     PixelBox TileBox(int x, int y) const;
 
     std::vector<Tile> _tiles;

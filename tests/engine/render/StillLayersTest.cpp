@@ -24,6 +24,7 @@ struct Square {
     DrawList::MaskUse mask = DrawList::MaskUse::None;
     /// Drawn with the texture of the square before, and so in its batch.
     bool likeTheLast = false;
+    bool opaque = false;
 };
 
 /// Each square is a batch of its own, in a texture of its own, unless it is like the last.
@@ -34,9 +35,11 @@ public:
             _textures.push_back(std::make_shared<Texture>(Bitmap(1, 1)));
         _list.Reset(kView);
         for (size_t i = 0; i < squares.size(); ++i) {
+            // An opaque square is a flat colour, which covers what lies beneath it.
             const DrawList::Style style{.maskUse = squares[i].mask};
-            _list.Begin(Mat4(1), nullptr, {1, 1, 1, 0.5f}, 1, &style);
-            _list.SetTexture(_textures[squares[i].likeTheLast && i > 0 ? i - 1 : i].get());
+            _list.Begin(Mat4(1), nullptr, {1, 1, 1, squares[i].opaque ? 1 : 0.5f}, 1, &style);
+            _list.SetTexture(squares[i].opaque ? nullptr
+                                               : _textures[squares[i].likeTheLast && i > 0 ? i - 1 : i].get());
             const Rect rect = Rect::FromCenter(squares[i].at, Vec2(squares[i].side));
             _list.AddQuad({Vertex{{rect.min, 0}, {0, 0}}, Vertex{{rect.max.x, rect.min.y, 0}, {1, 0}},
                            Vertex{{rect.max, 0}, {1, 1}}, Vertex{{rect.min.x, rect.max.y, 0}, {0, 1}}});
@@ -150,6 +153,19 @@ TEST(StillLayersTest, TwoMotionsInOneRunOfTilesAreDrawnApart) {
     }
 }
 
+TEST(StillLayersTest, WhatAnOpaqueKeptLayerHidesMayChangeUnderAMotionOverIt) {
+    Frames frames;
+    // A big square that moves in every frame, the part of it behind the wall as well, and a ball over the wall.
+    std::vector<Square> scene{{{0, 0}, 30}, {{3, 0}, 10}, {{3, 0}, 6, {}, false, true}, {{3, 0}}};
+    frames.Next(scene);
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        scene[1].at.y += 0.01f;
+        scene[3].at.x += 0.01f;
+        ExpectDrawn(frames.Next(scene), PixelsOf(scene[3].at), 3, step == 1);
+    }
+}
+
 TEST(StillLayersTest, NeverCutsBetweenAMaskAndWhatItMasks) {
     using enum DrawList::MaskUse;
     Frames frames;
@@ -187,6 +203,14 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
     };
     const auto ball = move("Ball", {0.07f, 0.05f});
     const auto cloud = move("Cloud", {-0.05f, 0.03f});
+    const auto apart = [&] {
+        ball();
+        move("Cake", {-0.05f, 0})();
+    };
+    const auto thicken = [&] {
+        ball();
+        app.Get<Sprite>("Veil").color.a += 0.05f;
+    };
     const std::pair<const char*, std::vector<std::function<void()>>> sequences[] = {
         {"the ball keeps moving", {ball, ball, ball, ball}},
         {"what is under the ball changes", {ball, ball, [&] { app.Get<Sprite>("Hill").color.g = 0.5f; }, ball, ball}},
@@ -198,6 +222,12 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
         {"the cloud goes", {ball, ball, [&] { app.Object("Cloud").SetActive(false); }, ball}},
         {"the ball and the cloud move side by side",
          {move("Cloud", {1.6f, 0.5f}), ball, [&] { ball(), cloud(); }, [&] { ball(), cloud(); }, cloud}},
+        {"what the wall hides changes under the ball",
+         {move("Ball", {3, 1.5f}), move("Under", {0.05f, 0}), move("Under", {0.05f, 0}), move("Under", {0, 0.05f}),
+          ball}},
+        {"the veil thickens while the ball moves away from the cloud",
+         {move("Ball", {3, 1.5f}), ball, thicken, thicken, thicken}},
+        {"two motions far apart under the veil", {move("Ball", {3, 1.5f}), apart, apart, apart}},
     };
     for (const auto& [name, steps] : sequences) {
         SCOPED_TRACE(name);
