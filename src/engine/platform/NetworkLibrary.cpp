@@ -3,10 +3,7 @@
 
 #include "engine/platform/NetworkLibrary.h"
 
-#include "engine/base/Errors.h"
-#include "engine/base/Format.h"
-
-#include <SDL_loadso.h>
+#include "engine/platform/LoadedLibrary.h"
 
 namespace Ruridid {
 namespace {
@@ -16,16 +13,8 @@ constexpr const char* kLibrary = "libcurl.so.4";
 
 NetworkLibrary Bind() {
     // Kept for the rest of the run, since transfers may still end while the app closes.
-    void* library = SDL_LoadObject(kLibrary);
-    if (!library)
-        throw InvalidOperationError(Format("The network library cannot be loaded: {0}", SDL_GetError()));
-    const auto find = [&]<typename Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-        if (!function) {
-            SDL_UnloadObject(library);
-            throw InvalidOperationError(Format("The network library has no {0}", name));
-        }
-    };
+    LoadedLibrary library(kLibrary, "The network library");
+    const auto find = [&](auto& function, const char* name) { library.Find(function, name); };
     NetworkLibrary bound{};
     find(bound.easyInit, "curl_easy_init");
     find(bound.easyCleanup, "curl_easy_cleanup");

@@ -4,9 +4,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/platform/LoadedLibrary.h"
 
 #include <SDL_image.h>
-#include <SDL_loadso.h>
 #include <png.h>
 
 #include <algorithm>
@@ -36,17 +36,8 @@ struct PictureLibrary {
 constexpr const char* kPictureLibrary = "libSDL2_image-2.0.so.0";
 
 PictureLibrary BindPictureLibrary() {
-    // Kept for the rest of the run.
-    void* library = SDL_LoadObject(kPictureLibrary);
-    if (!library)
-        throw InvalidOperationError(Format("The picture library cannot be loaded: {0}", SDL_GetError()));
-    const auto find = [&]<typename Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-        if (!function) {
-            SDL_UnloadObject(library);
-            throw InvalidOperationError(Format("The picture library has no {0}", name));
-        }
-    };
+    LoadedLibrary library(kPictureLibrary, "The picture library");
+    const auto find = [&](auto& function, const char* name) { library.Find(function, name); };
     PictureLibrary bound{};
     decltype(&::IMG_Init) init = nullptr;
     find(init, "IMG_Init");
