@@ -25,8 +25,10 @@ constexpr int kMaskUnit = 1, kFirstPropertyUnit = 2;
 /// the calls are sent on in groups of this many, and a group waits for the one before the last to be done. Drawing
 /// into another picture, such as a mask, flushes the calls too and so also ends a group: else every mask of every box
 /// would leave one more group under way, and the driver keeps for good as many groups' copies as it ever had under way
-/// at once, which a chapter with masks left behind on the map by the tens of MiB.
-constexpr int kDrawsInFlight = 64;
+/// at once, which a chapter with masks left behind on the map by the tens of MiB. The copies fill the driver's blocks
+/// of 64 KiB about one to a call, and the heap keeps what a frame once held: in groups of 64 the map held some 7 MiB of
+/// them as a page opened over it, and groups of 16 lower its peak by some 5 MiB.
+constexpr int kDrawsInFlight = 16;
 
 /// The driver keeps what it needs to compile shaders, some 6 MiB, for as long as it is not told that no more are
 /// coming. So it is told once this many frames have passed since the last program was compiled; another compiles as
