@@ -37,16 +37,29 @@ void DrawList::Reset(const View& view) {
     _indices.clear();
     _batches.clear();
     _pieces.clear();
+    _firstVertices.clear();
+    _owners.clear();
 }
 
-void DrawList::Begin(const Mat4& transform, const Material* material, Color tint, float alpha, const Style* style) {
-    if (_pieces.empty() || _pieces.back() != _indices.size())
+void DrawList::Begin(const Mat4& transform, const Material* material, Color tint, float alpha, const Style* style,
+                     const void* owner) {
+    // A share that added no triangles gives way to the next.
+    if (_pieces.empty() || _pieces.back() != _indices.size()) {
         _pieces.push_back(uint32_t(_indices.size()));
+        _firstVertices.emplace_back();
+        _owners.emplace_back();
+    }
+    _firstVertices.back() = uint32_t(_vertices.size());
+    _owners.back() = owner;
     _transform = transform;
     _style = style ? *style : Style();
     _tint = tint;
     _alpha = alpha;
     SetMaterial(material);
+}
+
+void DrawList::PutBack(size_t share, std::span<const PackedVertex> drawn) {
+    std::ranges::copy(drawn, _vertices.begin() + _firstVertices.at(share));
 }
 
 void DrawList::SetTexture(const Texture* texture) {

@@ -77,8 +77,10 @@ public:
 
     /// Empties the list for another frame, keeping its memory.
     void Reset(const View& view);
-    /// Starts one renderer's triangles.
-    void Begin(const Mat4& transform, const Material* material, Color tint, float alpha = 1, const Style* style = {});
+    /// Starts one renderer's triangles. `owner` (the renderer or mask) tells its share apart from one frame to the
+    /// next; a share without one is always drawn exactly where it is.
+    void Begin(const Mat4& transform, const Material* material, Color tint, float alpha = 1, const Style* style = {},
+               const void* owner = nullptr);
 
     /// Null is plain white, or the material's "_MainTex" if it has one.
     void SetTexture(const Texture* texture);
@@ -112,6 +114,11 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
     /// Where each Begin's triangles start among the indices, in order: a renderer's share of the frame.
     std::span<const uint32_t> Pieces() const { return _pieces; }
+    /// For each share, what drew it, and where its vertices start: a share's triangles use its own vertices alone.
+    std::span<const void* const> Owners() const { return _owners; }
+    std::span<const uint32_t> FirstVertices() const { return _firstVertices; }
+    /// Moves a share's vertices back to where they were drawn before, vertex for vertex: `drawn` has as many as it.
+    void PutBack(size_t share, std::span<const PackedVertex> drawn);
 
 private:
     Color32 Pack(const Color& color) const;
@@ -136,7 +143,8 @@ private:
     std::vector<PackedVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
-    std::vector<uint32_t> _pieces;
+    std::vector<uint32_t> _pieces, _firstVertices;
+    std::vector<const void*> _owners;
 };
 
 } // namespace Ruridid

@@ -388,7 +388,7 @@ void Painter::EndPacing() {
     _drawsSinceMark = 0;
 }
 
-bool Painter::Paint(const DrawList& list, Color background) {
+bool Painter::Paint(DrawList& list, Color background) {
     if (_framesSinceCompile && ++*_framesSinceCompile > kFramesBeforeReleasingCompiler) {
         glReleaseShaderCompiler();
         _framesSinceCompile.reset();
@@ -406,7 +406,9 @@ bool Painter::Paint(const DrawList& list, Color background) {
         whole = whole * 1099511628211u ^ std::bit_cast<uint32_t>(value);
     for (const float value : {background.r, background.g, background.b})
         whole = whole * 1099511628211u ^ std::bit_cast<uint32_t>(value);
-    _changes.Compare(list, whole, [this](const DrawList::Batch& batch) { return LookOf(batch); });
+    const auto lookOf = [this](const DrawList::Batch& batch) { return LookOf(batch); };
+    _steps.Hold(list, whole, lookOf);
+    _changes.Compare(list, whole, lookOf);
     if (_changes.Boxes().empty())
         return false;
 

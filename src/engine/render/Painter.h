@@ -2,6 +2,7 @@
 
 #include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelSteps.h"
 #include "engine/render/StillLayers.h"
 #include "engine/render/TextureCache.h"
 
@@ -34,8 +35,9 @@ public:
     ~Painter();
 
     TextureCache& Textures() { return _textures; }
-    /// False when the frame is as it was, and nothing was drawn.
-    bool Paint(const DrawList& list, Color background);
+    /// False when the frame is as it was, and nothing was drawn. A slow motion in the list is moved back to where it
+    /// was drawn until it has come a pixel away (PixelSteps).
+    bool Paint(DrawList& list, Color background);
     /// Copies the frame to the window's back buffer.
     void Present();
     /// The boxes in which the last frame painted differs from the one before; outside them it is as it was.
@@ -44,6 +46,7 @@ public:
     void Forget() {
         _changes.Forget();
         _still.Forget();
+        _steps.Forget();
     }
     /// What was last painted, made opaque.
     Bitmap ReadPixels() const;
@@ -131,6 +134,7 @@ private:
     Target _screen, _mask, _stillPicture;
     ChangedAreas _changes;
     StillLayers _still;
+    PixelSteps _steps;
     /// The box being drawn again.
     PixelBox _box;
     Current _current;

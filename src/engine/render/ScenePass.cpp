@@ -109,7 +109,7 @@ bool ScenePass::WriteMasks(int maskSet, DrawList& list) {
     const size_t before = list.Indices().size();
     const DrawList::Style style{.maskUse = DrawList::MaskUse::Write, .mask = maskSet};
     for (const SpriteMask* mask : _maskSets[maskSet]) {
-        list.Begin(mask->Object().LocalToWorld(), nullptr, {}, 1, &style);
+        list.Begin(mask->Object().LocalToWorld(), nullptr, {}, 1, &style, mask);
         mask->Draw(list);
     }
     if (list.Indices().size() == before)
@@ -156,7 +156,8 @@ void ScenePass::Emit(const Item& item, DrawList& list) {
             return;
         }
     }
-    list.Begin(renderer.Object().LocalToWorld(), renderer.material.get(), renderer.color, context.state.alpha, &style);
+    list.Begin(renderer.Object().LocalToWorld(), renderer.material.get(), renderer.color, context.state.alpha, &style,
+               &renderer);
     renderer.Draw(list);
 }
 
