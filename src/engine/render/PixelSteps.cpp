@@ -54,6 +54,9 @@ void PixelSteps::Measure(const DrawList& list, const ChangedAreas::LookOf& lookO
     const std::span starts = list.Pieces();
     const std::span firsts = list.FirstVertices();
     const std::span owners = list.Owners();
+    _batchKeys.clear();
+    for (const DrawList::Batch& each : batches)
+        _batchKeys.push_back(Mix(StyleKey(each.style), lookOf ? lookOf(each) : 0));
     size_t batch = 0;
     for (size_t i = 0; i < starts.size(); ++i) {
         const uint32_t from = starts[i], to = i + 1 < starts.size() ? starts[i + 1] : uint32_t(indices.size());
@@ -67,7 +70,7 @@ void PixelSteps::Measure(const DrawList& list, const ChangedAreas::LookOf& lookO
             const DrawList::Batch& each = batches[b];
             const uint32_t within =
                 std::min(to, each.firstIndex + each.indexCount) - std::max(from, each.firstIndex);
-            share.shape = Mix(Mix(Mix(share.shape, StyleKey(each.style)), lookOf ? lookOf(each) : 0), within);
+            share.shape = Mix(Mix(share.shape, _batchKeys[b]), within);
             if (each.style.maskUse != DrawList::MaskUse::None)
                 share.mask = each.style.mask;
         }

@@ -51,6 +51,8 @@ private:
 
     std::vector<Share> _shares, _before;
     std::vector<DrawList::PackedVertex> _given, _givenBefore, _drawn, _drawnBefore;
+    /// The style and look of each batch of the list.
+    std::vector<uint64_t> _batchKeys;
     std::vector<Fate> _fates;
     std::vector<uint32_t> _matches;
     /// For each owner, its first share in the frame before that is not yet matched, and for each share there, the
