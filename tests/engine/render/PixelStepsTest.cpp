@@ -112,8 +112,8 @@ TEST(PixelStepsTest, AMaskAndWhatItMasksAreHeldTogetherOrNotAtAll) {
     }
 }
 
-/// In a real painter: a slow sway leaves the screen as it was, and once it has ended, or a mask creeps over what moves
-/// quickly, the frame is what drawing it whole would give.
+/// In a real painter: a slow sway leaves the screen as it was, and once it has ended, or a mask creeps over what
+/// changes, the frame is what drawing it whole would give.
 TEST(PixelStepsTest, ASwayShowsNoChangeUntilItHasMovedAPixelAndEndsExactly) {
     TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
     Bitmap ring(32, 32);
@@ -133,6 +133,11 @@ children:
     Sprite: {image: ring, size: [3, 3], color: '#0ff', masking: outside}
     children: {Bite: {at: [-1, 0], SpriteMask: {image: ring, size: [1.5, 1.5]}}})");
     const float pixel = 1.f / 36;
+    // Once the pictures are in and settled.
+    for (int frame = 0; frame < 3; ++frame) {
+        app.Step();
+        screen->Draw();
+    }
     const Bitmap first = screen->Draw();
     // The flag turns about its middle, its corners by less than a tenth of a pixel a frame, and the bite creeps.
     for (int frame = 1; frame <= 4; ++frame) {
@@ -142,9 +147,9 @@ children:
         app.Step();
         EXPECT_EQ(DifferingPixels(screen->Draw(), first), 0);
     }
-    // The flag has come to rest; the bite creeps on, but the cake that it cuts moves quickly.
+    // The flag has come to rest; the bite creeps on, but the cake that it cuts changes colour.
     app.Object("Bite").SetPosition({2 + 0.5f * pixel, 0, 0});
-    app.Object("Cake").SetPosition({3.5f, 0.2f, 0});
+    app.Get<Sprite>("Cake").color = {1, 1, 0, 1};
     app.Step();
     const Bitmap moved = screen->Draw();
     EXPECT_GT(DifferingPixels(moved, first), 0);
