@@ -68,8 +68,7 @@ void PixelSteps::Measure(const DrawList& list, const ChangedAreas::LookOf& lookO
             ++batch;
         for (size_t b = batch; b < batches.size() && batches[b].firstIndex < to; ++b) {
             const DrawList::Batch& each = batches[b];
-            const uint32_t within =
-                std::min(to, each.firstIndex + each.indexCount) - std::max(from, each.firstIndex);
+            const uint32_t within = std::min(to, each.firstIndex + each.indexCount) - std::max(from, each.firstIndex);
             share.shape = Mix(Mix(share.shape, _batchKeys[b]), within);
             if (each.style.maskUse != DrawList::MaskUse::None)
                 share.mask = each.style.mask;
