@@ -423,6 +423,7 @@ bool Painter::Paint(DrawList& list, Color background) {
     const size_t count = list.Batches().size();
     glEnable(GL_SCISSOR_TEST);
     const auto& plan = _still.Plan(_changes, list.Batches(), _size);
+    _maskWritten = WriteMaskOnce(list, plan);
     // All that is kept first: the driver finishes drawing into a picture before it is first read.
     for (std::optional<PixelBox> kept; const StillLayers::Region& region : plan)
         if (region.keep && std::exchange(kept, region.tiles) != region.tiles)
@@ -458,6 +459,38 @@ bool Painter::Paint(DrawList& list, Color background) {
     glDisable(GL_SCISSOR_TEST);
     BindScreen();
     EndPacing();
+    return true;
+}
+
+bool Painter::WriteMaskOnce(const DrawList& list, std::span<const StillLayers::Region> plan) {
+    std::optional<int> only;
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.style.maskUse == MaskUse::Write) {
+            if (only && *only != batch.style.mask)
+                return false;
+            only = batch.style.mask;
+        }
+    if (!only)
+        return false;
+    PixelBox all;
+    for (const StillLayers::Region& region : plan)
+        all = all.Joined(region.keep ? region.box.Joined(region.tiles) : region.box);
+    if (all.IsEmpty())
+        return false;
+    // The mask must not be read while it is drawn into.
+    glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    _current = {};
+    _box = all;
+    Bind(_mask, _size, GL_R8);
+    SetScissor(all);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::span batches = list.Batches();
+    for (size_t i = 0; i < batches.size(); ++i)
+        if (batches[i].style.maskUse == MaskUse::Write && _changes.BatchBoxes()[i].Overlaps(all))
+            Draw(batches[i], list.GetView());
     return true;
 }
 
@@ -513,10 +546,17 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
 
     // Masks are painted into a texture of their own, which gives them smooth edges.
     std::optional<int> maskBeingWritten;
+    if (_maskWritten) {
+        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+        glBindTexture(GL_TEXTURE_2D, _mask.texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
     const std::span batches = list.Batches();
     for (size_t i = from; i < to; ++i) {
         const DrawList::Batch& batch = batches[i];
         const bool writes = batch.style.maskUse == MaskUse::Write;
+        if (writes && _maskWritten)
+            continue;
         if (const auto mask = writes ? std::optional(batch.style.mask) : std::nullopt; mask != maskBeingWritten) {
             maskBeingWritten = mask;
             glActiveTexture(GL_TEXTURE0 + kMaskUnit);

@@ -108,6 +108,10 @@ private:
     /// The first batch that can be drawn once over all the regions of the plan rather than region by region; the
     /// count of batches when there is none.
     static uint32_t SharedFrom(std::span<const StillLayers::Region> plan, size_t count);
+    /// Draws the mask of a frame that has one alone, once, over all that the plan draws, so that the boxes only read
+    /// it: written box by box, each box's drawing would wait for the mask and the mask for the box before. False
+    /// when the frame writes no mask or several, which are then written box by box.
+    bool WriteMaskOnce(const DrawList& list, std::span<const StillLayers::Region> plan);
     void UseProgram(Program& program, const View& view, float maskSide);
     void SetBlend(const DrawList::Style& style);
     /// Limits drawing to the box being drawn and the clip; false when they do not meet.
@@ -145,6 +149,8 @@ private:
     /// The framebuffer that the calls draw into.
     uint32_t _drawingInto = 0;
     void* _mark = nullptr;
+    /// Set while the frame's only mask has been written for all of it.
+    bool _maskWritten = false;
     /// Frames since a program was last compiled, until the compiler is released.
     std::optional<int> _framesSinceCompile;
 };

@@ -228,6 +228,11 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
         {"the veil thickens while the ball moves away from the cloud",
          {move("Ball", {3, 1.5f}), ball, thicken, thicken, thicken}},
         {"two motions far apart under the veil", {move("Ball", {3, 1.5f}), apart, apart, apart}},
+        {"a darkness with a hole over two motions far apart, and the veil thickening over it",
+         {[&] { app.Object("Cake").SetActive(false), app.Object("Dusk").SetActive(true); }, move("Ball", {3, 1.5f}),
+          [&] { ball(), cloud(); }, move("Hole", {0.1f, 0.05f}), [&] { ball(), cloud(); }, thicken, thicken}},
+        {"two masks, each over its own motion",
+         {[&] { app.Object("Dusk").SetActive(true); }, apart, apart, move("Hole", {0.1f, 0}), apart}},
     };
     for (const auto& [name, steps] : sequences) {
         SCOPED_TRACE(name);
@@ -245,6 +250,11 @@ children:
     SortingGroup: {}
     Sprite: {image: square, size: [3, 2], color: '#0ff', masking: outside}
     children: {Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}}
+  Dusk:
+    active: false
+    SortingGroup: {layer: overlay}
+    Sprite: {image: square, size: [30, 20], color: ['#002', 0.6], masking: outside}
+    children: {Hole: {at: [1, -1], SpriteMask: {image: square, size: [2, 2]}}}
   Veil: {Sprite: {image: square, size: [30, 20], color: ['#000', 0.2], layer: overlay}})");
         std::optional<TestScreen> screen(std::in_place);
         screen->Draw();
