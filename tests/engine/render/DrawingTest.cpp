@@ -288,9 +288,14 @@ TEST_F(DrawingTest, BlendsFadesAndClips) {
   Added: {at: [-3, 0], Sprite: {image: square, color: '#f00', material: {blend: add}}}
   Multiplied: {Sprite: {image: square, color: '#ff0080', material: {blend: multiply}}}
   Faded: {at: [3, 0], AlphaGroup: 0.5, children: {Inner: {AlphaGroup: 0.5, Sprite: square}}}
-  Clip: {at: [6, 0], children: {Clipped: {Sprite: square}}})");
+  Clip: {at: [6, 0], children: {Clipped: {Sprite: square}}}
+  Faint: {at: [0, 3], Sprite: {image: square, color: ['#fff', 0.008]}}
+  Nothing: {at: [3, 3], Sprite: {image: square, color: ['#fff', 0]}})");
     app.Object("Clip").Add<SquareClip>();
     screen.Draw();
+    // The faintest colour still tints; none leaves what lies beneath.
+    EXPECT_GT(screen.At(0, 3).r, 0);
+    EXPECT_EQ(screen.At(3, 3), kBlue);
     EXPECT_THAT(screen.At(-6, 0), Near(Color32{128, 0, 127, 255}));
     EXPECT_THAT(screen.At(-3, 0), Near(Color32{255, 0, 255, 255}));
     EXPECT_THAT(screen.At(0, 0), Near(Color32{0, 0, 128, 255}));
