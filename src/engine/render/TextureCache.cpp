@@ -107,6 +107,7 @@ void TextureCache::BeginFrame() {
         const bool letGo = given && entry.letGoFrame != 0 && entry.letGoFrame + 1 < _frame &&
                            entry.lastDrawnFrame < entry.letGoFrame && texture->Size().x * texture->Size().y >= kBigArea;
         if (!texture || closed || letGo) {
+            _changedFrame = _frame;
             glDeleteTextures(1, &entry.name);
             it = _entries.erase(it);
             continue;
@@ -273,6 +274,7 @@ void TextureCache::Upload(Entry& entry, Prepared prepared) {
     entry.shrunk = prepared.shrunk;
     entry.mipmapped = prepared.levels.size() > 1;
     entry.uploaded.Renew();
+    _changedFrame = _frame;
 }
 
 bool TextureCache::UploadRows(Entry& entry, const Texture& texture) {

@@ -30,6 +30,8 @@ public:
     void PrefetchDrawn(const Texture& texture);
     /// Waits for every decoding under way. True if there was one.
     bool Finish();
+    /// Frames begun since a texture was last uploaded or freed.
+    uint64_t FramesSinceChange() const { return _frame - _changedFrame; }
 
     /// True while a file has not yet been decoded for the first time and the decoding has not finished.
     bool IsDecoding(const Texture& texture);
@@ -107,7 +109,7 @@ private:
     bool UploadRows(Entry& entry, const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> _entries;
-    uint64_t _frame = 0;
+    uint64_t _frame = 0, _changedFrame = 0;
     float _screenScale = 1;
     int _largestSide = 0;
 };

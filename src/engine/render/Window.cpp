@@ -36,6 +36,8 @@ namespace {
 
 constexpr Vec2 kDesignSize{1280, 720};
 constexpr Vec2i kSmallestWindow{320, 180};
+/// Frames after the last picture was uploaded or given back before the free pages of the heap are given back too.
+constexpr uint64_t kFramesBeforeReturningPages = 30;
 
 /// Keeps what is allocated in its scope out of leak reports: the graphics driver never frees its settings or its code.
 #if __has_feature(address_sanitizer)
@@ -484,8 +486,11 @@ void Window::PollEvents() {
 
 bool Window::Paint() {
     FollowSize();
-    _parts->painter.Textures().BeginFrame();
-    if (std::exchange(_parts->sceneLeft, false))
+    TextureCache& textures = _parts->painter.Textures();
+    textures.BeginFrame();
+    // Pictures come and go with the pages that show them, and the pixels that were decoded for them are freed once
+    // uploaded: the heap is left with holes that nothing may fill before the next page opens.
+    if (std::exchange(_parts->sceneLeft, false) || textures.FramesSinceChange() == kFramesBeforeReturningPages)
         ReturnFreedPages();
     _parts->list.Reset(View::Current());
     _parts->pass.Fill(_parts->list);
