@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <fstream>
 #include <memory>
+// After <cstdio>, whose FILE it names.
+#include <jpeglib.h>
 
 namespace Ruridid {
 namespace {
@@ -55,6 +58,44 @@ PictureLibrary BindPictureLibrary() {
 const PictureLibrary& Pictures() {
     static const PictureLibrary bound = BindPictureLibrary();
     return bound;
+}
+
+/// The JPEG library's functions for reading a file a row at a time, bound the first time that one is read so. The
+/// picture library reads JPEGs through it too, but only whole, beside a second copy of every pixel.
+struct JpegLibrary {
+    decltype(&::jpeg_std_error) standardErrors;
+    decltype(&::jpeg_CreateDecompress) create;
+    decltype(&::jpeg_mem_src) readFrom;
+    decltype(&::jpeg_read_header) readHeader;
+    decltype(&::jpeg_start_decompress) start;
+    decltype(&::jpeg_read_scanlines) readRows;
+    decltype(&::jpeg_destroy_decompress) destroy;
+};
+
+/// The name of the version whose interface the header describes.
+constexpr const char* kJpegLibrary = "libjpeg.so.62";
+
+JpegLibrary BindJpegLibrary() {
+    LoadedLibrary library(kJpegLibrary, "The JPEG library");
+    JpegLibrary bound{};
+    library.Find(bound.standardErrors, "jpeg_std_error");
+    library.Find(bound.create, "jpeg_CreateDecompress");
+    library.Find(bound.readFrom, "jpeg_mem_src");
+    library.Find(bound.readHeader, "jpeg_read_header");
+    library.Find(bound.start, "jpeg_start_decompress");
+    library.Find(bound.readRows, "jpeg_read_scanlines");
+    library.Find(bound.destroy, "jpeg_destroy_decompress");
+    return bound;
+}
+
+/// Null when the library is missing or lacks a function; then it is tried again at the next call.
+const JpegLibrary* Jpegs() {
+    try {
+        static const JpegLibrary bound = BindJpegLibrary();
+        return &bound;
+    } catch (const InvalidOperationError&) {
+        return nullptr;
+    }
 }
 
 ContentError Broken(std::string_view name, std::string_view reason) {
@@ -286,12 +327,73 @@ bool ReadPlainRows(std::span<const uint8_t> bytes, uint8_t* row, Vec2i size, voi
     return true;
 }
 
+/// What the JPEG library is given to report with: a failure jumps back to where the reading began, with its message.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+    char message[JMSG_LENGTH_MAX];
+};
+
+/// Reads a JPEG of three colour channels as ReadPlainRows reads a PNG, each row made opaque RGBA in `row`: the same
+/// pixels as the picture library gives for it, since it asks the JPEG library for them in the same way. False when
+/// the file is of another kind or of another size, or the library is missing. Kept free of C++ objects, since the
+/// library leaves by a long jump.
+bool ReadJpegRows(std::span<const uint8_t> bytes, uint8_t* row, Vec2i size, void (*take)(void*, int), void* context,
+                  JpegErrors& errors, const char*& error) {
+    const JpegLibrary* jpeg = Jpegs();
+    if (!jpeg)
+        return false;
+    jpeg_decompress_struct reading{};
+    reading.err = jpeg->standardErrors(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        auto& errors = *reinterpret_cast<JpegErrors*>(common->err);
+        errors.manager.format_message(common, errors.message);
+        std::longjmp(errors.back, 1);
+    };
+    // Warnings, such as of a file that ends too soon and is filled out with grey, are not printed.
+    errors.manager.output_message = [](j_common_ptr) {};
+    volatile bool plain = false;
+    if (setjmp(errors.back)) {
+        jpeg->destroy(&reading);
+        error = errors.message;
+        return plain;
+    }
+    jpeg->create(&reading, JPEG_LIB_VERSION, sizeof reading);
+    jpeg->readFrom(&reading, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg->readHeader(&reading, TRUE);
+    if (reading.num_components != 3 || reading.image_width != JDIMENSION(size.x) ||
+        reading.image_height != JDIMENSION(size.y)) {
+        jpeg->destroy(&reading);
+        return false;
+    }
+    plain = true;
+    reading.out_color_space = JCS_RGB;
+    reading.quantize_colors = FALSE;
+    jpeg->start(&reading);
+    for (int y = size.y; y-- > 0;) {
+        JSAMPROW rows[] = {row};
+        jpeg->readRows(&reading, rows, 1);
+        // Spread from the right, where the three bytes of a pixel never lie ahead of the four that they become.
+        for (int x = size.x; x-- > 0;) {
+            row[x * 4 + 3] = 255;
+            row[x * 4 + 2] = row[x * 3 + 2];
+            row[x * 4 + 1] = row[x * 3 + 1];
+            row[x * 4] = row[x * 3];
+        }
+        take(context, y);
+    }
+    jpeg->destroy(&reading);
+    error = nullptr;
+    return true;
+}
+
 } // namespace
 
 std::optional<Bitmap> DecodeShrunkPremultiplied(std::span<const uint8_t> bytes, std::string_view name, Vec2i size) {
     const std::optional<Vec2i> whole = Bitmap::SizeOf(bytes);
-    if (!whole || png_sig_cmp(bytes.data(), 0, std::min<size_t>(bytes.size(), 8)) != 0)
+    if (!whole)
         return std::nullopt;
+    const bool png = png_sig_cmp(bytes.data(), 0, std::min<size_t>(bytes.size(), 8)) == 0;
     size = glm::clamp(size, Vec2i(1), *whole);
     const bool halves = size * 2 == *whole;
     const std::vector<Footprint> columns = Footprints(whole->x, size.x), rows = Footprints(whole->y, size.y);
@@ -339,9 +441,10 @@ std::optional<Bitmap> DecodeShrunkPremultiplied(std::span<const uint8_t> bytes, 
               columns,
               rows};
     const char* error = nullptr;
-    if (!ReadPlainRows(
-            bytes, reading.row.data(), *whole, [](void* context, int y) { static_cast<Reading*>(context)->Take(y); },
-            &reading, error))
+    const auto take = [](void* context, int y) { static_cast<Reading*>(context)->Take(y); };
+    JpegErrors jpegErrors{};
+    if (png ? !ReadPlainRows(bytes, reading.row.data(), *whole, take, &reading, error)
+            : !ReadJpegRows(bytes, reading.row.data(), *whole, take, &reading, jpegErrors, error))
         return std::nullopt;
     if (error)
         throw Broken(name, error);

@@ -182,11 +182,48 @@ TEST(BitmapTest, ReadsAPngStraightIntoItsShrunkSize) {
     }
     EXPECT_FALSE(DecodeShrunkPremultiplied(Plain(NoisyPng({20, 20}, PNG_FORMAT_GA)), "grey", {10, 10}));
     EXPECT_FALSE(DecodeShrunkPremultiplied(NoisyPng({20, 20}, PNG_FORMAT_RGBA), "named", {10, 10}));
-    EXPECT_FALSE(DecodeShrunkPremultiplied(Bitmap(20, 20).EncodeJpeg(), "jpeg", {10, 10}));
     std::vector<uint8_t> cut = Plain(NoisyPng({64, 64}, PNG_FORMAT_RGBA));
     cut.resize(cut.size() / 2);
     EXPECT_THAT([&] { DecodeShrunkPremultiplied(cut, "cut.png", {32, 32}); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("cut.png")));
+}
+
+/// A JPEG of noisy opaque pixels, as the content build writes a book's pages.
+std::vector<uint8_t> NoisyJpeg(Vec2i size) {
+    Bitmap pixels(size.x, size.y);
+    for (size_t i = 0; i < pixels.Bytes().size(); ++i)
+        pixels.Bytes()[i] = i % 4 == 3 ? 255 : uint8_t(i * 2654435761u >> 13);
+    return pixels.EncodeJpeg(90);
+}
+
+// So is a JPEG, as the picture library decodes it, even one cut short; one whose header is damaged is left to Decode,
+// which names it.
+TEST(BitmapTest, ReadsAJpegStraightIntoItsShrunkSize) {
+    std::vector<uint8_t> cut = NoisyJpeg({120, 72});
+    cut.resize(cut.size() * 2 / 3);
+    const struct {
+        std::vector<uint8_t> jpeg;
+        Vec2i to;
+    } cases[] = {{NoisyJpeg({64, 40}), {32, 20}},
+                 {NoisyJpeg({800, 896}), {500, 560}},
+                 {NoisyJpeg({37, 23}), {20, 11}},
+                 {NoisyJpeg({90, 30}), {40, 30}},
+                 {cut, {100, 60}}};
+    for (const auto& [jpeg, to] : cases) {
+        const Bitmap expected = Bitmap::Decode(jpeg, "noise").Shrunk(to);
+        const std::optional<Bitmap> shrunk = DecodeShrunkPremultiplied(jpeg, "noise", to);
+        ASSERT_TRUE(shrunk) << to.x << "x" << to.y;
+        EXPECT_EQ(shrunk->Size(), expected.Size());
+        EXPECT_TRUE(std::ranges::equal(shrunk->Bytes(), expected.Bytes())) << to.x << "x" << to.y;
+    }
+    std::vector<uint8_t> damaged = NoisyJpeg({64, 64});
+    // The first table of quantisation steps names a table that cannot be.
+    const auto table = std::ranges::search(damaged, std::array<uint8_t, 2>{0xFF, 0xDB});
+    ASSERT_FALSE(table.empty());
+    table.begin()[4] = 0x7F;
+    EXPECT_FALSE(DecodeShrunkPremultiplied(damaged, "damaged.jpg", {32, 32}));
+    EXPECT_THAT([&] { Bitmap::Decode(damaged, "damaged.jpg"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("damaged.jpg")));
 }
 
 TEST(TextureTest, TellsWhichRowsChangedSinceAVersion) {
