@@ -7,6 +7,8 @@
 #include "engine/scene/App.h"
 #include "engine/scene/World.h"
 
+#include <bit>
+
 namespace Ruridid {
 
 void ScenePass::Fill(DrawList& list) {
@@ -15,6 +17,9 @@ void ScenePass::Fill(DrawList& list) {
     _writtenMaskSet = kNone;
     _woken.clear();
     _frame = Time::Frame() + 1;
+    _walked = 0;
+    if (const uint64_t version = World::Current().StructureVersion(); std::exchange(_drawnVersion, version) != version)
+        _drawn.clear();
     OpenGroup(nullptr, kNone);
     Gather(World::Current().SceneRoot(), {}, list.GetView());
     Gather(World::Current().PersistentRoot(), {}, list.GetView());
@@ -32,13 +37,41 @@ int ScenePass::OpenGroup(const SortingGroup* component, int outer) {
     return _groupCount++;
 }
 
+uint64_t ScenePass::DrawnOf(const SceneObject& object) {
+    // Most components of a scene draw nothing, and looking at each of them in every frame costs a cache miss apiece.
+    // Which ones do depends only on their classes, so it is kept for each object in the order of the walk, and worked
+    // out again where the walk meets another object or the object has another number of components. A component can
+    // be taken away, or an object destroyed, only by changing the world's structure, and that forgets it all.
+    const std::vector<Component*>& components = object.Components();
+    const size_t at = _walked++;
+    if (at == _drawn.size())
+        _drawn.emplace_back();
+    Drawn& kept = _drawn[at];
+    if (kept.object == &object && kept.components == components.size())
+        return kept.drawn;
+    uint64_t found = 0;
+    // Past 63 components (never seen in a scene) each is looked at in every frame.
+    if (components.size() >= 64) {
+        found = ~uint64_t(0);
+    } else {
+        for (size_t i = 0; i < components.size(); ++i) {
+            const Component* component = components[i];
+            if (As<const Renderer>(component) || As<const DrawScope>(component) ||
+                typeid(*component) == typeid(SpriteMask))
+                found |= uint64_t(1) << i;
+        }
+    }
+    kept = {&object, components.size(), found};
+    return found;
+}
+
 void ScenePass::Gather(const SceneObject& object, Context context, const View& view) {
     if (!object.IsActiveInHierarchy())
         return;
     const SortingGroup* group = nullptr;
     const SpriteMask* mask = nullptr;
     _renderersHere.clear();
-    for (Component* component : object.Components()) {
+    const auto look = [&](Component* component) {
         if (auto* renderer = As<Renderer>(component)) {
             if (renderer->IsActiveAndEnabled())
                 _renderersHere.push_back(renderer);
@@ -49,6 +82,14 @@ void ScenePass::Gather(const SceneObject& object, Context context, const View& v
         } else if (typeid(*component) == typeid(SpriteMask)) {
             mask = static_cast<const SpriteMask*>(component);
         }
+    };
+    const std::vector<Component*>& components = object.Components();
+    if (const uint64_t drawn = DrawnOf(object); drawn == ~uint64_t(0)) {
+        for (Component* component : components)
+            look(component);
+    } else {
+        for (uint64_t left = drawn; left; left &= left - 1)
+            look(components[std::countr_zero(left)]);
     }
 
     if (group) {

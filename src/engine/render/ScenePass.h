@@ -43,6 +43,8 @@ private:
 
     int OpenGroup(const SortingGroup* component, int outer);
     void Gather(const SceneObject& object, Context context, const View& view);
+    /// Which of the object's components may draw or shape drawing, a bit for each; all ones to look at every one.
+    uint64_t DrawnOf(const SceneObject& object);
     void AddMask(const SpriteMask& mask, Context& context);
     void Emit(int group, DrawList& list);
     void Emit(const Item& item, DrawList& list);
@@ -58,6 +60,15 @@ private:
     std::vector<Renderer*> _renderersHere;
     std::vector<const Texture*> _woken;
     uint64_t _frame = 0;
+    /// What DrawnOf worked out for each object in the order of the walk, while the world's structure stays the same.
+    struct Drawn {
+        const SceneObject* object = nullptr;
+        size_t components = 0;
+        uint64_t drawn = 0;
+    };
+    std::vector<Drawn> _drawn;
+    size_t _walked = 0;
+    uint64_t _drawnVersion = 0;
 };
 
 } // namespace Ruridid
