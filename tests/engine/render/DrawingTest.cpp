@@ -37,6 +37,9 @@ public:
     void Apply(DrawState& state) const override { state.ClipTo(Rect::FromCenter(Object().Position(), {1, 1})); }
 };
 
+/// Draws nothing and shapes nothing.
+class Inert : public Component {};
+
 class DrawingTest : public testing::Test {
 protected:
     DrawingTest() {
@@ -303,6 +306,20 @@ TEST_F(DrawingTest, BlendsFadesAndClips) {
     EXPECT_EQ(DrawState::Of(app.Object("Inner")).alpha, 0.25f);
     EXPECT_EQ(screen.At(6.4, 0.4), kWhite);
     EXPECT_EQ(screen.At(6.6, 0), kBlue);
+}
+
+TEST_F(DrawingTest, AComponentThatTakesTheFormerPlaceOfOneThatDrawsNothingIsDrawn) {
+    Show("{Clip: {children: {Wide: {Sprite: {image: square, size: [4, 1]}}}}}");
+    SceneObject& clip = app.Object("Clip");
+    clip.Add<Inert>();
+    screen.Draw();
+    EXPECT_EQ(screen.At(1.5, 0), kWhite);
+    // As many components as before, and in the same place, but this one clips.
+    clip.Get<Inert>().DestroyImmediately();
+    clip.Add<SquareClip>();
+    screen.Draw();
+    EXPECT_EQ(screen.At(0.4, 0), kWhite);
+    EXPECT_EQ(screen.At(1.5, 0), kBlack);
 }
 
 TEST_F(DrawingTest, EdgesHaveNoFringeAndFineDetailDoesNotShimmer) {
