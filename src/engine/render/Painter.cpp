@@ -548,38 +548,90 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
         Pace();
     }
 
-    // Masks are painted into a texture of their own, which gives them smooth edges.
-    std::optional<int> maskBeingWritten;
+    // Masks are painted into a texture of their own, which gives them smooth edges. Each pass into it makes the driver
+    // finish the calls before it, so a mask is painted into a box only where some of it lies there and what reads it
+    // shows there. Elsewhere it would be empty: what draws outside it draws as it is, and what draws inside it, not.
+    const std::span batches = list.Batches();
+    // What is kept must not count on what covers it from above.
+    const auto shows = [&](size_t i) { return !_changes.IsHidden(i, box, kept ? to : SIZE_MAX); };
+    // The frame's only mask was painted over all its boxes at once.
     if (_maskWritten) {
         glActiveTexture(GL_TEXTURE0 + kMaskUnit);
         glBindTexture(GL_TEXTURE_2D, _mask.texture);
         glActiveTexture(GL_TEXTURE0);
+        for (size_t i = from; i < to; ++i)
+            if (batches[i].style.maskUse != MaskUse::Write && shows(i))
+                Draw(batches[i], list.GetView());
+        BindTarget(kept);
+        return;
     }
-    const std::span batches = list.Batches();
+    // Paints the mask that the batches from `first` to `end` write, for what reads it from `end` or `from` on; false
+    // when it is empty in the box, or nothing there reads it.
+    const auto paintMask = [&](size_t first, size_t end) {
+        const int mask = batches[first].style.mask;
+        bool written = false, read = false;
+        for (size_t i = first; i < end; ++i)
+            written = WritesInto(i, box) || written;
+        for (size_t j = std::max(end, from); written && !read && j < to && batches[j].style.maskUse != MaskUse::Write;
+             ++j)
+            read = batches[j].style.maskUse != MaskUse::None && batches[j].style.mask == mask && shows(j);
+        if (!read)
+            return false;
+        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        Bind(_mask, _size, GL_R8);
+        SetScissor(box);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (size_t i = first; i < end; ++i)
+            if (WritesInto(i, box))
+                Draw(batches[i], list.GetView());
+        BindTarget(kept);
+        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+        glBindTexture(GL_TEXTURE_2D, _mask.texture);
+        glActiveTexture(GL_TEXTURE0);
+        return true;
+    };
+    // The batches that write one mask one after another.
+    const auto writesAt = [&](size_t i, int mask) {
+        return batches[i].style.maskUse == MaskUse::Write && batches[i].style.mask == mask;
+    };
+    // What the first batches read may have been written below them, among the kept layers.
+    bool masked = false;
+    for (size_t last = from; last-- > 0;)
+        if (batches[last].style.maskUse == MaskUse::Write) {
+            size_t first = last;
+            while (first > 0 && writesAt(first - 1, batches[last].style.mask))
+                --first;
+            masked = paintMask(first, last + 1);
+            break;
+        }
     for (size_t i = from; i < to; ++i) {
         const DrawList::Batch& batch = batches[i];
-        const bool writes = batch.style.maskUse == MaskUse::Write;
-        if (writes && _maskWritten)
-            continue;
-        if (const auto mask = writes ? std::optional(batch.style.mask) : std::nullopt; mask != maskBeingWritten) {
-            maskBeingWritten = mask;
-            glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-            if (writes) {
-                Bind(_mask, _size, GL_R8);
-                SetScissor(box);
-                glClearColor(0, 0, 0, 0);
-                glClear(GL_COLOR_BUFFER_BIT);
-            } else {
-                BindTarget(kept);
-            }
-            glBindTexture(GL_TEXTURE_2D, writes ? 0 : _mask.texture);
-            glActiveTexture(GL_TEXTURE0);
+        if (batch.style.maskUse == MaskUse::Write) {
+            size_t end = i + 1;
+            while (end < to && writesAt(end, batch.style.mask))
+                ++end;
+            masked = paintMask(i, end);
+            i = end - 1;
+        } else if (batch.style.maskUse == MaskUse::None || masked) {
+            if (shows(i))
+                Draw(batch, list.GetView());
+        } else if (batch.style.maskUse == MaskUse::Outside && shows(i)) {
+            // Drawn as it is, it gives the pixels that it gives over a mask that is empty throughout.
+            DrawList::Batch plain = batch;
+            plain.style.maskUse = MaskUse::None;
+            Draw(plain, list.GetView());
         }
-        // What is kept must not count on what covers it from above.
-        if (writes ? _changes.BatchBoxes()[i].Overlaps(box) : !_changes.IsHidden(i, box, kept ? to : SIZE_MAX))
-            Draw(batch, list.GetView());
     }
     BindTarget(kept);
+}
+
+bool Painter::WritesInto(size_t batch, const PixelBox& box) const {
+    // The shares of a mask's batch are its shapes, which may lie far apart, as the bites of a cake do.
+    const auto shares = std::ranges::equal_range(_changes.Pieces(), uint32_t(batch), {}, &ChangedAreas::Piece::batch);
+    return std::ranges::any_of(shares, [&](const ChangedAreas::Piece& piece) { return piece.box.Overlaps(box); });
 }
 
 void Painter::Present() {

@@ -105,6 +105,8 @@ private:
     /// have been copied into the box already.
     void PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept,
                   bool copied = false);
+    /// True when some shape of a batch that writes a mask lies within the box.
+    bool WritesInto(size_t batch, const PixelBox& box) const;
     /// The first batch that can be drawn once over all the regions of the plan rather than region by region; the
     /// count of batches when there is none.
     static uint32_t SharedFrom(std::span<const StillLayers::Region> plan, size_t count);

@@ -257,7 +257,18 @@ children:
     at: [-6, -2]
     SortingGroup: {}
     Sprite: {image: square, size: [3, 2], color: '#0ff', masking: outside}
-    children: {Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}}
+    children:
+      Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}
+      Other: {at: [1.2, 0.5], SpriteMask: {image: square, size: [0.6, 0.6]}}
+      Crumb: {at: [0, -0.5], Sprite: {image: square, size: [0.4, 0.4], color: '#a50', masking: inside, order: 1}}
+  Crumbs: {at: [-6, -2.4], Sprite: {image: square, size: [0.3, 0.3], color: '#fff', order: 2}}
+  Seed: {at: [-6, -1.6], Sprite: {image: square, size: [0.3, 0.3], color: '#f00', order: -1}}
+  Window:
+    at: [5, 3]
+    SortingGroup: {}
+    SpriteMask: {image: square, size: [2, 2], clipsChildren: true}
+    children: {Bird: {Sprite: {image: square, size: [5, 0.5], color: '#ff0'}}}
+  Bee: {at: [7, 3], Sprite: {image: square, size: [0.4, 0.4], color: '#000', order: 3}}
   Veil: {Sprite: {image: square, size: [30, 20], color: ['#000', 0.2], layer: overlay}})");
 
     const std::pair<const char*, std::function<void()>> changes[] = {
@@ -272,6 +283,12 @@ children:
          }},
         {"a material's colour changes", [&] { app.Get<Sprite>("Tinted").OwnMaterial().SetColor("_Color", {0, 1, 1}); }},
         {"the bite moves", [&] { app.Object("Bite").SetPosition({-5.6f, -1.8f, 0}); }},
+        // Between the bites of the cake, and beside the window where the bird is wider than it, a box draws what
+        // reads the masks without them.
+        {"a crumb falls on the cake between its bites", [&] { app.Object("Crumbs").SetPosition({-6, -2.6f, 0}); }},
+        {"a seed moves under the cake between its bites", [&] { app.Object("Seed").SetPosition({-6.1f, -1.7f, 0}); }},
+        {"a bee passes the bird outside the window", [&] { app.Object("Bee").SetPosition({7.1f, 2.9f, 0}); }},
+        {"the bird flies in the window", [&] { app.Object("Bird").SetPosition({5.3f, 3, 0}); }},
         {"the ball goes under the cloud",
          [&] {
              app.Object("Ball").SetPosition({-5, 2, 0});
