@@ -233,6 +233,14 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
           [&] { ball(), cloud(); }, move("Hole", {0.1f, 0.05f}), [&] { ball(), cloud(); }, thicken, thicken}},
         {"two masks, each over its own motion",
          {[&] { app.Object("Dusk").SetActive(true); }, apart, apart, move("Hole", {0.1f, 0}), apart}},
+        {"what a mask cuts lies over a motion that it does not cut, while another mask was painted last",
+         [&] {
+             std::vector<std::function<void()>> steps{[&] { app.Object("Dusk").SetActive(true); }};
+             // Long enough for the tiles under the cream to be kept again from just below it.
+             for (int i = 0; i < 40; ++i)
+                 steps.push_back([&, i] { app.Get<Sprite>("Cream").color.g = i % 2 ? 0.5f : 0.8f; });
+             return steps;
+         }()},
     };
     for (const auto& [name, steps] : sequences) {
         SCOPED_TRACE(name);
@@ -249,7 +257,10 @@ children:
     at: [-6, -2]
     SortingGroup: {}
     Sprite: {image: square, size: [3, 2], color: '#0ff', masking: outside}
-    children: {Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}}
+    children:
+      Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}
+      Cream: {at: [0, 0.5], Sprite: {image: square, size: [2, 0.5], color: '#fff'}}
+      Top: {at: [-1, 0], Sprite: {image: square, size: [1.5, 1.5], color: '#f00', masking: outside}}
   Dusk:
     active: false
     SortingGroup: {layer: overlay}
