@@ -152,6 +152,8 @@ std::shared_ptr<Asset> Assets::Load(const std::type_info& type, const AssetFile&
     std::shared_ptr<Asset> asset = loaded.lock();
     if (!asset)
         loaded = asset = make(file);
+    if (noteLoads)
+        noteLoads->push_back(asset);
     return asset;
 }
 

@@ -32,6 +32,9 @@ struct AssetFile {
 class Asset {
 public:
     virtual ~Asset() = default;
+
+    /// Gives back what was made from the file and can be made from it again when next wanted, such as decoded pixels.
+    virtual void LetGo() {}
 };
 
 /// The bytes of any file.
@@ -78,8 +81,16 @@ public:
     Data LoadData(std::string_view address);
     /// Begins a new turn of reading, such as a scene's load: the files read from now on are marked with it.
     unsigned NewReadingTurn();
+    /// The turn begun last.
+    unsigned ReadingTurn() const {
+        const std::scoped_lock lock(_mutex);
+        return _readingTurn;
+    }
     /// Lets go of the parses last read in a turn before `turn`; a later LoadData parses the file again.
     void ForgetDataReadBefore(unsigned turn);
+
+    /// While set, every asset loaded is also listed in it: so a configuration learns which assets it names.
+    std::vector<std::weak_ptr<Asset>>* noteLoads = nullptr;
 
     /// Puts a file from memory at an address, in place of any that is there.
     void Provide(const std::string& address, std::string bytes, NamedList<std::string> facts = {});

@@ -34,6 +34,11 @@ public:
     /// In units, about the pivot.
     Rect LocalRect() const { return {-_pivot * Size(), (1.f - _pivot) * Size()}; }
 
+    void LetGo() override {
+        if (_texture)
+            _texture->LetGo();
+    }
+
 private:
     std::string _name;
     std::shared_ptr<Texture> _texture;

@@ -15,6 +15,13 @@ const Bitmap& Texture::Pixels() const {
     return _pixels;
 }
 
+void Texture::LetGo() {
+    if (!_file)
+        return;
+    _pixels = Bitmap();
+    givenBack = true;
+}
+
 namespace {
 
 /// Enough for the glyphs that a frame or two add to a page.

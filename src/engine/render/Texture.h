@@ -38,6 +38,11 @@ public:
 
     /// The pixels. Those of a file are decoded now, at the file's own size, and kept.
     const Bitmap& Pixels() const;
+    /// Whether the pixels are held decoded.
+    bool IsDecoded() const { return !_pixels.Bytes().empty(); }
+    /// Lets the pixels of a file go, and asks the cache to give back its copy unless something still draws it: both
+    /// are decoded again when next wanted. The pixels of code are kept.
+    void LetGo();
     /// The pixels for changing in place; they are uploaded again when next drawn.
     Bitmap& Edit();
     /// As Edit, for a change to `count` rows from `first` on, which the cache may upload alone.
@@ -63,6 +68,8 @@ public:
     /// Set when a renderer that showed it is destroyed, and cleared by the scene pass whenever a live renderer holds
     /// it: a big picture that then only a template or an object switched off holds is given back once nothing draws it.
     mutable bool letGo = false;
+    /// Set by LetGo, and cleared when the picture is drawn again or the cache has given its copy back.
+    mutable bool givenBack = false;
 
 private:
     struct RowChange {

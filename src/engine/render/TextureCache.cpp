@@ -106,7 +106,9 @@ void TextureCache::BeginFrame() {
         entry.letGoFrame = texture && texture->letGo ? (entry.letGoFrame ? entry.letGoFrame : _frame) : 0;
         const bool letGo = given && entry.letGoFrame != 0 && entry.letGoFrame + 1 < _frame &&
                            entry.lastDrawnFrame < entry.letGoFrame && texture->Size().x * texture->Size().y >= kBigArea;
-        if (!texture || closed || letGo) {
+        // A picture that only a configuration held after its scene went, and that nothing has drawn since.
+        const bool givenBack = given && texture->givenBack && entry.lastDrawnFrame + 1 < _frame;
+        if (!texture || closed || letGo || givenBack) {
             _changedFrame = _frame;
             glDeleteTextures(1, &entry.name);
             it = _entries.erase(it);
@@ -135,6 +137,7 @@ TextureCache::Entry& TextureCache::Find(const Texture& texture) {
     if (entry.texture.expired()) {
         glDeleteTextures(1, &entry.name);
         entry = {texture.shared_from_this()};
+        texture.givenBack = false;
     }
     return entry;
 }
@@ -149,6 +152,7 @@ void TextureCache::Prefetch(const Texture& texture) {
 }
 
 void TextureCache::PrefetchDrawn(const Texture& texture) {
+    texture.givenBack = false;
     if (texture.File())
         Find(texture).lastDrawnFrame = _frame;
     Prefetch(texture);

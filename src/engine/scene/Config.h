@@ -24,6 +24,11 @@ private:
 
     std::string _name;
     std::vector<std::shared_ptr<void>> _kept;
+    /// For a file: the assets its fields name, the other files it refers to, and the reading turn in which a scene
+    /// last asked for it.
+    std::vector<std::weak_ptr<Asset>> _assets;
+    std::vector<Config*> _uses;
+    unsigned _askedTurn = 0;
 };
 
 /// The configuration files loaded so far.
@@ -43,7 +48,15 @@ public:
 
     void Clear() { _loaded.clear(); }
 
+    /// Lets the assets of the files that no scene has asked for since `turn` give back what they can make again, such
+    /// as a picture's decoded pixels. The files stay read; their assets are decoded again when next wanted.
+    void LetGoAskedBefore(unsigned turn);
+
 private:
+    static void MarkAsked(Config& config, unsigned turn);
+
+    /// The file being read, which learns which others it refers to.
+    Config* _reading = nullptr;
     [[noreturn]] static void ThrowWrongType(std::string_view address, const std::type_info& type);
 
     std::map<std::string, std::unique_ptr<Config>> _loaded;

@@ -182,6 +182,7 @@ bool World::Advance(SceneLoad& load) {
 
 SceneObject& World::Enter(std::unique_ptr<SceneObject> root, unsigned readingTurn) {
     SetScene(std::move(root));
+    _sceneTurn = readingTurn;
     // What the scenes before read is let go with them. A switch passes through a transit scene, so the last three
     // loads before this one are those of the transit, of the scene left and of the transit into it: the files of the
     // scene left stay parsed, and a trip there and back reads them once.
@@ -344,6 +345,10 @@ void World::FreeDestroyed() {
     const Abandoning abandoning;
     for (std::unique_ptr<Tracked>& destroyed : std::exchange(_destroyed, {}))
         destroyed.reset();
+    // The pictures that only the files of scenes gone still name are given back with them.
+    if (_sceneDestroyed)
+        if (Configs* configs = App::Current().Find<Configs>())
+            configs->LetGoAskedBefore(_sceneTurn);
     // What a dead scene held goes back to the system rather than staying counted as the app's for the next scene.
     if (std::exchange(_sceneDestroyed, false))
         Device::ReturnFreedMemory();

@@ -118,6 +118,8 @@ private:
     /// Whether a scene's root is among the destroyed.
     bool _sceneDestroyed = false;
     uint64_t _structureVersion = 1, _hierarchyVersion = 1;
+    /// The reading turn of the scene entered last.
+    unsigned _sceneTurn = 0;
 };
 
 } // namespace Ruridid

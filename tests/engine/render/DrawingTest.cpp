@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/Config.h"
 #include "engine/scene/ObjectLoader.h"
 #include "support/TestApp.h"
 #include "support/TestScreen.h"
@@ -246,6 +247,65 @@ TEST(DecodingAheadTest, ABigPictureOfADestroyedCopyIsGivenBackUnlessARendererTak
             other->Destroy();
         for (int i = 0; i < 5; ++i)
             frame();
+    }
+}
+
+/// A file that names a picture, as a glow's names the picture it rings and the field drawn about it.
+struct Ringed : Config {
+    std::shared_ptr<Picture> picture;
+
+    BOOST_DESCRIBE_CLASS(Ringed, (Config), (picture), (), ())
+};
+
+struct RingUser : Component {
+    Ref<Ringed> ring;
+
+    BOOST_DESCRIBE_CLASS(RingUser, (Component), (ring), (), ())
+};
+
+TEST(DecodingAheadTest, APictureThatOnlyAFileNamesIsGivenBackWithTheSceneThatShowedIt) {
+    TestApp app{[](Registry& classes) {
+                    RegisterEngine(classes);
+                    classes.Add<Ringed, RingUser>();
+                },
+                {.screenSize = {640, 360}}};
+    TestScreen screen(true);
+    ProvidePicture("pebble", Painted({16, 16}, [](int, int) { return kRed; }));
+    Assets::Current().Provide("config/ring.yaml", "type: Ringed\npicture: pebble");
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            app.Step();
+            screen.Draw();
+        }
+    };
+    const std::string shown = "Camera: {background: '#000'}\nchildren: {Pebble: {Sprite: pebble, RingUser: {ring: config/ring}}}";
+
+    struct Case {
+        const char* what;
+        const char* between;
+        bool keptDecoded;
+    };
+    for (const auto& [what, between, keptDecoded] : {
+             Case{"the scene between shows nothing", "Camera: {background: '#000'}", false},
+             Case{"the scene between shows it too", "Camera: {background: '#000'}\nchildren: {Stone: {Sprite: pebble}}", true},
+         }) {
+        app.Load(shown);
+        frames(3);
+        // Held here by plain pointers, so as to hold nothing up.
+        const Picture* picture = app.Get<RingUser>("Pebble").ring->picture.get();
+        const Texture* texture = picture->GetTexture().get();
+        ASSERT_THAT(screen.At(0, 0), Near(kRed)) << what;
+        texture->Pixels();
+        app.Load(between);
+        frames(3);
+        EXPECT_EQ(texture->IsDecoded(), keptDecoded) << what;
+
+        const uint64_t before = Workers::Current().Given();
+        app.Load(shown);
+        frames(3);
+        EXPECT_EQ(app.Get<RingUser>("Pebble").ring->picture.get(), picture) << what << ": the file stays read";
+        EXPECT_THAT(screen.At(0, 0), Near(kRed)) << what << ": the picture shows again";
+        EXPECT_EQ(Workers::Current().Given() - before, keptDecoded ? 0u : 1u) << what;
     }
 }
 
