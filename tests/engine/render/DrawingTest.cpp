@@ -278,7 +278,8 @@ TEST(DecodingAheadTest, APictureThatOnlyAFileNamesIsGivenBackWithTheSceneThatSho
             screen.Draw();
         }
     };
-    const std::string shown = "Camera: {background: '#000'}\nchildren: {Pebble: {Sprite: pebble, RingUser: {ring: config/ring}}}";
+    const std::string shown =
+        "Camera: {background: '#000'}\nchildren: {Pebble: {Sprite: pebble, RingUser: {ring: config/ring}}}";
 
     struct Case {
         const char* what;
@@ -287,7 +288,8 @@ TEST(DecodingAheadTest, APictureThatOnlyAFileNamesIsGivenBackWithTheSceneThatSho
     };
     for (const auto& [what, between, keptDecoded] : {
              Case{"the scene between shows nothing", "Camera: {background: '#000'}", false},
-             Case{"the scene between shows it too", "Camera: {background: '#000'}\nchildren: {Stone: {Sprite: pebble}}", true},
+             Case{"the scene between shows it too", "Camera: {background: '#000'}\nchildren: {Stone: {Sprite: pebble}}",
+                  true},
          }) {
         app.Load(shown);
         frames(3);
