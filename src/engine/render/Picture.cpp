@@ -33,4 +33,14 @@ Picture::Picture(std::shared_ptr<Texture> texture, std::optional<Rect> pixels, V
     _uv = {_pixels.min / size, _pixels.max / size};
 }
 
+PicturesWaitUntilShown::PicturesWaitUntilShown(bool wait) : _wait(wait) {
+    if (_wait)
+        ++App::Current().Get<PictureLoads>().waitingUntilShown;
+}
+
+PicturesWaitUntilShown::~PicturesWaitUntilShown() {
+    if (_wait)
+        --App::Current().Get<PictureLoads>().waitingUntilShown;
+}
+
 } // namespace Ruridid

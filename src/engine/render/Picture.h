@@ -51,6 +51,21 @@ private:
 /// The service through which a window hears of each picture file as it is loaded, so as to decode it in advance.
 struct PictureLoads {
     Event<const Texture&> loaded;
+    /// Above 0 while pictures are loaded that nothing shows yet: see PicturesWaitUntilShown.
+    int waitingUntilShown = 0;
+};
+
+/// While one lives, the pictures loaded are not decoded in advance but wait until a renderer first shows them, as
+/// those of a page switched off do: for a view that loads its picture before its page opens. On the main thread.
+class PicturesWaitUntilShown {
+public:
+    explicit PicturesWaitUntilShown(bool wait = true);
+    ~PicturesWaitUntilShown();
+    PicturesWaitUntilShown(const PicturesWaitUntilShown&) = delete;
+    PicturesWaitUntilShown& operator=(const PicturesWaitUntilShown&) = delete;
+
+private:
+    bool _wait;
 };
 
 } // namespace Ruridid

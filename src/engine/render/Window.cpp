@@ -263,13 +263,13 @@ private:
 
 /// Decodes pictures as soon as they are loaded, but for those of a file's objects that nothing will show when the tree
 /// is live: the pages and dialogs that are switched off or faded out when their scene begins, the templates, which are
-/// copied when wanted, and the pictures that only a catalogue names. Those wait until they are first seen (see
+/// copied when wanted, the pictures that only a catalogue names, and those loaded under PicturesWaitUntilShown. Those wait until they are first seen (see
 /// ScenePass::Woken).
 class DecodeAhead : public Tracked {
 public:
-    explicit DecodeAhead(TextureCache& cache) : _cache(cache) {
+    explicit DecodeAhead(TextureCache& cache) : _cache(cache), _loads(App::Current().Get<PictureLoads>()) {
         App& app = App::Current();
-        app.Get<PictureLoads>().loaded += Bind(this, &DecodeAhead::Loaded);
+        _loads.loaded += Bind(this, &DecodeAhead::Loaded);
         app.Get<ObjectBuilds>().building += Bind(this, &DecodeAhead::Building);
         app.Get<ObjectBuilds>().built += Bind(this, &DecodeAhead::Built);
     }
@@ -277,7 +277,7 @@ public:
 
 private:
     void Loaded(const Texture& texture) {
-        if (_building == 0)
+        if (_building == 0 && _loads.waitingUntilShown == 0)
             _cache.Prefetch(texture);
     }
 
@@ -326,6 +326,7 @@ private:
     }
 
     TextureCache& _cache;
+    PictureLoads& _loads;
     /// How many trees are being built, one within another.
     int _building = 0;
 };

@@ -1,6 +1,7 @@
 #include "map/visibility/StreamedPicture.h"
 
 #include "engine/base/Format.h"
+#include "engine/render/DrawScope.h"
 #include "engine/ui/Image.h"
 
 namespace Ruridid {
@@ -26,9 +27,17 @@ void StreamedPicture::SetImage(std::string imageName) {
     _imageName = std::move(imageName);
     _lowSprite = MakeReference(GetLowAddress());
     _sprite = MakeReference(GetAddress());
-    _lowSprite->LoadAsset();
+    const bool hidden = IsHidden();
+    _lowSprite->LoadAsset(hidden);
     if (_isVisible)
-        _sprite->LoadAsset();
+        _sprite->LoadAsset(hidden);
+}
+
+bool StreamedPicture::IsHidden() const {
+    const SceneObject& object = _image->Object();
+    const DrawState state = DrawState::Of(object);
+    return !object.IsActiveInHierarchy() || !_image->IsEnabled() || state.hidden || !(state.alpha > 0) ||
+           !(_image->color.a > 0);
 }
 
 std::unique_ptr<SpriteReference> StreamedPicture::MakeReference(std::string address) {
@@ -40,7 +49,7 @@ std::unique_ptr<SpriteReference> StreamedPicture::MakeReference(std::string addr
 void StreamedPicture::BecameVisible() {
     _isVisible = true;
     if (_sprite)
-        _sprite->LoadAsset();
+        _sprite->LoadAsset(IsHidden());
 }
 
 void StreamedPicture::BecameInvisible() {

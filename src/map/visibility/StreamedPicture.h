@@ -8,7 +8,8 @@ namespace Ruridid {
 class Image;
 
 /// Shows a named picture in an image that has a UiRect: a small copy always, and the full one only while it is in
-/// sight. Until either has loaded, the image keeps what the scene gave it.
+/// sight. Until either has loaded, the image keeps what the scene gave it. On a page that is closed or faded out, they
+/// are decoded only once the page opens.
 class StreamedPicture : public Component, public IRectNotifyVisible {
 public:
     /// Lets go of the picture shown before.
@@ -28,6 +29,8 @@ protected:
 private:
     std::unique_ptr<SpriteReference> MakeReference(std::string address);
     void ShowBest();
+    /// Whether nothing would draw the image now: its page switched off or faded out.
+    bool IsHidden() const;
 
     Ref<Image> _image;
     std::string _fileFormat = "{0}.png", _fileLowFormat = "{0}.png";

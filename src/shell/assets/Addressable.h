@@ -3,6 +3,7 @@
 #include "core/async/Promise.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Config.h"
 
 namespace Ruridid {
@@ -51,10 +52,11 @@ public:
     const std::string& Address() const { return _address; }
     const std::shared_ptr<T>& GetAsset() const { return _asset; }
 
-    /// Returns at once; the asset, or null after a failure, arrives through updateAsset.
-    void LoadAsset() {
+    /// Returns at once; the asset, or null after a failure, arrives through updateAsset. A picture loaded for a view
+    /// that nothing shows yet may wait until it is first shown before it is decoded.
+    void LoadAsset(bool waitUntilShown = false) {
         _load.Terminate();
-        (_load = LoadAssetAsync()).Forget();
+        (_load = LoadAssetAsync(waitUntilShown)).Forget();
     }
 
     /// Lets go of the asset and of any load under way, and raises updateAsset with null.
@@ -67,8 +69,12 @@ public:
     Event<std::shared_ptr<T>> updateAsset;
 
 private:
-    Promise<> LoadAssetAsync() {
-        _asset = co_await Addressables::LoadAsync<T>(_address);
+    Promise<> LoadAssetAsync(bool waitUntilShown) {
+        co_await Promise<>::Yield();
+        {
+            const PicturesWaitUntilShown waiting(waitUntilShown);
+            _asset = Addressables::Load<T>(_address);
+        }
         if (!_asset)
             Log::Info(_address + " == null");
         updateAsset(_asset);

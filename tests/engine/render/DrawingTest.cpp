@@ -311,6 +311,39 @@ TEST(DecodingAheadTest, APictureThatOnlyAFileNamesIsGivenBackWithTheSceneThatSho
     }
 }
 
+// A picture loaded for a view that nothing shows yet, such as a preview on a closed page, is not decoded until a
+// renderer shows it, and then shows in that frame; one loaded without that wait is decoded as it loads.
+TEST(DecodingAheadTest, APictureLoadedForAViewThatNothingShowsIsDecodedOnlyOnceShown) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    TestScreen screen(true);
+    ProvidePicture("preview", Painted({144, 144}, [](int, int) { return kGreen; }));
+    ProvidePicture("other", Painted({144, 144}, [](int, int) { return kRed; }));
+    app.Load("Camera: {background: '#000'}\nchildren: {Preview: {Sprite: {}}}");
+    screen.Draw();
+    Workers::Current().Finish();
+
+    const uint64_t before = Workers::Current().Given();
+    std::shared_ptr<Picture> preview;
+    {
+        const PicturesWaitUntilShown waiting;
+        preview = Assets::Current().TryLoad<Picture>("preview");
+    }
+    ASSERT_TRUE(preview);
+    for (int frame = 0; frame < 3; ++frame) {
+        app.Step();
+        screen.Draw();
+    }
+    EXPECT_EQ(Workers::Current().Given(), before) << "decoded while nothing shows it";
+
+    const auto other = Assets::Current().TryLoad<Picture>("other");
+    EXPECT_GT(Workers::Current().Given(), before) << "a picture loaded as usual is decoded in advance";
+
+    app.Get<Sprite>("Preview").image = preview;
+    app.Step();
+    screen.Draw();
+    EXPECT_THAT(screen.At(0, 0), Near(kGreen));
+}
+
 // A frame waits for a picture that shows in full, but not for one that is only fading in: that one appears once it
 // has been decoded.
 TEST(DecodingAheadTest, AFrameWaitsForAPictureInFullViewButNotForOneThatFadesIn) {
