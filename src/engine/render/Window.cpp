@@ -263,8 +263,8 @@ private:
 
 /// Decodes pictures as soon as they are loaded, but for those of a file's objects that nothing will show when the tree
 /// is live: the pages and dialogs that are switched off or faded out when their scene begins, the templates, which are
-/// copied when wanted, the pictures that only a catalogue names, and those loaded under PicturesWaitUntilShown. Those wait until they are first seen (see
-/// ScenePass::Woken).
+/// copied when wanted, the pictures that only a catalogue names, and those loaded under PicturesWaitUntilShown. Those
+/// wait until they are first seen (see ScenePass::Woken).
 class DecodeAhead : public Tracked {
 public:
     explicit DecodeAhead(TextureCache& cache) : _cache(cache), _loads(App::Current().Get<PictureLoads>()) {
