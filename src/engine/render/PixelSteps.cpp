@@ -40,7 +40,8 @@ std::optional<Vec2> ToPixel(const Mat4& worldToClip, Vec3 point, Vec2 screen) {
 }
 
 bool SameBytes(std::span<const PackedVertex> a, std::span<const PackedVertex> b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+    // A share may have no vertices, whose spans may hold no address at all.
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 } // namespace
