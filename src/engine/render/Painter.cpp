@@ -26,9 +26,11 @@ constexpr int kMaskUnit = 1, kFirstPropertyUnit = 2;
 /// into another picture, such as a mask, flushes the calls too and so also ends a group: else every mask of every box
 /// would leave one more group under way, and the driver keeps for good as many groups' copies as it ever had under way
 /// at once, which a chapter with masks left behind on the map by the tens of MiB. The copies fill the driver's blocks
-/// of 64 KiB about one to a call, and the heap keeps what a frame once held: in groups of 64 the map held some 7 MiB of
-/// them as a page opened over it, and groups of 16 lower its peak by some 5 MiB.
-constexpr int kDrawsInFlight = 16;
+/// of 64 KiB about one to a call, and the heap keeps what a frame once held. Each flush costs the driver a pass over
+/// the tiles it draws into, and each wait stops the frame until the driver catches up: in groups of 64 a lesson's page
+/// held some 13 MiB more than in groups of 16, and in groups of 16 a tale's slowest frames took 4-5 ms longer than in
+/// groups of 64. Groups of 32 keep most of both: 1.5-2 MiB over 16, and 3-4 ms of a chapter's slowest frames back.
+constexpr int kDrawsInFlight = 32;
 
 /// The driver keeps what it needs to compile shaders, some 6 MiB, for as long as it is not told that no more are
 /// coming. So it is told once this many frames have passed since the last program was compiled; another compiles as

@@ -110,6 +110,7 @@ void TextureCache::BeginFrame() {
         const bool givenBack = given && texture->givenBack && entry.lastDrawnFrame + 1 < _frame;
         if (!texture || closed || letGo || givenBack) {
             _changedFrame = _frame;
+            _changedBytes += uint64_t(entry.size.x) * uint64_t(entry.size.y) * (entry.alphaOnly ? 1 : 4);
             glDeleteTextures(1, &entry.name);
             it = _entries.erase(it);
             continue;
@@ -279,6 +280,7 @@ void TextureCache::Upload(Entry& entry, Prepared prepared) {
     entry.mipmapped = prepared.levels.size() > 1;
     entry.uploaded.Renew();
     _changedFrame = _frame;
+    _changedBytes += uint64_t(top.Width()) * uint64_t(top.Height()) * (alphaOnly ? 1 : 4);
 }
 
 bool TextureCache::UploadRows(Entry& entry, const Texture& texture) {

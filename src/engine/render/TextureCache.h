@@ -32,6 +32,8 @@ public:
     bool Finish();
     /// Frames begun since a texture was last uploaded or freed.
     uint64_t FramesSinceChange() const { return _frame - _changedFrame; }
+    /// The bytes of every picture uploaded or freed so far, at the size the driver holds it.
+    uint64_t ChangedBytes() const { return _changedBytes; }
 
     /// True while a file has not yet been decoded for the first time and the decoding has not finished.
     bool IsDecoding(const Texture& texture);
@@ -109,7 +111,7 @@ private:
     bool UploadRows(Entry& entry, const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> _entries;
-    uint64_t _frame = 0, _changedFrame = 0;
+    uint64_t _frame = 0, _changedFrame = 0, _changedBytes = 0;
     float _screenScale = 1;
     int _largestSide = 0;
 };

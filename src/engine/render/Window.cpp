@@ -38,6 +38,9 @@ constexpr Vec2 kDesignSize{1280, 720};
 constexpr Vec2i kSmallestWindow{320, 180};
 /// Frames after the last picture was uploaded or given back before the free pages of the heap are given back too.
 constexpr uint64_t kFramesBeforeReturningPages = 30;
+/// Giving the pages back costs up to a few ms, and the pages given back must be taken again, zeroed, when the heap
+/// grows back into them; words and small pictures that come and go in play free too little to be worth it.
+constexpr uint64_t kBytesWorthReturning = 1 << 20;
 
 /// Keeps what is allocated in its scope out of leak reports: the graphics driver never frees its settings or its code.
 #if __has_feature(address_sanitizer)
@@ -388,6 +391,8 @@ struct Window::Parts {
     std::unique_ptr<DecodeAhead> decodeAhead;
     /// Set as a scene enters; the old scene's pictures are given back in the next frame.
     bool sceneLeft = false;
+    /// What the pictures uploaded or freed came to when the pages were last given back.
+    uint64_t changedBytesAtReturn = 0;
     /// Set when the window's picture must be shown again, though it has not changed.
     bool unshown = true;
 };
@@ -491,8 +496,12 @@ bool Window::Paint() {
     textures.BeginFrame();
     // Pictures come and go with the pages that show them, and the pixels that were decoded for them are freed once
     // uploaded: the heap is left with holes that nothing may fill before the next page opens.
-    if (std::exchange(_parts->sceneLeft, false) || textures.FramesSinceChange() == kFramesBeforeReturningPages)
+    const bool settled = textures.FramesSinceChange() == kFramesBeforeReturningPages &&
+                         textures.ChangedBytes() - _parts->changedBytesAtReturn >= kBytesWorthReturning;
+    if (std::exchange(_parts->sceneLeft, false) || settled) {
+        _parts->changedBytesAtReturn = textures.ChangedBytes();
         ReturnFreedPages();
+    }
     _parts->list.Reset(View::Current());
     _parts->pass.Fill(_parts->list);
     if (_parts->decodeAhead)
