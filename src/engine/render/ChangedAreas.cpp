@@ -1,11 +1,13 @@
 #include "engine/render/ChangedAreas.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/DrawKeys.h"
 
 #include <cstring>
 
 namespace Ruridid {
 namespace {
+
+using namespace DrawKeys;
 
 /// Quads that cover fewer pixels are not worth looking under.
 constexpr int64_t kSmallestCover = 64 * 64;
@@ -14,37 +16,6 @@ constexpr size_t kMostCovers = 16;
 
 /// From this share of the screen on, one pass over the whole of it costs less than passes over its parts.
 constexpr float kMostOfTheScreen = 0.6f;
-
-uint64_t Mix(uint64_t hash, uint64_t value) {
-    hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
-    return hash ^ hash >> 29;
-}
-
-uint64_t Bits(float value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-uint64_t KeyOf(const DrawList::Style& style, uint64_t look) {
-    uint64_t key = Mix(look, reinterpret_cast<uintptr_t>(style.texture));
-    key = Mix(key, reinterpret_cast<uintptr_t>(style.material));
-    if (const Material* material = style.material)
-        key = Mix(Mix(key, material->Look()), uint64_t(material->blend) << 1 | uint64_t(material->repeat));
-    if (style.clip)
-        for (const float side : {style.clip->min.x, style.clip->min.y, style.clip->max.x, style.clip->max.y})
-            key = Mix(key, Bits(side));
-    return Mix(key, uint64_t(style.maskUse) | uint64_t(style.mask) << 8 | uint64_t(style.opaque) << 40 |
-                        uint64_t(style.clip.has_value()) << 41);
-}
-
-/// The pixels that a world point falls in, or nothing when it lies behind the eye.
-std::optional<Vec2> ToPixel(const Mat4& worldToClip, Vec3 point, Vec2 screen) {
-    const Vec4 clip = worldToClip * Vec4(point, 1);
-    if (clip.w <= 1e-6f)
-        return std::nullopt;
-    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
-}
 
 /// With a pixel to spare on every side, for rounding.
 PixelBox Around(Vec2 low, Vec2 high) {
@@ -100,7 +71,7 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
     size_t next = 0;
     for (const DrawList::Batch& batch : batches) {
         const auto batchIndex = uint32_t(&batch - batches.data());
-        const uint64_t style = KeyOf(batch.style, lookOf ? lookOf(batch) : 0);
+        const uint64_t style = StyleKey(batch.style, lookOf ? lookOf(batch) : 0);
         std::optional<PixelBox> clip;
         if (const std::optional<Rect>& world = batch.style.clip) {
             const auto low = ToPixel(worldToClip, {world->min, 0}, screen);

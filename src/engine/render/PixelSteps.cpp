@@ -1,43 +1,14 @@
 #include "engine/render/PixelSteps.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/DrawKeys.h"
 
 #include <cstring>
 
 namespace Ruridid {
 namespace {
 
+using namespace DrawKeys;
 using PackedVertex = DrawList::PackedVertex;
-
-uint64_t Mix(uint64_t hash, uint64_t value) {
-    hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
-    return hash ^ hash >> 29;
-}
-
-uint64_t Bits(float value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-uint64_t StyleKey(const DrawList::Style& style) {
-    uint64_t key = Mix(reinterpret_cast<uintptr_t>(style.texture), reinterpret_cast<uintptr_t>(style.material));
-    if (const Material* material = style.material)
-        key = Mix(Mix(key, material->Look()), uint64_t(material->blend) << 1 | uint64_t(material->repeat));
-    if (style.clip)
-        for (const float side : {style.clip->min.x, style.clip->min.y, style.clip->max.x, style.clip->max.y})
-            key = Mix(key, Bits(side));
-    return Mix(key, uint64_t(style.maskUse) | uint64_t(uint32_t(style.mask)) << 8 | uint64_t(style.opaque) << 40 |
-                        uint64_t(style.clip.has_value()) << 41);
-}
-
-/// Where a world point falls on the screen, in pixels; nothing when it lies behind the eye.
-std::optional<Vec2> ToPixel(const Mat4& worldToClip, Vec3 point, Vec2 screen) {
-    const Vec4 clip = worldToClip * Vec4(point, 1);
-    if (clip.w <= 1e-6f)
-        return std::nullopt;
-    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
-}
 
 bool SameBytes(std::span<const PackedVertex> a, std::span<const PackedVertex> b) {
     // A share may have no vertices, whose spans may hold no address at all.
@@ -57,7 +28,7 @@ void PixelSteps::Measure(const DrawList& list, const ChangedAreas::LookOf& lookO
     const std::span owners = list.Owners();
     _batchKeys.clear();
     for (const DrawList::Batch& each : batches)
-        _batchKeys.push_back(Mix(StyleKey(each.style), lookOf ? lookOf(each) : 0));
+        _batchKeys.push_back(StyleKey(each.style, lookOf ? lookOf(each) : 0));
     size_t batch = 0;
     for (size_t i = 0; i < starts.size(); ++i) {
         const uint32_t from = starts[i], to = i + 1 < starts.size() ? starts[i + 1] : uint32_t(indices.size());

@@ -1,12 +1,11 @@
 #include "engine/render/StillLayers.h"
 
+#include "engine/render/DrawKeys.h"
+
 namespace Ruridid {
 namespace {
 
-uint64_t Mix(uint64_t hash, uint64_t value) {
-    hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
-    return hash ^ hash >> 29;
-}
+using DrawKeys::Mix;
 
 bool ReadsMask(const DrawList::Batch& batch) {
     return batch.style.maskUse == DrawList::MaskUse::Inside || batch.style.maskUse == DrawList::MaskUse::Outside;
