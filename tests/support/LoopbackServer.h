@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruridid {
@@ -21,7 +22,8 @@ struct TestCertificate {
     const std::string keyFile = folder.path / "key.pem";
 };
 
-/// A real HTTP server on a free loopback port, for as long as it lives. Its handler runs on other threads.
+/// A real HTTP server on a free loopback port, for as long as it lives. Each connection carries one request, and
+/// its handler runs on a thread of its own.
 class LoopbackServer {
 public:
     struct Request {
@@ -45,10 +47,23 @@ public:
         bool stall = false;
     };
 
-    /// With a certificate it speaks https.
-    explicit LoopbackServer(std::function<Reply(const Request&)> handler, const TestCertificate* certificate = nullptr);
+    /// One accepted connection as the server reads and writes it, in the clear or through TLS.
+    class Connection {
+    public:
+        virtual ~Connection() = default;
+        /// Up to `size` bytes as they come; 0 once the peer has finished or the connection has failed.
+        virtual size_t Read(char* bytes, size_t size) = 0;
+        virtual bool Write(std::string_view bytes) = 0;
+    };
+
+    explicit LoopbackServer(std::function<Reply(const Request&)> handler);
     /// Gives every request the same answer.
-    explicit LoopbackServer(Reply reply, const TestCertificate* certificate = nullptr);
+    explicit LoopbackServer(Reply reply);
+    /// These speak https. Only the unit tests have them, since only they link the TLS library: the playtest links
+    /// nothing that the app does not.
+    LoopbackServer(std::function<Reply(const Request&)> handler, const TestCertificate& certificate);
+    LoopbackServer(Reply reply, const TestCertificate& certificate);
+    LoopbackServer(const LoopbackServer&) = delete;
     ~LoopbackServer();
 
     std::string Url(const std::string& path = "") const;
@@ -60,6 +75,10 @@ public:
 
 private:
     struct State;
+    /// Makes the connection of an accepted socket, or nothing when it cannot be had.
+    using Opener = std::function<std::unique_ptr<Connection>(int socket)>;
+
+    LoopbackServer(std::function<Reply(const Request&)> handler, std::string_view scheme, Opener open);
 
     std::unique_ptr<State> _state;
 };

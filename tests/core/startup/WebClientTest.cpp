@@ -82,7 +82,7 @@ TEST_F(WebClient, AnAddressThatIsNotHttpFailsAtOnce) {
 
 TEST_F(WebClient, ChecksCertificatesAndKeepsCredentialsFromOtherHosts) {
     const TestCertificate certificate;
-    const LoopbackServer secure(Reply{"{}"}, &certificate);
+    const LoopbackServer secure(Reply{"{}"}, certificate);
     EXPECT_EQ(Get(secure.Url()).status, Status::ConnectionError);
     SettingsFile::Current().Set("network.certificates", certificate.file);
     EXPECT_EQ(Get(secure.Url()).status, Status::Success);
@@ -90,7 +90,7 @@ TEST_F(WebClient, ChecksCertificatesAndKeepsCredentialsFromOtherHosts) {
 
     const LoopbackServer other(Reply{"{}"});
     const Reply redirect{.status = 302, .headers = {{"Location", ReplaceAll(other.Url(), "127.0.0.1", "localhost")}}};
-    EXPECT_EQ(Get(LoopbackServer(redirect, &certificate).Url()).status, Status::ConnectionError);
+    EXPECT_EQ(Get(LoopbackServer(redirect, certificate).Url()).status, Status::ConnectionError);
     EXPECT_EQ(Get(LoopbackServer(redirect).Url()).status, Status::Success);
     ASSERT_EQ(other.Requests().size(), 1u);
     EXPECT_FALSE(other.Requests()[0].headers.contains("Authorization"));
