@@ -61,7 +61,21 @@ Bitmap RGBAPaletteImage::ToBitmap() const {
 }
 
 std::shared_ptr<Texture> RGBAPaletteImage::ToTexture() const {
-    return std::make_shared<Texture>(ToBitmap(), TextureFilter::Linear);
+    // A palette white throughout once premultiplied, as an outline to be tinted has, needs only its alphas: a quarter
+    // of the memory, and all that the texture cache would upload of it anyway.
+    Bitmap colors(std::max(ColorsCount(), 1), 1);
+    for (int index = 0; index < ColorsCount(); ++index)
+        colors.Set(index, 0, _palette[size_t(index)].ToColor32());
+    colors.PremultiplyAlpha();
+    if (ColorsCount() == 0 || !colors.AlphaOfWhite())
+        return std::make_shared<Texture>(ToBitmap(), TextureFilter::Linear);
+    Bitmap alpha(Width(), Height(), PixelFormat::Alpha);
+    for (int y = 0; y < Height(); ++y) {
+        uint8_t* bytes = alpha.Row(y).data();
+        for (int x = 0; x < Width(); ++x)
+            bytes[x] = GetColor((*this)(x, y)).A();
+    }
+    return std::make_shared<Texture>(std::move(alpha), TextureFilter::Linear);
 }
 
 std::vector<uint8_t> RGBAPaletteImage::EncodeToPNG() const {

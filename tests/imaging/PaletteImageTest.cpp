@@ -120,6 +120,26 @@ TEST(PaletteImage, RecoloursFillsAndBecomesTextures) {
     EXPECT_THROW(image.EncodeToRLE(RLEFormat::RLE256), ArgumentError);
 }
 
+TEST(PaletteImage, AWhitePaletteBecomesATextureOfAlphaAloneThatDrawsTheSame) {
+    // The last two are not white, but are once premultiplied, as the texture cache finds them.
+    RGBAPaletteImage image(3, 2, {RGBAColor(255, 255, 255, 160), RGBAColor(5, 6, 7, 0), RGBAColor(254, 255, 255, 1)});
+    image(1, 0) = 1;
+    image(2, 1) = 2;
+    const std::shared_ptr<Texture> alpha = image.ToTexture();
+    EXPECT_EQ(alpha->Pixels().GetFormat(), PixelFormat::Alpha);
+    Bitmap full = image.ToBitmap();
+    full.PremultiplyAlpha();
+    EXPECT_TRUE(std::ranges::equal(alpha->Pixels().Bytes(), full.AlphaOfWhite().value().Bytes()));
+    EXPECT_THAT(alpha->Pixels().Bytes(), ElementsAre(160, 0, 160, 160, 160, 1));
+
+    for (const RGBAColor other : {RGBAColor(254, 255, 255, 255), RGBAColor(255, 255, 250, 128)}) {
+        RGBAPaletteImage coloured(1, 1, {RGBAColor(255, 255, 255, 255), other});
+        EXPECT_EQ(coloured.ToTexture()->Pixels().GetFormat(), PixelFormat::Rgba);
+    }
+    image(0, 0) = 3;
+    EXPECT_THROW(image.ToTexture(), ArgumentError);
+}
+
 TEST(PaletteReduction, StrayPixelsTakeTheNearestColourOrTheDefaultAtTheEdge) {
     RGBAPalette palette;
     for (const Color& color : {kRed, kBlue, kClear})

@@ -65,6 +65,7 @@ public:
     std::shared_ptr<Texture> ToIndexedTexture() const;
     /// These throw for a pixel outside the palette.
     Bitmap ToBitmap() const;
+    /// Of a palette that is white at any opacity, such as an outline's, the texture holds the alphas alone.
     std::shared_ptr<Texture> ToTexture() const;
     std::vector<uint8_t> EncodeToPNG() const;
     std::vector<uint8_t> EncodeToJPG(int quality) const;
