@@ -71,6 +71,13 @@ void StoryLayerItem::Apply(float amount) const {
             material->SetFloat(_amountProperty, amount);
 }
 
+void StoryLayerItem::Follow(float amount, StoryAnimationType type) const {
+    if (amount > 0)
+        ApplyMaterial(type);
+    else
+        RestoreMaterial();
+}
+
 void StoryAnimator::Validate() {
     Animator& animator = Object().Get<Animator>();
     for (const std::string& state : {_showStateName, _hideLeftStateName, _hideRightStateName})
@@ -143,8 +150,10 @@ void StoryAnimator::OnLateUpdate() {
                                                     {StoryLayer::Default, _defaultAmount},
                                                     {StoryLayer::Foreground, _foregroundAmount}};
     for (const auto& [layer, amount] : amounts)
-        if (const StoryLayerItem* item = Item(layer))
+        if (const StoryLayerItem* item = Item(layer)) {
             item->Apply(amount);
+            item->Follow(amount, _animationType);
+        }
 }
 
 void StoryAnimator::OnDestroy() {

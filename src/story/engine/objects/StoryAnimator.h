@@ -57,6 +57,10 @@ public:
     void RestoreMaterial() const;
     /// Sets the amount on the layer's shared materials, and so on every sprite of it.
     void Apply(float amount) const;
+    /// Gives the sprites the transition's material while some of the layer is taken away, and their own while none
+    /// of it is: at no amount the material draws each pixel as the sprite's own does, at the cost of a shader over
+    /// the whole of it and of the parts of a big picture that it need not blend or draw.
+    void Follow(float amount, StoryAnimationType type) const;
     void Clear() { _sprites.clear(); }
     size_t Count() const { return _sprites.size(); }
 
