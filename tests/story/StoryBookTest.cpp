@@ -2,14 +2,17 @@
 #include "app/Launch.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserProgress.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Format.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
 #include "story/engine/core/StoryScenario.h"
+#include "story/engine/objects/StoryAnimator.h"
 #include "support/StubMap.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"
@@ -101,6 +104,48 @@ TEST_F(StoryBookTest, TheNextChapterBeginsOnlyOnceTheLeaveQuestionIsAnswered) {
     ASSERT_TRUE(app.RunUntil([&] { return shown() == 1; }, 3));
     app.Run(1);
     EXPECT_EQ(voices, (std::vector<std::string>{"leave", "chapter-soon"}));
+}
+
+// A page's layers are drawn through the transition's material only while it takes some of them away: a chapter comes
+// in on its own ground and background, which stand from the first frame, and each layer goes as its turn comes.
+TEST_F(StoryBookTest, APageTurnGivesALayerTheTransitionsMaterialOnlyWhileItTakesSomeOfItAway) {
+    Service<ScenesSwitcher>().LoadStory("promises", {{"fisherman-2", "fisherman-3"}, 0, "fisherman"});
+    WaitForSwitch();
+    const Animator& page = app.Get<Animator>("Page");
+    // For each layer of the first chapter and each state of the page, whether its sprites had the transition's
+    // material in some frame, and whether they had their own in some frame.
+    std::map<std::pair<StoryLayer, std::string>, std::pair<bool, bool>> seen;
+    Ref<StoryDelayScenario> first;
+    bool started = false;
+    ASSERT_TRUE(app.RunUntil(
+        [&] {
+            const auto chapters = World::Current().SceneRoot().FindAllInChildren<StoryDelayScenario>();
+            if (!started && !chapters.empty())
+                first = chapters.front(), started = true;
+            if (!started)
+                return false;
+            if (!first)
+                return !chapters.empty();
+            for (const StoryAnimatorLayer* layer : first->Object().FindAllInChildren<StoryAnimatorLayer>())
+                for (const Sprite* sprite : layer->Object().FindAllInChildren<Sprite>()) {
+                    auto& [transition, own] = seen[{layer->Layer(), page.GetCurrentStateName()}];
+                    (sprite->material ? transition : own) = true;
+                }
+            return false;
+        },
+        20))
+        << "the first chapter to be shown, told, taken away and followed by the second";
+    using Seen = std::pair<bool, bool>;
+    const auto at = [&](StoryLayer layer, const char* state) { return seen[{layer, state}]; };
+    for (const StoryLayer layer : {StoryLayer::Ground, StoryLayer::Background}) {
+        EXPECT_EQ(at(layer, "Show"), Seen(false, true)) << EnumName(layer);
+        EXPECT_EQ(at(layer, "HideLeft"), Seen(true, true)) << EnumName(layer);
+    }
+    // The picture of the promised chapter.
+    EXPECT_TRUE(at(StoryLayer::Default, "Show").first);
+    EXPECT_TRUE(at(StoryLayer::Default, "HideLeft").first);
+    for (const StoryLayer layer : {StoryLayer::Ground, StoryLayer::Background, StoryLayer::Default})
+        EXPECT_EQ(at(layer, "Shown"), Seen(false, true)) << EnumName(layer);
 }
 
 // As the developers' scene list and the content check open a book: with a profile whose questionnaire is not answered.
