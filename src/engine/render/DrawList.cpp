@@ -41,8 +41,7 @@ void DrawList::Reset(const View& view) {
     _owners.clear();
 }
 
-void DrawList::Begin(const Mat4& transform, const Material* material, Color tint, float alpha, const Style* style,
-                     const void* owner) {
+void DrawList::StartShare(const void* owner) {
     // A share that added no triangles gives way to the next.
     if (_pieces.empty() || _pieces.back() != _indices.size()) {
         _pieces.push_back(uint32_t(_indices.size()));
@@ -51,6 +50,15 @@ void DrawList::Begin(const Mat4& transform, const Material* material, Color tint
     }
     _firstVertices.back() = uint32_t(_vertices.size());
     _owners.back() = owner;
+}
+
+void DrawList::Split() {
+    StartShare(nullptr);
+}
+
+void DrawList::Begin(const Mat4& transform, const Material* material, Color tint, float alpha, const Style* style,
+                     const void* owner) {
+    StartShare(owner);
     _transform = transform;
     _style = style ? *style : Style();
     _tint = tint;

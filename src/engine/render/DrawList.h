@@ -81,6 +81,10 @@ public:
     /// next; a share without one is always drawn exactly where it is.
     void Begin(const Mat4& transform, const Material* material, Color tint, float alpha = 1, const Style* style = {},
                const void* owner = nullptr);
+    /// Starts another share of the renderer that is drawing, set up as its last one was: a part of it that moves or
+    /// changes apart from the rest, such as one particle of many, so that a frame draws again only the parts that
+    /// changed rather than the box of all of them. Such a share has no owner.
+    void Split();
 
     /// Null is plain white, or the material's "_MainTex" if it has one.
     void SetTexture(const Texture* texture);
@@ -121,6 +125,7 @@ public:
     void PutBack(size_t share, std::span<const PackedVertex> drawn);
 
 private:
+    void StartShare(const void* owner);
     Color32 Pack(const Color& color) const;
     Vec3 ToWorld(Vec3 local) const;
     Batch& OpenBatch(uint32_t indexCount, std::span<const PackedVertex> vertices);

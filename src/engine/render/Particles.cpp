@@ -159,7 +159,9 @@ void Particles::Draw(DrawList& list) {
     const Vec2 shape = image ? image->Size() / std::max(image->Size().x, image->Size().y) : Vec2(1);
 
     const Vec3 origin = Origin();
+    // Each particle is a share of its own: those that move draw their own boxes again, not the box of the whole cloud.
     for (const Particle& particle : _particles) {
+        list.Split();
         const float life = particle.age / particle.lifetime;
         const float alpha =
             (fadeIn > 0 ? Clamp01(life / fadeIn) : 1) * (fadeOut > 0 ? Clamp01((1 - life) / fadeOut) : 1);

@@ -172,6 +172,31 @@ TEST(ChangedAreasTest, ManyChangesAreJoinedIntoFewBoxesOrTheWholeScreen) {
     }
 }
 
+// The parts of one renderer that change apart, as its particles do, draw again their own boxes, not the box of all.
+TEST(ChangedAreasTest, APartOfARendererThatMovesAloneDrawsOnlyItsOwnPlacesAgain) {
+    const auto fill = [](DrawList& list, Vec2 moving) {
+        list.Reset(kView);
+        list.Begin(Mat4(1), nullptr, {1, 1, 1, 0.5f});
+        for (const Vec2& at : {Vec2(-6, 0), moving}) {
+            list.Split();
+            const Rect rect = Rect::FromCenter(at, Vec2(1));
+            list.AddQuad({Vertex{{rect.min, 0}, {0, 0}}, Vertex{{rect.max.x, rect.min.y, 0}, {1, 0}},
+                          Vertex{{rect.max, 0}, {1, 1}}, Vertex{{rect.min.x, rect.max.y, 0}, {0, 1}}});
+        }
+    };
+    DrawList list(kView);
+    ChangedAreas changes;
+    fill(list, {6, 0});
+    changes.Compare(list, 1, {});
+    fill(list, {6, 1});
+    changes.Compare(list, 1, {});
+    EXPECT_TRUE(Covers(changes.Boxes(), PixelsOf({6, 0})));
+    EXPECT_TRUE(Covers(changes.Boxes(), PixelsOf({6, 1})));
+    EXPECT_FALSE(Meets(changes.Boxes(), PixelsOf({-6, 0})));
+    EXPECT_FALSE(Meets(changes.Boxes(), PixelsOf({0, 0}))) << "between the two";
+    ASSERT_EQ(list.Batches().size(), 1u) << "the parts are still drawn in one call";
+}
+
 TEST(ChangedAreasTest, ABatchIsLeftOutWhereAnOpaqueSquareDrawnAfterItCoversIt) {
     DrawList list(kView);
     ChangedAreas changes;
@@ -269,6 +294,9 @@ children:
     SpriteMask: {image: square, size: [2, 2], clipsChildren: true}
     children: {Bird: {Sprite: {image: square, size: [5, 0.5], color: '#ff0'}}}
   Bee: {at: [7, 3], Sprite: {image: square, size: [0.4, 0.4], color: '#000', order: 3}}
+  Sparks:
+    at: [0, 2.5]
+    Particles: {autoplay: true, rate: 8, prewarm: true, area: [12, 3], speed: [0.2, 2], size: [0.2, 0.5], colors: '#ff0'}
   Veil: {Sprite: {image: square, size: [30, 20], color: ['#000', 0.2], layer: overlay}})");
 
     const std::pair<const char*, std::function<void()>> changes[] = {
