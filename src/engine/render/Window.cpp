@@ -130,13 +130,19 @@ void SetIcon(SDL_Window* window, const Bitmap& pixels) {
 
 /// Left to itself, the allocator learns from the first decoded picture to keep such blocks after they are freed,
 /// and keeps a heap of its own for each thread that has decoded one.
-void ReturnLargeBlocksToTheSystem() {
+bool ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 2 << 20);
     mallopt(M_ARENA_MAX, 1);
 #endif
+    return true;
 }
+
+/// Set as the program starts, before any thread is made: a thread that allocates before then keeps a heap of its own
+/// for good, and so do the threads that later take it over, such as those that open the display and decode the first
+/// pictures while the window opens.
+[[maybe_unused]] const bool allocatorSet = ReturnLargeBlocksToTheSystem();
 
 /// Gives the system back the pages that the allocator holds free: after a scene has gone, the heap is left full of
 /// holes where its objects and pictures were, which it would otherwise keep until the top of the heap is free.
@@ -399,7 +405,6 @@ struct Window::Parts {
 
 Window::Window(const WindowOptions& options) {
     [[maybe_unused]] const DriverMemory driverMemory;
-    ReturnLargeBlocksToTheSystem();
     // The icon is read while the window opens.
     std::future<Bitmap> icon;
     if (const AssetFile* file = Assets::Current().Find(options.icon, Picture::kExtensions))
