@@ -19,6 +19,9 @@ using MaskUse = DrawList::MaskUse;
 
 constexpr int kMaskUnit = 1, kFirstPropertyUnit = 2;
 
+/// The most masks of a frame that are each written once for the whole frame, into a picture of the screen's size.
+constexpr size_t kMostMasksWrittenOnce = 3;
+
 /// A software driver keeps a copy of the whole drawing state for each call whose state differs from the last one's,
 /// some 30 KiB, until it has carried the calls out, which it begins only when they are flushed. A frame that draws
 /// again many boxes over the kept still layers makes hundreds of such calls, and would hold tens of MiB at once. So
@@ -180,6 +183,8 @@ Painter::~Painter() {
         glDeleteProgram(program.name);
     _screen.Free();
     _mask.Free();
+    for (Target& mask : _moreMasks)
+        mask.Free();
     _stillPicture.Free();
     glDeleteProgram(_copy);
     glDeleteBuffers(1, &_copyBuffer);
@@ -429,7 +434,7 @@ bool Painter::Paint(DrawList& list, Color background) {
     const size_t count = list.Batches().size();
     glEnable(GL_SCISSOR_TEST);
     const auto& plan = _still.Plan(_changes, list.Batches(), _size);
-    _maskWritten = WriteMaskOnce(list, plan);
+    _maskWritten = WriteMasksOnce(list, plan);
     // All that is kept first: the driver finishes drawing into a picture before it is first read.
     for (std::optional<PixelBox> kept; const StillLayers::Region& region : plan)
         if (region.keep && std::exchange(kept, region.tiles) != region.tiles)
@@ -468,35 +473,59 @@ bool Painter::Paint(DrawList& list, Color background) {
     return true;
 }
 
-bool Painter::WriteMaskOnce(const DrawList& list, std::span<const StillLayers::Region> plan) {
-    std::optional<int> only;
-    for (const DrawList::Batch& batch : list.Batches())
-        if (batch.style.maskUse == MaskUse::Write) {
-            if (only && *only != batch.style.mask)
+bool Painter::WriteMasksOnce(const DrawList& list, std::span<const StillLayers::Region> plan) {
+    _writtenMasks.clear();
+    _boundMask.reset();
+    const std::span batches = list.Batches();
+    for (const DrawList::Batch& batch : batches)
+        if (batch.style.maskUse == MaskUse::Write &&
+            std::ranges::find(_writtenMasks, batch.style.mask) == _writtenMasks.end()) {
+            if (_writtenMasks.size() == kMostMasksWrittenOnce)
                 return false;
-            only = batch.style.mask;
+            _writtenMasks.push_back(batch.style.mask);
         }
-    if (!only)
+    // The pictures of masks that no frame writes any more are given back.
+    for (size_t i = std::max<size_t>(_writtenMasks.size(), 1) - 1; i < _moreMasks.size(); ++i)
+        _moreMasks[i].Free();
+    _moreMasks.resize(std::max<size_t>(_writtenMasks.size(), 1) - 1);
+    if (_writtenMasks.empty())
         return false;
     PixelBox all;
     for (const StillLayers::Region& region : plan)
         all = all.Joined(region.keep ? region.box.Joined(region.tiles) : region.box);
     if (all.IsEmpty())
         return false;
-    // The mask must not be read while it is drawn into.
+    // A mask must not be read while it is drawn into.
     glActiveTexture(GL_TEXTURE0 + kMaskUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
-    _current = {};
-    _box = all;
-    Bind(_mask, _size, GL_R8);
-    SetScissor(all);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const std::span batches = list.Batches();
-    for (size_t i = 0; i < batches.size(); ++i)
-        if (batches[i].style.maskUse == MaskUse::Write && _changes.BatchBoxes()[i].Overlaps(all))
-            Draw(batches[i], list.GetView());
+    for (size_t m = 0; m < _writtenMasks.size(); ++m) {
+        _current = {};
+        _box = all;
+        Bind(m == 0 ? _mask : _moreMasks[m - 1], _size, GL_R8);
+        SetScissor(all);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (size_t i = 0; i < batches.size(); ++i)
+            if (batches[i].style.maskUse == MaskUse::Write && batches[i].style.mask == _writtenMasks[m] &&
+                _changes.BatchBoxes()[i].Overlaps(all))
+                Draw(batches[i], list.GetView());
+    }
+    return true;
+}
+
+bool Painter::BindWrittenMask(const DrawList::Batch& batch) {
+    if (batch.style.maskUse != MaskUse::Inside && batch.style.maskUse != MaskUse::Outside)
+        return true;
+    const auto found = std::ranges::find(_writtenMasks, batch.style.mask);
+    if (found == _writtenMasks.end())
+        return false;
+    if (std::exchange(_boundMask, *found) != *found) {
+        const auto index = size_t(found - _writtenMasks.begin());
+        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+        glBindTexture(GL_TEXTURE_2D, index == 0 ? _mask.texture : _moreMasks[index - 1].texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
     return true;
 }
 
@@ -556,14 +585,28 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
     const std::span batches = list.Batches();
     // What is kept must not count on what covers it from above.
     const auto shows = [&](size_t i) { return !_changes.IsHidden(i, box, kept ? to : SIZE_MAX); };
-    // The frame's only mask was painted over all its boxes at once.
+    // The frame's masks were painted over all its boxes at once.
     if (_maskWritten) {
-        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-        glBindTexture(GL_TEXTURE_2D, _mask.texture);
-        glActiveTexture(GL_TEXTURE0);
+        _boundMask.reset();
+        // What shows only inside a mask shows nowhere in a box that none of the mask's shapes reach.
+        const auto reached = [&](int mask) {
+            for (size_t j = 0; j < batches.size(); ++j)
+                if (batches[j].style.maskUse == MaskUse::Write && batches[j].style.mask == mask && WritesInto(j, box))
+                    return true;
+            return false;
+        };
         for (size_t i = from; i < to; ++i)
-            if (batches[i].style.maskUse != MaskUse::Write && shows(i))
-                Draw(batches[i], list.GetView());
+            if (batches[i].style.maskUse != MaskUse::Write && shows(i) &&
+                (batches[i].style.maskUse != MaskUse::Inside || reached(batches[i].style.mask))) {
+                if (BindWrittenMask(batches[i])) {
+                    Draw(batches[i], list.GetView());
+                } else if (batches[i].style.maskUse == MaskUse::Outside) {
+                    // A mask that the frame does not write is empty throughout: what lies outside it is all there is.
+                    DrawList::Batch plain = batches[i];
+                    plain.style.maskUse = MaskUse::None;
+                    Draw(plain, list.GetView());
+                }
+            }
         BindTarget(kept);
         return;
     }

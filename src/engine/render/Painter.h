@@ -110,10 +110,13 @@ private:
     /// The first batch that can be drawn once over all the regions of the plan rather than region by region; the
     /// count of batches when there is none.
     static uint32_t SharedFrom(std::span<const StillLayers::Region> plan, size_t count);
-    /// Draws the mask of a frame that has one alone, once, over all that the plan draws, so that the boxes only read
-    /// it: written box by box, each box's drawing would wait for the mask and the mask for the box before. False
-    /// when the frame writes no mask or several, which are then written box by box.
-    bool WriteMaskOnce(const DrawList& list, std::span<const StillLayers::Region> plan);
+    /// Draws the masks of a frame that has few, each once and into a picture of its own, over all that the plan
+    /// draws, so that the boxes only read them: written box by box, each box's drawing would wait for the mask and
+    /// the mask for the box before. False when the frame writes none or too many, which are then written box by box.
+    bool WriteMasksOnce(const DrawList& list, std::span<const StillLayers::Region> plan);
+    /// Binds for reading the mask that the batch reads, of those written once for the frame; false when the frame
+    /// writes none of that mask.
+    bool BindWrittenMask(const DrawList::Batch& batch);
     void UseProgram(Program& program, const View& view, float maskSide);
     void SetBlend(const DrawList::Style& style);
     /// Limits drawing to the box being drawn and the clip; false when they do not meet.
@@ -151,8 +154,13 @@ private:
     /// The framebuffer that the calls draw into.
     uint32_t _drawingInto = 0;
     void* _mark = nullptr;
-    /// Set while the frame's only mask has been written for all of it.
+    /// Set while the frame's masks have been written for all of it: each mask that it writes, and the picture that
+    /// holds it, the first being `_mask`.
     bool _maskWritten = false;
+    std::vector<int> _writtenMasks;
+    std::vector<Target> _moreMasks;
+    /// The written mask that is bound for reading, if any.
+    std::optional<int> _boundMask;
     /// Frames since a program was last compiled, until the compiler is released.
     std::optional<int> _framesSinceCompile;
 };

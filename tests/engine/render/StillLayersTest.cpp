@@ -233,6 +233,12 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
           [&] { ball(), cloud(); }, move("Hole", {0.1f, 0.05f}), [&] { ball(), cloud(); }, thicken, thicken}},
         {"two masks, each over its own motion",
          {[&] { app.Object("Dusk").SetActive(true); }, apart, apart, move("Hole", {0.1f, 0}), apart}},
+        {"four masks, more than are written once for the frame",
+         {[&] {
+              for (const char* name : {"Dusk", "Pie", "Tart"})
+                  app.Object(name).SetActive(true);
+          },
+          apart, apart, move("Hole", {0.1f, 0}), [&] { apart(), move("Pie", {0.05f, 0})(); }, apart}},
         {"what a mask cuts lies over a motion that it does not cut, while another mask was painted last",
          [&] {
              std::vector<std::function<void()>> steps{[&] { app.Object("Dusk").SetActive(true); }};
@@ -261,6 +267,18 @@ children:
       Bite: {at: [-1, 0], SpriteMask: {image: square, size: [1, 1]}}
       Cream: {at: [0, 0.5], Sprite: {image: square, size: [2, 0.5], color: '#fff'}}
       Top: {at: [-1, 0], Sprite: {image: square, size: [1.5, 1.5], color: '#f00', masking: outside}}
+  Pie:
+    active: false
+    at: [5, 2]
+    SortingGroup: {}
+    Sprite: {image: square, size: [2, 2], color: '#fc0', masking: inside}
+    children: {Slice: {at: [0.5, 0], SpriteMask: {image: square, size: [1, 1.5]}}}
+  Tart:
+    active: false
+    at: [-4, 3]
+    SortingGroup: {}
+    Sprite: {image: square, size: [2, 2], color: '#c0f', masking: outside}
+    children: {Crumb: {at: [0, 0.5], SpriteMask: {image: square, size: [1, 1]}}}
   Dusk:
     active: false
     SortingGroup: {layer: overlay}
