@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <mutex>
 
@@ -233,6 +234,10 @@ TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter
             pixels = std::move(*alpha);
     const bool wantsMipmaps =
         mipmaps && filter == TextureFilter::Smooth && !(sizeIfBig && pixels.Width() >= kBackgroundWidth);
+    // Room for every level at once: a growing vector copies the bitmaps that it holds rather than move them (the move
+    // of their size is not marked as one that cannot throw), and would hold the chain twice over for a moment.
+    prepared.levels.reserve(wantsMipmaps ? size_t(std::bit_width(unsigned(std::max(pixels.Width(), pixels.Height()))))
+                                         : 1);
     prepared.levels.push_back(std::move(pixels));
     while (wantsMipmaps && prepared.levels.back().Size() != Vec2i(1))
         prepared.levels.push_back(prepared.levels.back().Shrunk(prepared.levels.back().Size() / 2));
