@@ -142,6 +142,33 @@ bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within, size_t coversB
            });
 }
 
+void ChangedAreas::Pair(uint32_t before, uint32_t now) {
+    _keptBatchesBefore.push_back(before);
+    _keptBatches.push_back(now);
+    _renumbered = _renumbered || before != now;
+}
+
+std::optional<uint32_t> ChangedAreas::CutNow(uint32_t before) const {
+    if (!_renumbered)
+        return before;
+    // The batches of the shares in both frames rise along the list in both. The cut keeps its distance from the
+    // nearest of them below it (the batch right above it may hold only shares that moved), and stays below the
+    // nearest above it.
+    const auto above = std::ranges::lower_bound(_keptBatchesBefore, before);
+    const auto at = size_t(above - _keptBatchesBefore.begin());
+    const bool hasAbove = at < _keptBatches.size();
+    int64_t cut = before;
+    if (at > 0)
+        cut += int64_t(_keptBatches[at - 1]) - _keptBatchesBefore[at - 1];
+    else if (hasAbove)
+        cut += int64_t(_keptBatches[at]) - _keptBatchesBefore[at];
+    if (hasAbove)
+        cut = std::min<int64_t>(cut, _keptBatches[at]);
+    if (cut <= 0 || (at > 0 && cut <= _keptBatches[at - 1]))
+        return std::nullopt;
+    return uint32_t(cut);
+}
+
 void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& lookOf) {
     std::swap(_pieces, _before);
     std::swap(_covers, _coversBefore);
@@ -157,8 +184,14 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
         Add(_screen);
         return;
     }
-    if (std::ranges::equal(_pieces, _before, {}, &Piece::key, &Piece::key))
+    _keptBatches.clear();
+    _keptBatchesBefore.clear();
+    _renumbered = false;
+    if (std::ranges::equal(_pieces, _before, {}, &Piece::key, &Piece::key)) {
+        for (size_t i = 0; i < _pieces.size(); ++i)
+            Pair(_before[i].batch, _pieces[i].batch);
         return;
+    }
 
     // What is in both frames must also be in the same order, or what covers what has changed.
     _kept.clear();
@@ -174,6 +207,7 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
         if (const auto found = _counts.find(piece.key); found != _counts.end() && found->second > 0) {
             --found->second;
             _kept.push_back(piece.key);
+            _keptBatches.push_back(piece.batch);
         } else {
             AddUncovered(piece, _covers, piece.batch);
         }
@@ -186,6 +220,7 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
         if (const auto found = _counts.find(piece.key); found != _counts.end() && found->second > 0) {
             --found->second;
             _keptBefore.push_back(piece.key);
+            _keptBatchesBefore.push_back(piece.batch);
         } else {
             AddUncovered({piece.key, piece.box.Overlap(_screen), piece.batch, piece.writesMask}, _coversBefore,
                          std::min(piece.batch, last));
@@ -194,6 +229,11 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
     int64_t area = 0;
     for (const PixelBox& box : _boxes)
         area += box.Area();
+    if (_kept == _keptBefore)
+        for (size_t i = 0; i < _kept.size(); ++i)
+            _renumbered = _renumbered || _keptBatches[i] != _keptBatchesBefore[i];
+    else
+        _keptBatches.clear(), _keptBatchesBefore.clear();
     if (_kept != _keptBefore || float(area) > kMostOfTheScreen * float(_screen.Area())) {
         _boxes.clear();
         Add(_screen);

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,6 +69,11 @@ public:
     std::span<const Piece> Pieces() const { return _pieces; }
     /// What differs from the frame before; nothing when the whole screen is new (see IsAnew).
     const std::vector<Change>& Changes() const { return _changes; }
+    /// Where a cut of the list before the batch `before` of the frame before lies in this frame's list, when shares
+    /// that both frames hold were drawn in batches of other numbers (a share came or went below them); none when
+    /// what lay on either side of the cut is now in one batch. The cut stays where it was when the order of the
+    /// shares changed, since then the whole screen is drawn again.
+    std::optional<uint32_t> CutNow(uint32_t before) const;
     /// True when the last comparison had nothing to compare with: the first frame, another view or a lost picture.
     bool IsAnew() const { return _anew; }
 
@@ -84,6 +90,7 @@ private:
     /// the one to name in the change.
     void AddUncovered(const Piece& piece, std::span<const Cover> covers, uint32_t batch);
     void Add(PixelBox box);
+    void Pair(uint32_t before, uint32_t now);
 
     std::vector<Piece> _pieces, _before;
     std::vector<PixelBox> _boxes, _batchBoxes;
@@ -94,6 +101,9 @@ private:
     std::vector<PixelBox> _parts;
     std::unordered_map<uint64_t, int> _counts;
     std::vector<uint64_t> _kept, _keptBefore;
+    /// The batches of the shares in both frames, in this frame and the one before, when their order is the same.
+    std::vector<uint32_t> _keptBatches, _keptBatchesBefore;
+    bool _renumbered = false;
     std::vector<bool> _matched;
     PixelBox _screen;
     uint64_t _whole = 0;

@@ -420,8 +420,10 @@ bool Painter::Paint(DrawList& list, Color background) {
     const auto lookOf = [this](const DrawList::Batch& batch) { return LookOf(batch); };
     _steps.Hold(list, whole, lookOf);
     _changes.Compare(list, whole, lookOf);
-    if (_changes.Boxes().empty())
+    if (_changes.Boxes().empty()) {
+        _still.Follow(_changes);
         return false;
+    }
 
     glViewport(0, 0, _size.x, _size.y);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);

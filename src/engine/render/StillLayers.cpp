@@ -26,6 +26,20 @@ uint32_t CutBelow(std::span<const DrawList::Batch> batches, uint32_t wanted) {
 
 } // namespace
 
+void StillLayers::Follow(const ChangedAreas& changes) {
+    // A share that came or went low in the list moves the batches above it: the tiles keep the same layers under
+    // their new numbers, unless two that a tile's cut lay between are now drawn as one.
+    if (changes.IsAnew())
+        return;
+    for (Tile& tile : _tiles)
+        if (tile.from > 0) {
+            if (const std::optional<uint32_t> now = changes.CutNow(tile.from))
+                tile.from = *now;
+            else
+                tile = {};
+        }
+}
+
 void StillLayers::Forget() {
     std::ranges::fill(_tiles, Tile{});
 }
@@ -51,7 +65,8 @@ void StillLayers::Look(const ChangedAreas& changes, const std::vector<uint32_t>&
                 // The picture itself counts, so the tile is kept anew when it moves off.
                 if (!piece.writesMask && changes.IsHidden(piece.batch, TileBox(x, y), froms[i]))
                     continue;
-                _looks[i] = Mix(Mix(_looks[i], piece.key), piece.batch);
+                // The batches that the shares fall in do not change what they draw.
+                _looks[i] = Mix(_looks[i], piece.key);
             }
     }
 }
@@ -64,6 +79,7 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
         _count = (glm::max(screen, Vec2i(0)) + kTile - 1) / kTile;
         _tiles.assign(size_t(_count.x * _count.y), {});
     }
+    Follow(changes);
     const std::vector<PixelBox>& boxes = changes.Boxes();
     if (boxes.empty())
         return _regions;

@@ -40,6 +40,8 @@ public:
     /// kept from then on. `batches` are the list's, `screen` the size of the screen.
     const std::vector<Region>& Plan(const ChangedAreas& changes, std::span<const DrawList::Batch> batches,
                                     Vec2i screen);
+    /// Follows the batches of the list to their numbers in a frame that is compared but not drawn; Plan does too.
+    void Follow(const ChangedAreas& changes);
     /// Makes every tile be kept anew, as after the kept picture is lost.
     void Forget();
 

@@ -25,6 +25,8 @@ struct Square {
     /// Drawn with the texture of the square before, and so in its batch.
     bool likeTheLast = false;
     bool opaque = false;
+    /// Drawn with the texture of the square at this place in the list, when not that of its own place.
+    std::optional<size_t> texture;
 };
 
 /// Each square is a batch of its own, in a texture of its own, unless it is like the last.
@@ -38,8 +40,10 @@ public:
             // An opaque square is a flat colour, which covers what lies beneath it.
             const DrawList::Style style{.maskUse = squares[i].mask};
             _list.Begin(Mat4(1), nullptr, {1, 1, 1, squares[i].opaque ? 1 : 0.5f}, 1, &style);
-            _list.SetTexture(squares[i].opaque ? nullptr
-                                               : _textures[squares[i].likeTheLast && i > 0 ? i - 1 : i].get());
+            _list.SetTexture(
+                squares[i].opaque
+                    ? nullptr
+                    : _textures[squares[i].texture.value_or(squares[i].likeTheLast && i > 0 ? i - 1 : i)].get());
             const Rect rect = Rect::FromCenter(squares[i].at, Vec2(squares[i].side));
             _list.AddQuad({Vertex{{rect.min, 0}, {0, 0}}, Vertex{{rect.max.x, rect.min.y, 0}, {1, 0}},
                            Vertex{{rect.max, 0}, {1, 1}}, Vertex{{rect.min.x, rect.max.y, 0}, {0, 1}}});
@@ -133,6 +137,30 @@ TEST(StillLayersTest, AKeepingThatChangesBeforeItIsUsedIsNotTriedTwiceInARow) {
     }
 }
 
+TEST(StillLayersTest, ASquareThatGoesLowInTheListLeavesTheTilesElsewhereKept) {
+    Frames frames;
+    const Square sky{{0, 0}, 30}, star{{-7, 3}}, hill{{2, -2}, 6, {}, false, false, 2},
+        ball{{1, -1}, 1, {}, false, false, 3};
+    std::vector<Square> scene{sky, star, hill, ball};
+    frames.Next(scene);
+    scene[3].at.x += 0.02f;
+    ExpectDrawn(frames.Next(scene), PixelsOf(scene[3].at), 3, true);
+
+    // The star far from the ball goes out, which moves the hill and the ball a batch down.
+    scene.erase(scene.begin() + 1);
+    scene[2].at.x += 0.02f;
+    const auto gone = frames.Next(scene);
+    ExpectDrawn(gone, PixelsOf(scene[2].at), 2, false);
+    ExpectDrawn(gone, PixelsOf(star.at), 1, true);
+
+    // Where the hill and the ball under the tiles' cut are now one batch, the tiles are kept anew below them.
+    scene[2].texture = 2;
+    scene[2].at.x += 0.02f;
+    const auto joined = frames.Next(scene);
+    ASSERT_EQ(frames.Batches(), 2u);
+    ExpectDrawn(joined, PixelsOf(scene[2].at), 1, true);
+}
+
 TEST(StillLayersTest, TwoMotionsInOneRunOfTilesAreDrawnApart) {
     Frames frames;
     // Two balls of one batch, in two tiles side by side, with the sky between them.
@@ -220,6 +248,17 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
         {"the veil thickens as the ball moves",
          {ball, ball, [&] { app.Get<Sprite>("Veil").color.a = 0.4f; }, ball, ball}},
         {"the cloud goes", {ball, ball, [&] { app.Object("Cloud").SetActive(false); }, ball}},
+        {"a batch low in the list goes and comes back far from the ball",
+         [&] {
+             const auto show = [&](bool shown) {
+                 return [&app, shown] {
+                     app.Object("Hill").SetActive(shown), app.Object("Under").SetActive(shown);
+                     app.Object("Ball").SetPosition(app.Object("Ball").Position() + Vec3(0.07f, 0.05f, 0));
+                 };
+             };
+             return std::vector<std::function<void()>>{
+                 move("Ball", {3, 2.5f}), ball, ball, show(false), ball, ball, show(true), ball, ball};
+         }()},
         {"the ball and the cloud move side by side",
          {move("Cloud", {1.6f, 0.5f}), ball, [&] { ball(), cloud(); }, [&] { ball(), cloud(); }, cloud}},
         {"what the wall hides changes under the ball",
