@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Ruridid {
@@ -31,6 +32,11 @@ public:
     Bitmap() = default;
     /// All bytes zero.
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    /// A move never throws, so that a list of bitmaps moves them as it grows rather than copying every one.
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     /// Reads a PNG or JPEG. A broken one throws ContentError, with `name` in the message. Safe on any thread.
     static Bitmap Decode(std::span<const uint8_t> bytes, std::string_view name);
@@ -73,5 +79,6 @@ private:
     PixelFormat _format = PixelFormat::Rgba;
     std::vector<uint8_t> _bytes;
 };
+static_assert(std::is_nothrow_move_constructible_v<Bitmap> && std::is_nothrow_move_assignable_v<Bitmap>);
 
 } // namespace Ruridid
