@@ -136,10 +136,17 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
 }
 
 bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within, size_t coversBefore) const {
-    const PixelBox seen = _batchBoxes[batch].Overlap(within);
-    return seen.IsEmpty() || std::ranges::any_of(_covers, [&](const Cover& cover) {
-               return cover.batch > batch && cover.batch < coversBefore && cover.box.Overlap(seen) == seen;
-           });
+    if (!_batchBoxes[batch].Overlaps(within))
+        return true;
+    // Each share by itself: those of one batch may lie far apart, as sparks over the screen do, and the box of them
+    // all would meet nearly every box that is drawn.
+    const auto shares = std::ranges::equal_range(_pieces, uint32_t(batch), {}, &Piece::batch);
+    return std::ranges::none_of(shares, [&](const Piece& piece) {
+        const PixelBox seen = piece.box.Overlap(within);
+        return !seen.IsEmpty() && std::ranges::none_of(_covers, [&](const Cover& cover) {
+            return cover.batch > batch && cover.batch < coversBefore && cover.box.Overlap(seen) == seen;
+        });
+    });
 }
 
 void ChangedAreas::Pair(uint32_t before, uint32_t now) {
@@ -187,6 +194,7 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
     _keptBatches.clear();
     _keptBatchesBefore.clear();
     _renumbered = false;
+    _complete = true;
     if (std::ranges::equal(_pieces, _before, {}, &Piece::key, &Piece::key)) {
         for (size_t i = 0; i < _pieces.size(); ++i)
             Pair(_before[i].batch, _pieces[i].batch);
@@ -234,7 +242,8 @@ void ChangedAreas::Compare(const DrawList& list, uint64_t whole, const LookOf& l
             _renumbered = _renumbered || _keptBatches[i] != _keptBatchesBefore[i];
     else
         _keptBatches.clear(), _keptBatchesBefore.clear();
-    if (_kept != _keptBefore || float(area) > kMostOfTheScreen * float(_screen.Area())) {
+    _complete = _kept == _keptBefore;
+    if (!_complete || float(area) > kMostOfTheScreen * float(_screen.Area())) {
         _boxes.clear();
         Add(_screen);
     }

@@ -76,6 +76,9 @@ public:
     std::optional<uint32_t> CutNow(uint32_t before) const;
     /// True when the last comparison had nothing to compare with: the first frame, another view or a lost picture.
     bool IsAnew() const { return _anew; }
+    /// True when Changes() holds all that differs from the frame before, so that nothing outside it need be drawn
+    /// again, whatever the boxes hold; not when the screen is new or what both frames hold came in another order.
+    bool KnowsEveryChange() const { return _complete; }
 
 private:
     /// Pixels that an opaque quad of a batch surely paints, and the share that it belongs to.
@@ -107,7 +110,7 @@ private:
     std::vector<bool> _matched;
     PixelBox _screen;
     uint64_t _whole = 0;
-    bool _known = false, _anew = true;
+    bool _known = false, _anew = true, _complete = false;
 };
 
 } // namespace Ruridid

@@ -106,6 +106,11 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
         tilesOf(box, [&](size_t i) { _wanted[i].dirty = true; });
     for (const ChangedAreas::Change& change : changes.Changes())
         tilesOf(change.box, [&](size_t i) { _wanted[i].lowest = std::min(_wanted[i].lowest, change.batch); });
+    // A tile that no change meets shows what it showed, though a box that joins changes round it, or the whole
+    // screen, takes it in.
+    if (changes.KnowsEveryChange())
+        for (Wanted& wanted : _wanted)
+            wanted.dirty = wanted.dirty && wanted.lowest != UINT32_MAX;
 
     // A kept tile holds while the shares that it keeps are the same.
     _froms.assign(_tiles.size(), 0);

@@ -195,6 +195,9 @@ TEST(ChangedAreasTest, APartOfARendererThatMovesAloneDrawsOnlyItsOwnPlacesAgain)
     EXPECT_FALSE(Meets(changes.Boxes(), PixelsOf({-6, 0})));
     EXPECT_FALSE(Meets(changes.Boxes(), PixelsOf({0, 0}))) << "between the two";
     ASSERT_EQ(list.Batches().size(), 1u) << "the parts are still drawn in one call";
+    EXPECT_TRUE(changes.IsHidden(0, PixelsOf({0, 0}))) << "the call draws nothing between them";
+    EXPECT_FALSE(changes.IsHidden(0, PixelsOf({-6, 0})));
+    EXPECT_FALSE(changes.IsHidden(0, PixelsOf({6, 1})));
 }
 
 TEST(ChangedAreasTest, ABatchIsLeftOutWhereAnOpaqueSquareDrawnAfterItCoversIt) {

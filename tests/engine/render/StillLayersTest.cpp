@@ -210,6 +210,34 @@ TEST(StillLayersTest, NeverCutsBetweenAMaskAndWhatItMasks) {
     }
 }
 
+TEST(StillLayersTest, WhenMostOfTheScreenChangesTheTilesThatNoChangeMeetsAreLeftAsTheyAre) {
+    Frames frames;
+    // A square over the left part of the screen and a ball beside it, which together change most of it.
+    std::vector<Square> scene{{{0, 0}, 30}, {{-3.64f, 0}, 10.5f}, {{2, 0}, 3}, {{7, 3}}};
+    frames.Next(scene);
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        scene[1].at.y += 0.05f;
+        scene[2].at.y -= 0.05f;
+        const std::vector<StillLayers::Region>& regions = frames.Next(scene);
+        int64_t drawn = 0;
+        for (const StillLayers::Region& region : regions)
+            drawn += region.box.Area();
+        EXPECT_GT(drawn, kScreenSize.x * kScreenSize.y * 6 / 10);
+        for (const size_t moved : {1u, 2u}) {
+            const PixelBox pixels = PixelsOf(scene[moved].at, scene[moved].side).Overlap({{0, 0}, kScreenSize});
+            int64_t covered = 0;
+            for (const StillLayers::Region& region : regions)
+                covered += region.box.Overlap(pixels).Area();
+            EXPECT_EQ(covered, pixels.Area()) << moved;
+        }
+        for (const Vec2& still : {Vec2(7, 3), Vec2(7, -3), Vec2(5.5f, 0)})
+            EXPECT_FALSE(std::ranges::any_of(
+                regions, [&](const StillLayers::Region& region) { return region.box.Overlaps(PixelsOf(still)); }))
+                << still.x << ", " << still.y;
+    }
+}
+
 /// However long the motion runs over what is kept, and whatever changes beneath, within or over it, what is left on the
 /// screen is what drawing the frame whole would give.
 TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
@@ -270,6 +298,9 @@ TEST(StillLayersTest, FramesDrawnOverKeptLayersLookAsIfDrawnWhole) {
         {"a darkness with a hole over two motions far apart, and the veil thickening over it",
          {[&] { app.Object("Cake").SetActive(false), app.Object("Dusk").SetActive(true); }, move("Ball", {3, 1.5f}),
           [&] { ball(), cloud(); }, move("Hole", {0.1f, 0.05f}), [&] { ball(), cloud(); }, thicken, thicken}},
+        {"most of the screen moves beside what stays",
+         {[&] { app.Object("Field").SetActive(true); }, move("Field", {0, 0.05f}), [&] { ball(), cloud(); },
+          move("Field", {0.05f, 0}), move("Field", {0, -0.05f})}},
         {"two masks, each over its own motion",
          {[&] { app.Object("Dusk").SetActive(true); }, apart, apart, move("Hole", {0.1f, 0}), apart}},
         {"four masks, more than are written once for the frame",
@@ -323,6 +354,7 @@ children:
     SortingGroup: {layer: overlay}
     Sprite: {image: square, size: [30, 20], color: ['#002', 0.6], masking: outside}
     children: {Hole: {at: [1, -1], SpriteMask: {image: square, size: [2, 2]}}}
+  Field: {active: false, at: [-1.78, 0], Sprite: {image: square, size: [14.2, 11], color: ['#c8f', 0.5]}}
   Veil: {Sprite: {image: square, size: [30, 20], color: ['#000', 0.2], layer: overlay}})");
         std::optional<TestScreen> screen(std::in_place);
         screen->Draw();
