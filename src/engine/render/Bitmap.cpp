@@ -225,10 +225,29 @@ std::vector<Footprint> Footprints(int from, int to) {
 
 // The loops over every pixel run without sanitizer checks, which would make each screenshot take seconds.
 
+__attribute__((no_sanitize("address", "undefined"))) void SetRow(float* __restrict sums, const uint8_t* __restrict row,
+                                                                 size_t count, float share) {
+    for (size_t i = 0; i < count; ++i)
+        sums[i] = float(row[i]) * share;
+}
+
 __attribute__((no_sanitize("address", "undefined"))) void AddRow(float* __restrict sums, const uint8_t* __restrict row,
                                                                  size_t count, float share) {
     for (size_t i = 0; i < count; ++i)
         sums[i] += float(row[i]) * share;
+}
+
+/// Sums the rows that one row of a shrunk picture stands for, each by its share. The first is set rather than added to
+/// zeros, which gives the same bits and spares clearing the sums for every row.
+template <typename RowAt>
+void AddRows(std::span<float> sums, int first, const std::vector<float>& shares, const RowAt& rowAt) {
+    if (shares.empty()) {
+        std::ranges::fill(sums, 0.f);
+        return;
+    }
+    SetRow(sums.data(), rowAt(first), sums.size(), shares.front());
+    for (size_t i = 1; i < shares.size(); ++i)
+        AddRow(sums.data(), rowAt(first + int(i)), sums.size(), shares[i]);
 }
 
 /// One row of the shrunk picture from the sums of its source rows, each pixel from the columns that it covers.
@@ -423,10 +442,8 @@ std::optional<Bitmap> DecodeShrunkPremultiplied(std::span<const uint8_t> bytes, 
                     HalveRows(target, Kept(2 * next), Kept(2 * next + 1), result.Width(), 4);
                     continue;
                 }
-                std::ranges::fill(sums, 0.f);
-                int source = sources[size_t(next)].first;
-                for (const float share : sources[size_t(next)].shares)
-                    AddRow(sums.data(), Kept(source++), sums.size(), share);
+                AddRows(sums, sources[size_t(next)].first, sources[size_t(next)].shares,
+                        [this](int row) -> const uint8_t* { return Kept(row); });
                 AverageRow<4>(target, sums.data(), columns);
             }
         }
@@ -579,10 +596,7 @@ Bitmap Bitmap::Shrunk(Vec2i size) const {
     const std::vector<Footprint> columns = Footprints(_size.x, size.x), rows = Footprints(_size.y, size.y);
     std::vector<float> sums(RowBytes());
     for (int y = 0; y < size.y; ++y) {
-        std::ranges::fill(sums, 0.f);
-        int source = rows[y].first;
-        for (const float share : rows[y].shares)
-            AddRow(sums.data(), Row(source++).data(), sums.size(), share);
+        AddRows(sums, rows[size_t(y)].first, rows[size_t(y)].shares, [this](int row) { return Row(row).data(); });
         if (_format == PixelFormat::Rgba)
             AverageRow<4>(result.Row(y).data(), sums.data(), columns);
         else
