@@ -655,5 +655,27 @@ TEST(Assets, AnAddressThatClimbsOrStartsAtTheRootIsRefusedEvenWhenItIsListed) {
     }
 }
 
+TEST(Assets, TheIndexGivesEachAddressItsFactsAndTheLastLineOfAnAddressHolds) {
+    const TemporaryFolder content;
+    std::ofstream(content.path / "assets.tsv") << "sky.png\tsize=640,360\t\tborder=1,2,3,4\tno fact here\tnote=a=b\t\n"
+                                               << "sun.png\n"
+                                               << "moon.png\tsize=1,1\n"
+                                               << "moon.png\tsize=32,16\n";
+    TestApp app(RegisterEngine, {.contentFolder = content.path});
+
+    const AssetFile* sky = Assets::Current().Find("sky.png");
+    ASSERT_NE(sky, nullptr);
+    EXPECT_THAT(sky->facts, testing::ElementsAre(testing::Pair("size", "640,360"), testing::Pair("border", "1,2,3,4"),
+                                                 testing::Pair("note", "a=b")));
+    EXPECT_THAT(sky->Numbers("size"), testing::ElementsAre(640, 360));
+    const AssetFile* sun = Assets::Current().Find("sun", ".png");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->address, "sun.png");
+    EXPECT_TRUE(sun->facts.empty());
+    const AssetFile* moon = Assets::Current().Find("moon.png");
+    ASSERT_NE(moon, nullptr);
+    EXPECT_THAT(moon->Numbers("size"), testing::ElementsAre(32, 16));
+}
+
 } // namespace
 } // namespace Ruridid

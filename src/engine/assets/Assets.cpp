@@ -50,15 +50,23 @@ std::vector<float> AssetFile::Numbers(std::string_view fact) const {
 Assets::Assets() : _folder(App::Current().Options().contentFolder) {
     if (_folder.empty())
         _folder = InstalledContentFolder();
+    // Each line is an address and its facts, name=value, split by tabs. The columns are read where they lie rather
+    // than copied out first: the index has thousands of lines, read on the way to the first frame.
     std::ifstream index(_folder / "assets.tsv");
     for (std::string line; std::getline(index, line);) {
-        const std::vector<std::string> columns = Split(line, '\t');
-        if (!IsSafe(columns[0]))
+        std::string_view rest = line;
+        const size_t tab = rest.find('\t');
+        const std::string_view address = rest.substr(0, tab);
+        if (!IsSafe(address))
             continue;
-        AssetFile& file = _files[columns[0]] = {columns[0]};
-        for (const std::string& fact : std::span(columns).subspan(1))
-            if (const size_t equals = fact.find('='); equals != std::string::npos)
+        AssetFile& file = _files[std::string(address)] = {std::string(address)};
+        for (rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1); !rest.empty();) {
+            const size_t end = rest.find('\t');
+            const std::string_view fact = rest.substr(0, end);
+            if (const size_t equals = fact.find('='); equals != std::string_view::npos)
                 file.facts.emplace_back(fact.substr(0, equals), fact.substr(equals + 1));
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        }
     }
 }
 
