@@ -78,7 +78,7 @@ public:
     bool IsAnew() const { return _anew; }
     /// True when Changes() holds all that differs from the frame before, so that nothing outside it need be drawn
     /// again, whatever the boxes hold; not when the screen is new or what both frames hold came in another order.
-    bool KnowsEveryChange() const { return _complete; }
+    bool KnowsEveryChange() const { return _complete && !_anew; }
 
 private:
     /// Pixels that an opaque quad of a batch surely paints, and the share that it belongs to.
