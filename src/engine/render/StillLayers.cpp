@@ -71,6 +71,43 @@ void StillLayers::Look(const ChangedAreas& changes, const std::vector<uint32_t>&
     }
 }
 
+bool StillLayers::CutAlike(std::span<const DrawList::Batch> batches) {
+    // Of the cuts that the tiles kept anew can take, the one open to the most of them is taken first (the lowest of
+    // equals), then the next for the rest: tiles cut alike are joined into one region where they meet, and a page over
+    // regions that are all cut alike is drawn once over all of them rather than region by region.
+    constexpr int kMostRounds = 8;
+    const auto count = uint32_t(batches.size());
+    bool keeping = false;
+    for (int round = 0; !_anew.empty(); ++round) {
+        const auto highest = [&](size_t i) { return std::min(_wanted[i].lowest, count); };
+        uint32_t best = 0;
+        if (round < kMostRounds) {
+            _votes.assign(count + 2, 0);
+            for (const size_t i : _anew) {
+                ++_votes[_lows[i]];
+                --_votes[highest(i) + 1];
+            }
+            int most = 0, open = 0;
+            for (uint32_t cut = 0; cut <= count; ++cut)
+                if ((open += _votes[cut]) > most) {
+                    most = open;
+                    best = cut;
+                }
+        }
+        std::erase_if(_anew, [&](size_t i) {
+            // Past the last round, each takes the highest of its cuts.
+            const uint32_t cut = round < kMostRounds ? best : highest(i);
+            if (cut < _lows[i] || cut > highest(i))
+                return false;
+            _wanted[i].from = CutBelow(batches, cut);
+            _wanted[i].keep = _wanted[i].from > 0;
+            keeping = keeping || _wanted[i].keep;
+            return true;
+        });
+    }
+    return keeping;
+}
+
 const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& changes,
                                                           std::span<const DrawList::Batch> batches, Vec2i screen) {
     _regions.clear();
@@ -112,13 +149,22 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
         for (Wanted& wanted : _wanted)
             wanted.dirty = wanted.dirty && wanted.lowest != UINT32_MAX;
 
+    // Below a tile's lowest change, the tile can be cut anywhere above the highest share that draws in it there: the
+    // batches between draw nothing in it, and it keeps the same picture whichever of those cuts it takes.
+    _lows.assign(_tiles.size(), 0);
+    for (const ChangedAreas::Piece& piece : changes.Pieces())
+        tilesOf(piece.box, [&](size_t i) {
+            if (_wanted[i].dirty && piece.batch < std::min(_wanted[i].lowest, count))
+                _lows[i] = piece.batch + 1;
+        });
+
     // A kept tile holds while the shares that it keeps are the same.
     _froms.assign(_tiles.size(), 0);
     for (size_t i = 0; i < _tiles.size(); ++i)
         if (_wanted[i].dirty)
             _froms[i] = _tiles[i].from;
     Look(changes, _froms);
-    bool keeping = false;
+    _anew.clear();
     for (size_t i = 0; i < _tiles.size(); ++i) {
         Wanted& wanted = _wanted[i];
         if (!wanted.dirty)
@@ -127,7 +173,8 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
         const uint32_t lowest = std::min(wanted.lowest, count);
         if (tile.from > 0 && tile.from <= lowest && _looks[i] == tile.look) {
             tile.unused = false;
-            tile.higher = tile.from < lowest ? tile.higher + 1 : 0;
+            // Kept anew, it would keep no more than it does.
+            tile.higher = tile.from < CutBelow(batches, _lows[i]) ? tile.higher + 1 : 0;
             if (tile.higher < kFramesBeforeRising) {
                 wanted.from = tile.from;
                 continue;
@@ -136,13 +183,10 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
         // What was kept last changed before it was ever of use: this time the tile is drawn as it is.
         const bool wasted = tile.from > 0 && tile.unused;
         tile = {};
-        if (wasted)
-            continue;
-        wanted.from = CutBelow(batches, lowest);
-        wanted.keep = wanted.from > 0;
-        keeping = keeping || wanted.keep;
+        if (!wasted)
+            _anew.push_back(i);
     }
-    if (keeping) {
+    if (CutAlike(batches)) {
         for (size_t i = 0; i < _tiles.size(); ++i)
             _froms[i] = _wanted[i].keep ? _wanted[i].from : 0;
         Look(changes, _froms);

@@ -67,11 +67,18 @@ private:
     /// For each tile, the look of the shares that show in it of the batches before its entry in `froms`.
     void Look(const ChangedAreas& changes, const std::vector<uint32_t>& froms);
     PixelBox TileBox(int x, int y) const;
+    /// Chooses where the tiles in `_anew` are cut, as alike as they can be; true when some are kept.
+    bool CutAlike(std::span<const DrawList::Batch> batches);
 
     std::vector<Tile> _tiles;
     std::vector<Wanted> _wanted;
     std::vector<uint64_t> _looks;
     std::vector<uint32_t> _froms;
+    /// For each tile drawn, the lowest cut that keeps all that its lowest cut does.
+    std::vector<uint32_t> _lows;
+    /// The tiles to keep anew, whose cuts are yet to be chosen.
+    std::vector<size_t> _anew;
+    std::vector<int> _votes;
     std::vector<Region> _regions;
     std::vector<PixelBox> _parts;
     Vec2i _screen{0}, _count{0};

@@ -114,9 +114,10 @@ TEST(StillLayersTest, KeepsWhatLiesUnderAMotionUntilItChanges) {
     scene[2].at.x += 0.001f;
     ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), 2, true);
 
-    // The cloud over it is taken away, which the tiles where it was keep as far as the list now reaches.
+    // The cloud over it is taken away. The tiles where it was keep the sky, all that lies there, and are cut just
+    // above it: the batches between draw nothing in them.
     scene.pop_back();
-    ExpectDrawn(frames.Next(scene), PixelsOf(cloud.at, 2), 2, true);
+    ExpectDrawn(frames.Next(scene), PixelsOf(cloud.at, 2), 1, true);
 
     frames.Still().Forget();
     scene[2].at.y += 0.1f;
@@ -178,6 +179,39 @@ TEST(StillLayersTest, TwoMotionsInOneRunOfTilesAreDrawnApart) {
             EXPECT_FALSE(region.box.Overlaps(PixelsOf(scene[1].at, 0.5f)) &&
                          region.box.Overlaps(PixelsOf(scene[2].at, 0.5f)))
                 << "what lies between them is drawn again";
+    }
+}
+
+TEST(StillLayersTest, ThePartsOfAPageThatChangeOverAStillBackdropAreCutAlike) {
+    Frames frames;
+    // Three parts of a page, each a batch of its own and far from the others, over the sky.
+    std::vector<Square> scene{{{0, 0}, 30}, {{-6, 2}}, {{0, -2}}, {{6, 2}}};
+    frames.Next(scene);
+    for (size_t part = 1; part < scene.size(); ++part)
+        scene[part].at.x += 0.02f;
+    // Each part's tiles hold the sky alone, whatever the batch of the part that lies in them.
+    const auto& regions = frames.Next(scene);
+    for (size_t part = 1; part < scene.size(); ++part) {
+        SCOPED_TRACE(part);
+        ExpectDrawn(regions, PixelsOf(scene[part].at), 1, true);
+    }
+}
+
+TEST(StillLayersTest, ATileCutAsHighAsItCanBeIsNotKeptAgain) {
+    Frames frames;
+    // The star lies far from the ball, between it and the sky in the list.
+    std::vector<Square> scene{{{0, 0}, 30}, {{-7, 3}}, {{1, -1}}};
+    frames.Next(scene);
+    scene[2].at.x += 0.001f;
+    const auto& first = frames.Next(scene);
+    ASSERT_FALSE(first.empty());
+    const uint32_t cut = first[0].from;
+    ExpectDrawn(first, PixelsOf(scene[2].at), cut, true);
+    // It keeps all that lies under the ball, however long the ball moves over it.
+    for (int step = 2; step <= 3 * StillLayers::kFramesBeforeRising; ++step) {
+        SCOPED_TRACE(step);
+        scene[2].at.x += 0.001f;
+        ExpectDrawn(frames.Next(scene), PixelsOf(scene[2].at), cut, false);
     }
 }
 
