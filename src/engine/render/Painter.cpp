@@ -351,8 +351,9 @@ void Painter::SetProperties(const Program& program, const DrawList::Batch& batch
 void Painter::Draw(const DrawList::Batch& batch, const View& view) {
     const DrawList::Style& style = batch.style;
     // Colours of nothing add nothing to what lies beneath, whatever the picture and the blending: a page or a veil in
-    // the first frame of its fade. A shader of a material's own may not use them.
-    if (batch.strongest == 0 && !(style.material && style.material->GetShader()) && style.maskUse != MaskUse::Write)
+    // the first frame of its fade. A shader of a material's own may not use them, unless it is known to scale by them.
+    const Shader* own = style.material ? style.material->GetShader() : nullptr;
+    if (batch.strongest == 0 && (!own || own->nothingWithoutTint) && style.maskUse != MaskUse::Write)
         return;
     // A plain picture that is just fading in shows from a later frame on, once it is decoded.
     if (batch.strongest <= DrawList::kFaint && style.texture && !style.material && style.maskUse != MaskUse::Write &&
