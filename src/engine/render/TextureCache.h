@@ -13,7 +13,7 @@ namespace Ruridid {
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
 /// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A
 /// texture is freed the frame after its last owner lets go, and a picture's also once every renderer that shows it has
-/// been faded out, and nothing has drawn it, for two seconds. A big picture's goes too a frame after its last renderer
+/// been faded out, and nothing has drawn it, for two seconds, or since another page's pictures were asked for. A big picture's goes too a frame after its last renderer
 /// has been destroyed, though a template still holds it, unless a live renderer has taken it up again.
 class TextureCache {
 public:
@@ -89,6 +89,13 @@ private:
         uint64_t letGoFrame = 0;
         /// Renewed with each upload.
         Edition uploaded;
+        /// The frame since which every renderer that shows it has been faded out; 0 while one is not.
+        uint64_t fadedFrame = 0;
+    };
+
+    /// The first decoding of a picture, as it was asked for.
+    struct Asked {
+        uint64_t frame, bytes;
     };
 
     /// Whether a texture of that entry, so drawn, is drawn with its smaller copies.
@@ -105,12 +112,19 @@ private:
     Entry& Find(const Texture& texture);
     Entry& Ready(const Texture& texture);
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);
+    /// Gives back what nothing will show soon, or with `closedOnly` the pictures of pages that have closed alone: that
+    /// much is safe in the midst of a frame.
+    void GiveBack(bool closedOnly);
     void Collect(Entry& entry);
+    /// The bytes of the pictures asked for after that frame, of those of the last seconds.
+    uint64_t BytesAskedSince(uint64_t frame) const;
     void Upload(Entry& entry, Prepared prepared);
     /// Uploads only the rows of an alpha texture that have changed since the entry's version; false when it cannot.
     bool UploadRows(Entry& entry, const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> _entries;
+    std::vector<Asked> _asked;
+    uint64_t _askedThisFrame = 0;
     uint64_t _frame = 0, _changedFrame = 0, _changedBytes = 0;
     float _screenScale = 1;
     int _largestSide = 0;

@@ -173,6 +173,73 @@ children:
     }
 }
 
+// A page that has just closed keeps its pictures, so that it opens again at once with them; but once another page has
+// begun to open in its place, they are given back rather than kept beside that page's. A page that opens as the other
+// closes, as the map does behind a page, brings nothing new. Whichever way, the page shows its picture when it reopens.
+TEST(DecodingAheadTest, AClosedPageGivesBackItsPicturesOnceAnotherPageOpens) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    TestScreen screen(true);
+    ProvidePicture("page", Painted({144, 144}, [](int, int) { return kGreen; }));
+    // Shown at 600x600, as a page's background is, from a small file.
+    ProvidePicture("wall", Painted({8, 8}, [](int, int) { return kBlue; }), {{"size", "600,600"}});
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            app.Step();
+            screen.Draw();
+        }
+    };
+
+    struct Case {
+        const char* what;
+        int framesBeforeTheOther;
+        uint64_t decodedAgain;
+    };
+    for (const auto& [what, framesBeforeTheOther, decodedAgain] : {
+             Case{"nothing opens meanwhile", -1, 0},
+             Case{"another page opens after it closed", 3, 1},
+             Case{"another page opens as it closes", 0, 0},
+         }) {
+        app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Book:
+    Animator:
+      start: Closed
+      states: {Closed: {when: not Open, blend: 0, Page.fade: 0}, Open: {when: Open, blend: 0, Page.fade: 1}}
+    children: {Page: {at: [-4, 0], Sprite: page}}
+  Shelf:
+    Animator:
+      start: Closed
+      states: {Closed: {when: not Open, blend: 0, Wall.fade: 0}, Open: {when: Open, blend: 0, Wall.fade: 1}}
+    children: {Wall: {at: [4, 0], Sprite: wall}})");
+        auto& book = app.Get<Animator>("Book");
+        auto& shelf = app.Get<Animator>("Shelf");
+        frames(2);
+        book.SetBool("Open", true);
+        frames(2);
+        ASSERT_THAT(screen.At(-4, 0), Near(kGreen)) << what;
+        book.SetBool("Open", false);
+        if (framesBeforeTheOther == 0)
+            shelf.SetBool("Open", true);
+        frames(3);
+        if (framesBeforeTheOther > 0) {
+            shelf.SetBool("Open", true);
+            frames(3);
+        }
+        EXPECT_THAT(screen.At(-4, 0), Near(kBlack)) << what;
+        EXPECT_THAT(screen.At(4, 0), Near(framesBeforeTheOther >= 0 ? kBlue : kBlack)) << what;
+
+        Workers::Current().Finish();
+        const uint64_t before = Workers::Current().Given();
+        book.SetBool("Open", true);
+        app.Step();
+        app.Step();
+        screen.Draw();
+        EXPECT_THAT(screen.At(-4, 0), Near(kGreen)) << what << ": the page shows its picture";
+        EXPECT_EQ(Workers::Current().Given() - before, decodedAgain) << what;
+    }
+}
+
 // A mask cut in the shape of a faded image, as a tutorial's hole is, draws that image's picture in every frame. The
 // picture must stay decoded: given back as a closed page's would be, it is decoded again in every frame, and the work
 // never ends.
