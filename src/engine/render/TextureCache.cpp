@@ -94,49 +94,65 @@ TextureCache::~TextureCache() {
 void TextureCache::BeginFrame() {
     ++_frame;
     std::erase_if(_asked, [&](const Asked& asked) { return asked.frame + kClosedFrames < _frame; });
-    _askedThisFrame = 0;
     // What goes is given back before what has been decoded is uploaded, so that the two are never held at once.
-    GiveBack(false);
-    for (auto& [texture, entry] : _entries)
-        if (entry.pending.valid() && entry.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            Collect(entry);
-}
-
-void TextureCache::GiveBack(bool closedOnly) {
     for (auto it = _entries.begin(); it != _entries.end();) {
         Entry& entry = it->second;
         const std::shared_ptr<const Texture> texture = entry.texture.lock();
         const bool given = texture && texture->File() && entry.name != 0 && !entry.pending.valid();
-        const bool faded = given && texture->lastFadedFrame > texture->lastLiveFrame;
-        entry.fadedFrame = faded ? (entry.fadedFrame ? entry.fadedFrame : _frame) : 0;
-        // A picture of a page that has stayed closed for a while, or in whose place another page has begun to open
-        // since, is decoded again when the page next opens; a page that opens again at once finds its pictures. What
+        entry.fadedFrame = IsFaded(entry, texture.get()) ? (entry.fadedFrame ? entry.fadedFrame : _frame) : 0;
+        // A picture of a page that has stayed closed for a while is decoded again when the page next opens. What
         // draws a picture without showing it on a renderer, such as a mask cut in the shape of a faded image, keeps
         // it: given back, it would be decoded again in every frame that draws it.
-        const bool closed =
-            faded && ((texture->lastFadedFrame > texture->lastLiveFrame + kClosedFrames &&
-                       entry.lastDrawnFrame + kClosedFrames < _frame) ||
-                      (entry.lastDrawnFrame < entry.fadedFrame &&
-                       BytesAskedSince(entry.fadedFrame) >= kBytesOfAnotherPage));
+        const bool closed = given && texture->lastFadedFrame > texture->lastLiveFrame + kClosedFrames &&
+                            entry.lastDrawnFrame + kClosedFrames < _frame;
         // A big picture whose renderers have all been destroyed, as a chapter's when the book pages on, is given back
         // though a template still holds it: otherwise it would stay decoded beside the pictures of what comes next. A
         // copy made in the next frame's logic takes it up in that frame's pass, which runs after this, so it goes only
         // once that pass too has found no live renderer holding it, and nothing has drawn it meanwhile.
-        if (!closedOnly)
-            entry.letGoFrame = texture && texture->letGo ? (entry.letGoFrame ? entry.letGoFrame : _frame) : 0;
+        entry.letGoFrame = texture && texture->letGo ? (entry.letGoFrame ? entry.letGoFrame : _frame) : 0;
         const bool letGo = given && entry.letGoFrame != 0 && entry.letGoFrame + 1 < _frame &&
                            entry.lastDrawnFrame < entry.letGoFrame && texture->Size().x * texture->Size().y >= kBigArea;
         // A picture that only a configuration held after its scene went, and that nothing has drawn since.
         const bool givenBack = given && texture->givenBack && entry.lastDrawnFrame + 1 < _frame;
-        if (closed || (!closedOnly && (!texture || letGo || givenBack))) {
-            _changedFrame = _frame;
-            _changedBytes += uint64_t(entry.size.x) * uint64_t(entry.size.y) * (entry.alphaOnly ? 1 : 4);
-            glDeleteTextures(1, &entry.name);
+        if (!texture || closed || letGo || givenBack) {
+            GiveBack(entry);
             it = _entries.erase(it);
             continue;
         }
         ++it;
     }
+    for (auto& [texture, entry] : _entries)
+        if (entry.pending.valid() && entry.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Collect(entry);
+}
+
+void TextureCache::GiveBackClosedPages() {
+    if (!std::exchange(_askedSinceLook, false))
+        return;
+    // A page that opens again at once finds its pictures; so does one that opens as another closes, since what was
+    // asked for then came before its pictures were faded out.
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        Entry& entry = it->second;
+        const std::shared_ptr<const Texture> texture = entry.texture.lock();
+        if (entry.fadedFrame && IsFaded(entry, texture.get()) && entry.lastDrawnFrame < entry.fadedFrame &&
+            BytesAskedSince(entry.fadedFrame) >= kBytesOfAnotherPage) {
+            GiveBack(entry);
+            it = _entries.erase(it);
+            continue;
+        }
+        ++it;
+    }
+}
+
+bool TextureCache::IsFaded(const Entry& entry, const Texture* texture) {
+    return texture && texture->File() && entry.name != 0 && !entry.pending.valid() &&
+           texture->lastFadedFrame > texture->lastLiveFrame;
+}
+
+void TextureCache::GiveBack(Entry& entry) {
+    _changedFrame = _frame;
+    _changedBytes += uint64_t(entry.size.x) * uint64_t(entry.size.y) * (entry.alphaOnly ? 1 : 4);
+    glDeleteTextures(1, &entry.name);
 }
 
 bool TextureCache::Finish() {
@@ -226,12 +242,8 @@ uint64_t TextureCache::BytesAskedSince(uint64_t frame) const {
 void TextureCache::Decode(Entry& entry, const Texture& texture, Vec2 wantedSize) {
     // A picture that was not decoded before: a decoding again, larger or with smaller copies, brings no new page.
     if (entry.name == 0 && !entry.pending.valid()) {
-        const uint64_t bytes = uint64_t(texture.Size().x) * uint64_t(texture.Size().y) * 4;
-        _asked.push_back({_frame, bytes});
-        // The pictures of a page that another is opening over go before this one's decodings come in.
-        const uint64_t before = std::exchange(_askedThisFrame, _askedThisFrame + bytes);
-        if (before < kBytesOfAnotherPage && _askedThisFrame >= kBytesOfAnotherPage)
-            GiveBack(true);
+        _asked.push_back({_frame, uint64_t(texture.Size().x) * uint64_t(texture.Size().y) * 4});
+        _askedSinceLook = true;
     }
     const Request request =
         RequestFor(texture.File(), texture.Size(), texture.sliced, wantedSize, _largestSide, entry.wantsMipmaps);

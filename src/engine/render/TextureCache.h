@@ -24,6 +24,10 @@ public:
     void BeginFrame();
     /// Screen pixels to a design pixel, by which big pictures are first decoded.
     void SetScreenScale(float scale) { _screenScale = scale; }
+    /// Gives back the pictures of a page that closed before the pictures of another were first asked for, once the
+    /// frame's renderers have told which are shown and its draw list which are drawn, and before what was asked for
+    /// comes in: otherwise the two would be held at once.
+    void GiveBackClosedPages();
     /// Starts decoding a file, if it has not been decoded.
     void Prefetch(const Texture& texture);
     /// The same for a texture that this frame draws, which keeps it from being given back while it is drawn.
@@ -112,9 +116,10 @@ private:
     Entry& Find(const Texture& texture);
     Entry& Ready(const Texture& texture);
     void Decode(Entry& entry, const Texture& texture, Vec2 wantedSize);
-    /// Gives back what nothing will show soon, or with `closedOnly` the pictures of pages that have closed alone: that
-    /// much is safe in the midst of a frame.
-    void GiveBack(bool closedOnly);
+    /// Whether every renderer that shows its decoded picture is faded out.
+    static bool IsFaded(const Entry& entry, const Texture* texture);
+    /// Deletes its texture; the entry is then erased.
+    void GiveBack(Entry& entry);
     void Collect(Entry& entry);
     /// The bytes of the pictures asked for after that frame, of those of the last seconds.
     uint64_t BytesAskedSince(uint64_t frame) const;
@@ -124,7 +129,7 @@ private:
 
     std::unordered_map<const Texture*, Entry> _entries;
     std::vector<Asked> _asked;
-    uint64_t _askedThisFrame = 0;
+    bool _askedSinceLook = false;
     uint64_t _frame = 0, _changedFrame = 0, _changedBytes = 0;
     float _screenScale = 1;
     int _largestSide = 0;
