@@ -13,8 +13,9 @@ namespace Ruridid {
 /// The textures that the graphics context holds. Files are decoded on worker threads and their pixels dropped once
 /// uploaded; a big one is kept no larger than it is shown, and gets its smaller copies only once it is shown small. A
 /// texture is freed the frame after its last owner lets go, and a picture's also once every renderer that shows it has
-/// been faded out, and nothing has drawn it, for two seconds, or since another page's pictures were asked for. A big picture's goes too a frame after its last renderer
-/// has been destroyed, though a template still holds it, unless a live renderer has taken it up again.
+/// been faded out, and nothing has drawn it, for two seconds, or since another page's pictures were asked for. A big
+/// picture's goes too a frame after its last renderer has been destroyed, though a template still holds it, unless a
+/// live renderer has taken it up again.
 class TextureCache {
 public:
     TextureCache();
