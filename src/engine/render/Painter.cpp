@@ -407,7 +407,7 @@ bool Painter::Paint(DrawList& list, Color background) {
     }
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.style.texture)
-            _textures.PrefetchDrawn(*batch.style.texture);
+            _textures.PrefetchDrawn(*batch.style.texture, batch.uvPerPixel);
     _textures.GiveBackClosedPages();
 
     const View& view = list.GetView();

@@ -31,8 +31,9 @@ public:
     void GiveBackClosedPages();
     /// Starts decoding a file, if it has not been decoded.
     void Prefetch(const Texture& texture);
-    /// The same for a texture that this frame draws, which keeps it from being given back while it is drawn.
-    void PrefetchDrawn(const Texture& texture);
+    /// The same for a texture that this frame draws so, which keeps it from being given back while it is drawn. A big
+    /// picture first asked for by a frame that draws it small is decoded with its smaller copies straight away.
+    void PrefetchDrawn(const Texture& texture, Vec2 uvPerPixel);
     /// Waits for every decoding under way. True if there was one.
     bool Finish();
     /// Frames begun since a texture was last uploaded or freed.

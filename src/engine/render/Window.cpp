@@ -509,9 +509,17 @@ bool Window::Paint() {
     }
     _parts->list.Reset(View::Current());
     _parts->pass.Fill(_parts->list);
-    if (_parts->decodeAhead)
+    // What the frame draws of a page that has begun to open is asked for by the painter, which knows at what size it is
+    // drawn; the rest of the page here.
+    if (_parts->decodeAhead && !_parts->pass.Woken().empty()) {
+        std::unordered_set<const Texture*> drawn;
+        for (const DrawList::Batch& batch : _parts->list.Batches())
+            if (batch.style.texture)
+                drawn.insert(batch.style.texture);
         for (const Texture* texture : _parts->pass.Woken())
-            _parts->painter.Textures().Prefetch(*texture);
+            if (!drawn.contains(texture))
+                _parts->painter.Textures().Prefetch(*texture);
+    }
     const Camera* camera = Camera::Main();
     [[maybe_unused]] const DriverMemory driverMemory;
     const bool changed = _parts->painter.Paint(_parts->list, camera ? camera->background : Camera::kSky);

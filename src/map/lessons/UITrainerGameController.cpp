@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "map/MapEvents.h"
 #include "map/launch/MiniGameRunButton.h"
+#include "map/visibility/StreamedPicture.h"
 #include "shell/events/EventBus.h"
 
 namespace Ruridid {
@@ -27,7 +28,8 @@ void UITrainerGamePreview::SetView(const MinigameData& minigame) {
         _sprite->Release();
     _sprite = std::make_unique<SpriteReference>(AddressBuilder::Build(_groupName, Format(_fileFormat, _imageName)));
     _sprite->updateAsset += Bind(this, &UITrainerGamePreview::Show);
-    _sprite->LoadAsset();
+    // The board of a lesson that is not open costs nothing until it opens.
+    _sprite->LoadAsset(NothingShows(*_image));
 }
 
 void UITrainerGamePreview::Show(std::shared_ptr<Picture> picture) {

@@ -4,8 +4,20 @@
 #include "core/async/Timeline.h"
 #include "core/util/ObjectUtilities.h"
 #include "engine/render/Camera.h"
+#include "engine/render/View.h"
 
 namespace Ruridid {
+
+bool IsWithinReach(const UiRect& rect, const View& view, float reach) {
+    if (reach <= 0)
+        return IsVisibleFrom(rect, view);
+    const Vec2 screen = view.ScreenSize();
+    const Vec2 low = -screen * reach, high = screen * (1 + reach);
+    return std::ranges::any_of(rect.WorldCorners(), [&](Vec3 corner) {
+        const Vec2 point = view.WorldToScreen(corner);
+        return point.x >= low.x && point.y >= low.y && point.x < high.x && point.y < high.y;
+    });
+}
 
 RangeFloat RectsBinarySearch::GetRectRange(const UiRect& rect) {
     const Rect bounds = rect.WorldRect();
@@ -90,7 +102,7 @@ void RectsVisibleManager::TestSome(VisibleRectPriority priority, int iterations)
         list.index = (list.index + 1) % list.entries.size();
         if (!entry->value)
             continue;
-        const bool visible = view && IsVisibleFrom(entry->value->GetRect(), *view);
+        const bool visible = view && IsWithinReach(entry->value->GetRect(), *view, entry->value->Reach());
         if (std::exchange(entry->isVisible, visible) != visible)
             Notify(*entry, visible);
     }

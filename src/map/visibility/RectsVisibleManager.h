@@ -9,6 +9,7 @@
 namespace Ruridid {
 
 class Camera;
+class View;
 
 /// Something that wants to know when it scrolls into and out of sight.
 class IRectNotifyVisible {
@@ -16,6 +17,8 @@ public:
     virtual ~IRectNotifyVisible() = default;
 
     virtual const UiRect& GetRect() const = 0;
+    /// How far past the screen's edges it already counts as in sight, in screens: a binary search takes no notice.
+    virtual float Reach() const { return 0; }
     virtual void BecameVisible() = 0;
     virtual void BecameInvisible() = 0;
 };
@@ -30,6 +33,9 @@ struct RectNotifyVisibleEntry {
 };
 
 using RectNotifyVisibleEntries = std::vector<std::shared_ptr<RectNotifyVisibleEntry>>;
+
+/// Whether a corner of the rectangle lies on the screen, or within `reach` screens of it.
+bool IsWithinReach(const UiRect& rect, const View& view, float reach);
 
 /// Finds which elements of one scrolling content are in the viewport, from an index of their horizontal extents. The
 /// elements must not move within the content after Build.

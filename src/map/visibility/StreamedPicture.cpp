@@ -1,6 +1,9 @@
 #include "map/visibility/StreamedPicture.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawScope.h"
 #include "engine/ui/Image.h"
 
@@ -10,6 +13,9 @@ void StreamedPicture::OnCreate() {
     _rect = _image->Object().Get<UiRect>();
     _originSprite = _image->image;
     _rectsVisibleManagers->Add(*this, VisibleRectPriority::Low);
+    // Every entry of a long list is looked at in each frame, so that one that scrolls near is never missed.
+    _approach = std::make_unique<Approach>(*this);
+    _rectsVisibleManagers->Add(*_approach, VisibleRectPriority::Medium);
 }
 
 std::string StreamedPicture::GetAddress() const {
@@ -27,17 +33,36 @@ void StreamedPicture::SetImage(std::string imageName) {
     _imageName = std::move(imageName);
     _lowSprite = MakeReference(GetLowAddress());
     _sprite = MakeReference(GetAddress());
-    const bool hidden = IsHidden();
-    _lowSprite->LoadAsset(hidden);
+    // Only what lies around the screen loads: the far end of a long list costs nothing until it is scrolled to. The
+    // scene may not have been let in yet, so what is near it now is looked for here rather than in the next test.
+    if (const Camera* camera = Camera::Main(); !_isNear && camera)
+        _isNear = IsWithinReach(*_rect, camera->GetView(), kReach);
+    const bool hidden = NothingShows(*_image);
+    if (_isNear)
+        _lowSprite->LoadAsset(hidden);
     if (_isVisible)
         _sprite->LoadAsset(hidden);
 }
 
-bool StreamedPicture::IsHidden() const {
-    const SceneObject& object = _image->Object();
-    const DrawState state = DrawState::Of(object);
-    return !object.IsActiveInHierarchy() || !_image->IsEnabled() || state.hidden || !(state.alpha > 0) ||
-           !(_image->color.a > 0);
+bool NothingShows(const Image& image) {
+    const SceneObject& object = image.Object();
+    if (const DrawState state = DrawState::Of(object); !object.IsActiveInHierarchy() || !image.IsEnabled() ||
+                                                       state.hidden || !(state.alpha > 0) || !(image.color.a > 0))
+        return true;
+    // A page that an animator fades out from its first state is drawn at full opacity until the animator first plays,
+    // as in the frame in which the map and its pages are built.
+    for (const SceneObject* holder = &object; holder; holder = holder->Parent())
+        for (const Component* component : holder->Components())
+            if (const auto* animator = As<const Animator>(component); animator && animator->IsEnabled())
+                try {
+                    for (const SceneObject* hidden : animator->HiddenAtStart())
+                        for (const SceneObject* above = &object; above != holder->Parent(); above = above->Parent())
+                            if (above == hidden)
+                                return true;
+                } catch (const ContentError&) {
+                    // The animator reports its own fault when it plays.
+                }
+    return false;
 }
 
 std::unique_ptr<SpriteReference> StreamedPicture::MakeReference(std::string address) {
@@ -46,10 +71,16 @@ std::unique_ptr<SpriteReference> StreamedPicture::MakeReference(std::string addr
     return reference;
 }
 
+void StreamedPicture::CameNear() {
+    if (!std::exchange(_isNear, true) && _lowSprite)
+        _lowSprite->LoadAsset(NothingShows(*_image));
+}
+
 void StreamedPicture::BecameVisible() {
+    CameNear();
     _isVisible = true;
     if (_sprite)
-        _sprite->LoadAsset(IsHidden());
+        _sprite->LoadAsset(NothingShows(*_image));
 }
 
 void StreamedPicture::BecameInvisible() {

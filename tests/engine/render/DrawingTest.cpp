@@ -378,6 +378,37 @@ TEST(DecodingAheadTest, APictureThatOnlyAFileNamesIsGivenBackWithTheSceneThatSho
     }
 }
 
+// A page that opens showing a big picture smaller than it was painted, as a lesson's board shows its games' previews,
+// has it decoded once, with its smaller copies, rather than once without them and again with; one shown at its own
+// size is decoded once too, without them.
+TEST(DecodingAheadTest, APictureFirstShownSmallIsDecodedOnceWithItsSmallerCopies) {
+    for (const auto& [scale, what] : {std::pair(0.4f, "shown small"), {1.f, "shown at its size"}}) {
+        TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+        TestScreen screen(true);
+        ProvidePicture("preview", Painted({320, 240}, [](int, int) { return kGreen; }));
+        app.Load(ReplaceAll(R"(
+Camera: {background: '#000'}
+children:
+  Board:
+    Animator:
+      start: Closed
+      states: {Closed: {when: not Open, blend: 0, Page.fade: 0}, Open: {when: Open, blend: 0, Page.fade: 1}}
+    children: {Page: {scale: SCALE, Sprite: preview}})",
+                            "SCALE", std::to_string(scale)));
+        app.Step();
+        screen.Draw();
+        Workers::Current().Finish();
+        const uint64_t before = Workers::Current().Given();
+        app.Get<Animator>("Board").SetBool("Open", true);
+        for (int frame = 0; frame < 4; ++frame) {
+            app.Step();
+            screen.Draw();
+        }
+        EXPECT_THAT(screen.At(0, 0), Near(kGreen)) << what;
+        EXPECT_EQ(Workers::Current().Given() - before, 1u) << what;
+    }
+}
+
 // A picture loaded for a view that nothing shows yet, such as a preview on a closed page, is not decoded until a
 // renderer shows it, and then shows in that frame; one loaded without that wait is decoded as it loads.
 TEST(DecodingAheadTest, APictureLoadedForAViewThatNothingShowsIsDecodedOnlyOnceShown) {

@@ -1,11 +1,14 @@
 #include "app/Features.h"
 #include "core/animation/StateIndexAnimator.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Container.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiLayout.h"
 #include "map/MapEvents.h"
 #include "map/menu/ToggleBar.h"
 #include "map/menu/UIMenuScroll.h"
+#include "map/rewards/UIStreamingImage.h"
 #include "map/ui/MapUiHelpers.h"
 #include "map/visibility/RectsVisibleManager.h"
 #include "shell/events/EventBus.h"
@@ -38,6 +41,18 @@ private:
     Inject<RectsVisibleManager> _manager;
 
     BOOST_DESCRIBE_CLASS(Watched, (Component), (), (), (_manager))
+};
+
+/// Names its sticker to the streamed picture beside it as the scene starts, as a reward's card does on the map before
+/// the animators above it have first played.
+class ShowsSticker : public Component {
+public:
+    std::string sticker;
+
+private:
+    void OnStart() override { Object().Get<UIStreamingImage>().SetImage(sticker); }
+
+    BOOST_DESCRIBE_CLASS(ShowsSticker, (Component), (sticker), (), ())
 };
 
 class MenuParts : public testing::Test {
@@ -84,7 +99,7 @@ children:
 
     TestApp app{[](Registry& registry) {
         RegisterFeatures(registry);
-        registry.Add<FixedArrows, Watched>();
+        registry.Add<FixedArrows, Watched, ShowsSticker>();
     }};
 };
 
@@ -133,6 +148,57 @@ TEST_F(MenuParts, BothKindsOfVisibilityTellEachChangeOnce) {
         app.Get<UIMenuScroll>("View").ScrollMinBorder();
         app.Run(1);
     }
+}
+
+// Of a long list only what lies within a screen of sight loads its small copy, and what is in sight its full one; on
+// a page that its animator keeps closed, both wait to be decoded until the page opens.
+TEST_F(MenuParts, AStreamedPictureLoadsOnlyAroundTheScreenAndWaitsOnAClosedPage) {
+    std::map<std::string, bool> loads;
+    const PictureLoads& pictures = app->Get<PictureLoads>();
+    app->Get<PictureLoads>().loaded +=
+        [&](const Texture& texture) { loads[texture.File()->address] = pictures.waitingUntilShown > 0; };
+    const auto card = [](int x, const std::string& sticker) {
+        return "{UiRect: {anchor: left, pos: [" + std::to_string(x) +
+               ", 0], size: 100}, Image: {}, UIStreamingImage: {_image: .}, ShowsSticker: {sticker: " + sticker + "}}";
+    };
+    app.Load(R"(
+use: templates/scene
+RectsVisibleManager: {}
+children:
+  Menu:
+    use: templates/ui/canvas
+    Animator: {states: {Street: {Closed.fade: 0}}}
+    children:
+      Open:
+        UiRect: stretch
+        children: {InSight: )" +
+             card(200, "forest-owl") + ", Near: " + card(2200, "forest-deer") + ", Far: " + card(5000, "forest-ant") +
+             R"(}
+      Closed:
+        UiRect: stretch
+        children: {Card: )" +
+             card(200, "forest-snail") + "}\n");
+    app.Run(1);
+    const auto told = [&](const std::string& address) {
+        const auto found = loads.find(address);
+        return found == loads.end() ? "not loaded" : found->second ? "waits" : "decoded ahead";
+    };
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"forest-owl", "decoded ahead", "decoded ahead"},
+        {"forest-deer", "decoded ahead", "not loaded"},
+        {"forest-ant", "not loaded", "not loaded"},
+        {"forest-snail", "waits", "waits"},
+    };
+    for (const auto& [sticker, small, full] : cases) {
+        EXPECT_STREQ(told(std::string("StickersPreviewsLow/") + sticker + ".png"), small) << sticker;
+        EXPECT_STREQ(told(std::string("StickersPreviews/") + sticker + ".png"), full) << sticker;
+    }
+    EXPECT_EQ(app.Get<Image>("InSight").image->Name(), "StickersPreviews/forest-owl.png");
+    EXPECT_EQ(app.Get<Image>("Near").image->Name(), "StickersPreviewsLow/forest-deer.png");
+
+    app.Get<UiRect>("Far").SetAnchoredPosition({2400, 0});
+    app.Step(2);
+    EXPECT_STREQ(told("StickersPreviewsLow/forest-ant.png"), "decoded ahead") << "once it has come near";
 }
 
 TEST_F(MenuParts, ARestartedTrackerStillCountsItsEarlierSamples) {
