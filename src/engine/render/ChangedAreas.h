@@ -107,7 +107,6 @@ private:
     /// The batches of the shares in both frames, in this frame and the one before, when their order is the same.
     std::vector<uint32_t> _keptBatches, _keptBatchesBefore;
     bool _renumbered = false;
-    std::vector<bool> _matched;
     PixelBox _screen;
     uint64_t _whole = 0;
     bool _known = false, _anew = true, _complete = false;
