@@ -50,8 +50,10 @@ std::optional<int> Parse(int argc, char** argv, Arguments& arguments) {
 }
 
 int Run(Arguments arguments) {
-    // The display opens while the app's parts are made and its settings read.
-    const VideoAhead video;
+    const WindowOptions windowOptions{.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed,
+                                      .icon = "owl/icon"};
+    // The display and the window open while the app's parts are made, its settings read and its first scene loaded.
+    const VideoAhead video(windowOptions, arguments.app.screenSize);
     if (arguments.app.dataFolder.empty())
         arguments.app.dataFolder = Folders::DefaultDataFolder();
     if (arguments.app.settingsFile.empty())
@@ -72,8 +74,7 @@ int Run(Arguments arguments) {
     if (!arguments.fullscreen && arguments.scene.empty())
         app.Get<EarlyDecodings>().Start(firstPictures.get(), app.ScreenSize());
 
-    Window window({.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed, .icon = "owl/icon"});
-    Launch(arguments.scene);
+    Window window(windowOptions, [&] { Launch(arguments.scene); });
     return window.Run();
 }
 

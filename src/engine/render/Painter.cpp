@@ -148,6 +148,19 @@ void main() { fragment = texelFetch(still, ivec2(gl_FragCoord.xy), 0); })";
     return program;
 }
 
+Painter::Compiled Painter::Compiled::Common() {
+    Compiled compiled;
+    compiled._programs.emplace_back(std::tuple(kTextured.name, Variant::Plain), Compile(kTextured, Variant::Plain));
+    return compiled;
+}
+
+Painter::Painter(Output output, PixelOrder order, Compiled compiled) : Painter(output, order) {
+    for (auto& [key, program] : compiled._programs)
+        _programs.insert_or_assign(key, std::move(program));
+    if (!compiled._programs.empty())
+        _framesSinceCompile = 0;
+}
+
 Painter::Painter(Output output, PixelOrder order)
     : _output(output),
       _pixelFormat(order == PixelOrder::Bgra ? GL_BGRA_EXT : GL_RGBA8),

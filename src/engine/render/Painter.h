@@ -31,7 +31,12 @@ public:
     /// of the window, when its pixels are read back to be shown.
     enum class PixelOrder { Rgba, Bgra };
 
+    /// Programs compiled before the painter is made, by the thread on which the context is current then.
+    class Compiled;
+
     explicit Painter(Output output, PixelOrder order = PixelOrder::Rgba);
+    /// With the programs compiled ahead, which it need not compile when it first draws with them.
+    Painter(Output output, PixelOrder order, Compiled compiled);
     ~Painter();
 
     TextureCache& Textures() { return _textures; }
@@ -163,6 +168,16 @@ private:
     std::optional<int> _boundMask;
     /// Frames since a program was last compiled, until the compiler is released.
     std::optional<int> _framesSinceCompile;
+};
+
+class Painter::Compiled {
+public:
+    /// The program of plain pictures, which nearly every frame draws with, the first one too.
+    static Compiled Common();
+
+private:
+    friend class Painter;
+    std::vector<std::pair<std::tuple<std::string, Variant>, Program>> _programs;
 };
 
 } // namespace Ruridid

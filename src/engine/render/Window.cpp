@@ -77,7 +77,7 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Window* OpenWindow(const WindowOptions& options) {
+SDL_Window* OpenWindow(const WindowOptions& options, Vec2i windowedSize) {
     // Finding no display, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
@@ -93,7 +93,7 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == WindowMode::Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const Vec2i size = options.mode == WindowMode::Offscreen ? kSmallestWindow : App::Current().ScreenSize();
+    const Vec2i size = options.mode == WindowMode::Offscreen ? kSmallestWindow : windowedSize;
     const auto open = [&] {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags);
@@ -152,12 +152,17 @@ void ReturnFreedPages() {
 #endif
 }
 
+/// Set while the context is current.
+void SetSwapInterval() {
+    if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+}
+
 SDL_GLContext OpenContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context)
         Fail("The graphics driver does not offer OpenGL ES 3");
-    if (SDL_GL_SetSwapInterval(-1) != 0)
-        SDL_GL_SetSwapInterval(1);
+    SetSwapInterval();
     return context;
 }
 
@@ -276,7 +281,7 @@ private:
 /// wait until they are first seen (see ScenePass::Woken).
 class DecodeAhead : public Tracked {
 public:
-    explicit DecodeAhead(TextureCache& cache) : _cache(cache), _loads(App::Current().Get<PictureLoads>()) {
+    DecodeAhead() : _loads(App::Current().Get<PictureLoads>()) {
         App& app = App::Current();
         _loads.loaded += Bind(this, &DecodeAhead::Loaded);
         app.Get<ObjectBuilds>().building += Bind(this, &DecodeAhead::Building);
@@ -284,10 +289,25 @@ public:
     }
     DecodeAhead(const DecodeAhead&) = delete;
 
+    /// What was loaded while the window opened is decoded from now on, in the order in which it was loaded.
+    void DecodeInto(TextureCache& cache) {
+        _cache = &cache;
+        for (const std::weak_ptr<const Texture>& waiting : std::exchange(_waiting, {}))
+            if (const std::shared_ptr<const Texture> texture = waiting.lock())
+                cache.Prefetch(*texture);
+    }
+
 private:
     void Loaded(const Texture& texture) {
         if (_building == 0 && _loads.waitingUntilShown == 0)
-            _cache.Prefetch(texture);
+            Prefetch(texture);
+    }
+
+    void Prefetch(const Texture& texture) {
+        if (_cache)
+            _cache->Prefetch(texture);
+        else
+            _waiting.push_back(texture.weak_from_this());
     }
 
     void Building() { ++_building; }
@@ -300,7 +320,7 @@ private:
         if (root)
             Gather(*root, !pattern, hidden, live);
         for (const Texture* texture : live)
-            _cache.Prefetch(*texture);
+            Prefetch(*texture);
     }
 
     /// The textures of the renderers that will be live and seen once the tree is: not below an object that is
@@ -334,7 +354,9 @@ private:
             Gather(*child, shown, hidden, live);
     }
 
-    TextureCache& _cache;
+    TextureCache* _cache = nullptr;
+    /// Loaded before there was a cache to decode into.
+    std::vector<std::weak_ptr<const Texture>> _waiting;
     PictureLoads& _loads;
     /// How many trees are being built, one within another.
     int _building = 0;
@@ -347,17 +369,50 @@ float ScreenScaleOf(Vec2i screenSize) {
     return std::min(scale.x, scale.y);
 }
 
-VideoAhead::VideoAhead() {
+struct VideoAhead::Opened {
+    SDL_Window* window;
+    SDL_GLContext context;
+    /// What the first frame draws with, compiled while the app's first scene is loaded.
+    Painter::Compiled programs;
+};
+
+VideoAhead::VideoAhead(WindowOptions options, Vec2i size) : _options(std::move(options)), _size(size) {
     _current = this;
     // SDL has the display's library made safe for threads before it first uses it.
     _thread = std::thread([this] {
+        [[maybe_unused]] const DriverMemory driverMemory;
         SetVideoHints(false);
         _opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!_opened || _options.mode == WindowMode::Offscreen)
+            return;
+        try {
+            SDL_Window* window = OpenWindow(_options, _size);
+            // Current here while the first frame's programs are compiled, the context is then let go, to be made
+            // current on the thread that draws.
+            const SDL_GLContext context = SDL_GL_CreateContext(window);
+            Painter::Compiled programs;
+            if (context)
+                programs = Painter::Compiled::Common();
+            if (context && SDL_GL_MakeCurrent(window, nullptr) == 0) {
+                _window = std::make_unique<Opened>(window, context, std::move(programs));
+            } else {
+                if (context)
+                    SDL_GL_DeleteContext(context);
+                SDL_DestroyWindow(window);
+            }
+        } catch (const InvalidOperationError&) {
+            // The Window tries again itself, and says why it cannot.
+        }
     });
 }
 
 VideoAhead::~VideoAhead() {
     Wait();
+    if (_window) {
+        SDL_GL_DeleteContext(_window->context);
+        SDL_DestroyWindow(_window->window);
+        _window.reset();
+    }
     HandOver();
     _current = nullptr;
 }
@@ -373,16 +428,19 @@ void VideoAhead::HandOver() {
 }
 
 struct Window::Parts {
-    explicit Parts(const WindowOptions& options)
+    /// With the window and the context, current on this thread, if they were opened already.
+    Parts(const WindowOptions& options, SDL_Window* openedWindow, SDL_GLContext openedContext,
+          Painter::Compiled programs)
         : offscreen(options.mode == WindowMode::Offscreen),
           video(offscreen),
-          window(OpenWindow(options), SDL_DestroyWindow),
-          context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          window(openedWindow ? openedWindow : OpenWindow(options, App::Current().ScreenSize()), SDL_DestroyWindow),
+          context(openedContext ? openedContext : OpenContext(window.get()), SDL_GL_DeleteContext),
           shown(offscreen ? nullptr : ShownBoxes::Open(window.get())),
           painter(offscreen || shown ? Painter::Output::Own
                   : KeepPicture()    ? Painter::Output::KeptWindow
                                      : Painter::Output::Window,
-                  shown && shown->Format() == GL_BGRA_EXT ? Painter::PixelOrder::Bgra : Painter::PixelOrder::Rgba),
+                  shown && shown->Format() == GL_BGRA_EXT ? Painter::PixelOrder::Bgra : Painter::PixelOrder::Rgba,
+                  std::move(programs)),
           list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
 
     const bool offscreen;
@@ -403,28 +461,57 @@ struct Window::Parts {
     bool unshown = true;
 };
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options, const std::function<void()>& whileOpening) {
     [[maybe_unused]] const DriverMemory driverMemory;
     // The icon is read while the window opens.
     std::future<Bitmap> icon;
     if (const AssetFile* file = Assets::Current().Find(options.icon, Picture::kExtensions))
         icon = ReadIcon(*file);
+    std::unique_ptr<DecodeAhead> decodeAhead = options.decodeAhead ? std::make_unique<DecodeAhead>() : nullptr;
+    World::Current().sceneLoaded += Bind(this, &Window::SceneLoaded);
+    // A window that fills the screen is of a size that is known only once it is open.
+    const bool sized = options.mode != WindowMode::Fullscreen;
+    if (whileOpening && sized)
+        whileOpening();
     VideoAhead* ahead = VideoAhead::_current;
     if (ahead)
         ahead->Wait();
-    _parts = std::make_unique<Parts>(options);
+    SDL_Window* openedWindow = nullptr;
+    SDL_GLContext openedContext = nullptr;
+    Painter::Compiled programs;
+    if (ahead && ahead->_window) {
+        const std::unique_ptr<VideoAhead::Opened> opened = std::move(ahead->_window);
+        // Opened for another window, or not to be drawn in here, it is closed, and the window opened anew.
+        const bool same = ahead->_options.mode == options.mode && ahead->_options.title == options.title &&
+                          (ahead->_size == App::Current().ScreenSize() || !sized);
+        if (same && SDL_GL_MakeCurrent(opened->window, opened->context) == 0) {
+            openedWindow = opened->window;
+            openedContext = opened->context;
+            programs = std::move(opened->programs);
+            SetSwapInterval();
+        } else {
+            SDL_GL_DeleteContext(opened->context);
+            SDL_DestroyWindow(opened->window);
+        }
+    }
+    _parts = std::make_unique<Parts>(options, openedWindow, openedContext, std::move(programs));
     if (ahead)
         ahead->HandOver();
     if (icon.valid())
         SetIcon(_parts->window.get(), icon.get());
     FollowSize();
-    if (options.decodeAhead)
-        _parts->decodeAhead = std::make_unique<DecodeAhead>(_parts->painter.Textures());
-    World::Current().sceneLoaded += Bind(this, &Window::SceneLoaded);
+    if (decodeAhead) {
+        decodeAhead->DecodeInto(_parts->painter.Textures());
+        _parts->decodeAhead = std::move(decodeAhead);
+    }
+    if (whileOpening && !sized)
+        whileOpening();
 }
 
 void Window::SceneLoaded() {
-    _parts->sceneLeft = true;
+    // The first scene may be loaded while the window opens.
+    if (_parts)
+        _parts->sceneLeft = true;
 }
 
 Window::~Window() = default;

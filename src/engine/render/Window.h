@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Bitmap.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,11 +24,12 @@ struct WindowOptions {
 /// Screen pixels to a design pixel on a screen of that size: the scale at which a window first decodes big pictures.
 float ScreenScaleOf(Vec2i screenSize);
 
-/// Opens SDL's video system for the display on a thread of its own while the rest of the app starts; a Window made
-/// while it lives waits for it and takes it over. Nothing else may call SDL until then.
+/// Opens SDL's video system for the display on a thread of its own while the rest of the app starts, and then a window
+/// of the given options and size with its OpenGL ES context; a Window made while it lives waits for them and takes them
+/// over. Nothing else may call SDL until then.
 class VideoAhead {
 public:
-    VideoAhead();
+    VideoAhead(WindowOptions options, Vec2i size);
     VideoAhead(const VideoAhead&) = delete;
     VideoAhead& operator=(const VideoAhead&) = delete;
     ~VideoAhead();
@@ -39,7 +41,14 @@ private:
     /// Lets go of its hold on the video system, which the window now holds.
     void HandOver();
 
+    /// The window and its context, unless either could not be opened here: the Window then opens them itself, and
+    /// says why it cannot.
+    struct Opened;
+
     static inline VideoAhead* _current = nullptr;
+    const WindowOptions _options;
+    const Vec2i _size;
+    std::unique_ptr<Opened> _window;
     std::thread _thread;
     bool _opened = false;
 };
@@ -49,8 +58,10 @@ private:
 /// the App.
 class Window : public Tracked {
 public:
-    /// Throws InvalidOperationError, with a message for the user, when there is no display or no OpenGL ES 3.
-    explicit Window(const WindowOptions& options = {});
+    /// Throws InvalidOperationError, with a message for the user, when there is no display or no OpenGL ES 3. What
+    /// `whileOpening` does is done while a VideoAhead still opens the window, before the window is drawn in; a window
+    /// that fills the screen does it once it is open, when the screen's size is known.
+    explicit Window(const WindowOptions& options = {}, const std::function<void()>& whileOpening = {});
     ~Window() override;
 
     /// Polls, steps and draws at the app's frame rate until it quits, and gives its exit code.
