@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Inject.h"
+#include "map/visibility/RectsVisibleManager.h"
 
 namespace Ruridid {
 
@@ -25,11 +27,29 @@ private:
     BOOST_DESCRIBE_CLASS(ThemedDecoration, (Component), (), (), (_format, _variants))
 };
 
-/// The picture of the image on its object.
-class ThemedPicture : public ThemedDecoration {
-    void Load(const std::string& address) override;
+/// The picture of the image on its object. With `_whenNear`, the picture is loaded, and so decoded, only once the
+/// nearest rectangle at or above the object first comes within a screen of sight: the far houses of a long street cost
+/// nothing until the child scrolls towards them. Until then the image keeps what the template gave it.
+class ThemedPicture : public ThemedDecoration, public IRectNotifyVisible {
+public:
+    const UiRect& GetRect() const override { return *_rect; }
+    float Reach() const override { return 1; }
+    void BecameVisible() override;
+    void BecameInvisible() override {}
 
-    BOOST_DESCRIBE_CLASS(ThemedPicture, (ThemedDecoration), (), (), ())
+private:
+    void Load(const std::string& address) override;
+    void LaidOut();
+    void Show(const std::string& address);
+
+    bool _whenNear = false;
+    Inject<RectsVisibleManager> _rectsVisibleManagers{Need::Optional};
+    Ref<UiRect> _rect;
+    /// The picture to load once near.
+    std::string _waiting;
+    bool _isNear = false;
+
+    BOOST_DESCRIBE_CLASS(ThemedPicture, (ThemedDecoration), (), (), (_whenNear, _rectsVisibleManagers))
 };
 
 /// What the button on its object says when tapped, for a child who cannot read its label.

@@ -70,8 +70,8 @@ void RectsBinarySearch::UpdateEntries() {
     _visibleEntries.swap(_workSet);
 }
 
-void RectsVisibleManager::Add(IRectNotifyVisible& rect, VisibleRectPriority priority) {
-    _rects[priority].entries.push_back(std::make_shared<RectNotifyVisibleEntry>(rect));
+void RectsVisibleManager::Add(IRectNotifyVisible& rect, VisibleRectPriority priority, std::optional<bool> told) {
+    _rects[priority].entries.push_back(std::make_shared<RectNotifyVisibleEntry>(rect, told));
 }
 
 void RectsVisibleManager::Clear() {

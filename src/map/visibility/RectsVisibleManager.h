@@ -74,7 +74,8 @@ private:
 /// so many of each priority against the screen, or through a RectsBinarySearch.
 class RectsVisibleManager : public Component {
 public:
-    void Add(IRectNotifyVisible& rect, VisibleRectPriority priority);
+    /// `told` is what the element already knows of itself, so that only a change from it is reported.
+    void Add(IRectNotifyVisible& rect, VisibleRectPriority priority, std::optional<bool> told = {});
     void Clear();
     /// With a binary search, only this takes in what was added since the manager started.
     void Restart();

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawScope.h"
+#include "engine/scene/App.h"
 #include "engine/ui/Image.h"
 
 namespace Ruridid {
@@ -12,10 +13,10 @@ namespace Ruridid {
 void StreamedPicture::OnCreate() {
     _rect = _image->Object().Get<UiRect>();
     _originSprite = _image->image;
-    _rectsVisibleManagers->Add(*this, VisibleRectPriority::Low);
-    // Every entry of a long list is looked at in each frame, so that one that scrolls near is never missed.
-    _approach = std::make_unique<Approach>(*this);
-    _rectsVisibleManagers->Add(*_approach, VisibleRectPriority::Medium);
+    // Whether it is near or in sight is first asked once the frame has been laid out, and before it is drawn: before
+    // that, every entry of a list made in this frame stands where the first one does. From then on the manager tells,
+    // and looks at every entry of a long list in each frame, so that one that scrolls near is never missed.
+    App::Current().On(FramePhase::BeforeRender) += Bind(this, &StreamedPicture::LaidOut);
 }
 
 std::string StreamedPicture::GetAddress() const {
@@ -33,10 +34,7 @@ void StreamedPicture::SetImage(std::string imageName) {
     _imageName = std::move(imageName);
     _lowSprite = MakeReference(GetLowAddress());
     _sprite = MakeReference(GetAddress());
-    // Only what lies around the screen loads: the far end of a long list costs nothing until it is scrolled to. The
-    // scene may not have been let in yet, so what is near it now is looked for here rather than in the next test.
-    if (const Camera* camera = Camera::Main(); !_isNear && camera)
-        _isNear = IsWithinReach(*_rect, camera->GetView(), kReach);
+    // Only what lies around the screen loads: the far end of a long list costs nothing until it is scrolled to.
     const bool hidden = NothingShows(*_image);
     if (_isNear)
         _lowSprite->LoadAsset(hidden);
@@ -69,6 +67,20 @@ std::unique_ptr<SpriteReference> StreamedPicture::MakeReference(std::string addr
     auto reference = std::make_unique<SpriteReference>(std::move(address));
     reference->updateAsset += Bind(this, [this](const std::shared_ptr<Picture>&) { ShowBest(); });
     return reference;
+}
+
+void StreamedPicture::LaidOut() {
+    App::Current().On(FramePhase::BeforeRender) -= Bind(this, &StreamedPicture::LaidOut);
+    const Camera* camera = Camera::Main();
+    const bool near = camera && IsWithinReach(*_rect, camera->GetView(), kReach);
+    const bool visible = camera && IsWithinReach(*_rect, camera->GetView(), 0);
+    if (near)
+        CameNear();
+    if (visible)
+        BecameVisible();
+    _rectsVisibleManagers->Add(*this, VisibleRectPriority::Low, visible);
+    _approach = std::make_unique<Approach>(*this);
+    _rectsVisibleManagers->Add(*_approach, VisibleRectPriority::Medium, near);
 }
 
 void StreamedPicture::CameNear() {

@@ -48,6 +48,7 @@ private:
     static constexpr float kReach = 1;
 
     std::unique_ptr<SpriteReference> MakeReference(std::string address);
+    void LaidOut();
     void CameNear();
     void ShowBest();
 

@@ -9,6 +9,7 @@
 #include "map/menu/ToggleBar.h"
 #include "map/menu/UIMenuScroll.h"
 #include "map/rewards/UIStreamingImage.h"
+#include "map/ui/Decoration.h"
 #include "map/ui/MapUiHelpers.h"
 #include "map/visibility/RectsVisibleManager.h"
 #include "shell/events/EventBus.h"
@@ -199,6 +200,59 @@ children:
     app.Get<UiRect>("Far").SetAnchoredPosition({2400, 0});
     app.Step(2);
     EXPECT_STREQ(told("StickersPreviewsLow/forest-ant.png"), "decoded ahead") << "once it has come near";
+}
+
+// The cards of a row, made while the scene runs, are all named before the row is laid out, when each stands where the
+// first one does: only those that the layout puts within a screen of sight load their small copy and their themed
+// pictures, and a far one keeps the template's picture until it is scrolled near.
+TEST_F(MenuParts, TheCardsOfALaidOutRowLoadOnlyWithinAScreenOfSight) {
+    std::set<std::string> loads;
+    app->Get<PictureLoads>().loaded += [&](const Texture& texture) { loads.insert(texture.File()->address); };
+    app.Load(R"(
+use: templates/scene
+RectsVisibleManagerInstaller: .
+RectsVisibleManager: {}
+children:
+  Card:
+    active: false
+    UiRect: {size: 300}
+    Image: {}
+    UIStreamingImage: {_image: .}
+    children: {Wall: {Image: map/wall-letters, ThemedPicture: {_format: "map/wall-{0}", _whenNear: true}}}
+  View:
+    use: templates/ui/canvas
+    children:
+      Content:
+        UiRect: {anchor: left, pivot: [0, 0.5], size: [-1, 300]}
+        Row: {}
+)");
+    app.Run(1);
+    // As the street's factory does in a frame: the cards are made, named and dressed at once.
+    const std::pair<const char*, const char*> named[] = {{"forest-owl", "syllables"}, {"forest-ant", "words"}};
+    std::vector<SceneObject*> cards;
+    for (int i = 0; i < 12; ++i) {
+        SceneObject& card = app.Object("Card").Instantiate(app.Object("Content"));
+        card.SetActive(true);
+        cards.push_back(&card);
+        if (i == 1 || i == 11) {
+            const auto& [sticker, theme] = named[i == 11];
+            card.Get<UIStreamingImage>().SetImage(sticker);
+            ThemedDecoration::Dress(card, theme);
+        }
+    }
+    app.Step(2);
+    EXPECT_TRUE(loads.contains("StickersPreviewsLow/forest-owl.png"));
+    EXPECT_TRUE(loads.contains("map/wall-syllables.png"));
+    EXPECT_FALSE(loads.contains("StickersPreviewsLow/forest-ant.png")) << "a card two screens off";
+    EXPECT_FALSE(loads.contains("map/wall-words.png"));
+    const auto wall = [](const SceneObject* card) { return card->FindChild("Wall")->Get<Image>().image->Name(); };
+    EXPECT_EQ(wall(cards[1]), "map/wall-syllables.png");
+    EXPECT_EQ(wall(cards[11]), "map/wall-letters.png");
+
+    app.Get<UiRect>("Content").SetAnchoredPosition({-2000, 0});
+    app.Step(2);
+    EXPECT_TRUE(loads.contains("StickersPreviewsLow/forest-ant.png")) << "once it has come near";
+    EXPECT_EQ(wall(cards[11]), "map/wall-words.png");
 }
 
 TEST_F(MenuParts, ARestartedTrackerStillCountsItsEarlierSamples) {
