@@ -5,15 +5,43 @@
 
 #include "engine/platform/LoadedLibrary.h"
 
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <tuple>
+
 namespace Ruridid {
 namespace {
 
 /// The name under which the system keeps the library's present version.
 constexpr const char* kLibrary = "libcurl.so.4";
 
+/// The secure transport that the network library is built on, where it is this one: its own names and those of its
+/// flags that leave out its error messages.
+constexpr const char* kCrypto = "libcrypto.so.3";
+constexpr const char* kSecure = "libssl.so.3";
+constexpr uint64_t kCryptoWithoutMessages = 0x1;
+constexpr uint64_t kSecureWithoutMessages = 0x00100000;
+
+/// The network library sets up its secure transport on the first call with every error message of the transport's,
+/// about half a megabyte, which nothing here reads: a failed transfer is told by the network library's own message.
+/// Told first, the transport leaves them out; its configuration, its algorithms and every check of the peer and its
+/// certificate are set up as before. A network library built on another transport is left as it is.
+void LeaveOutTransportMessages() {
+    using Init = int (*)(uint64_t, const void*);
+    for (const auto& [file, symbol, flags] : {std::tuple(kCrypto, "OPENSSL_init_crypto", kCryptoWithoutMessages),
+                                              std::tuple(kSecure, "OPENSSL_init_ssl", kSecureWithoutMessages)})
+        if (void* handle = dlopen(file, RTLD_LAZY | RTLD_NOLOAD)) {
+            if (const auto init = reinterpret_cast<Init>(dlsym(handle, symbol)))
+                init(flags, nullptr);
+            dlclose(handle);
+        }
+}
+
 NetworkLibrary Bind() {
     // Kept for the rest of the run, since transfers may still end while the app closes.
     LoadedLibrary library(kLibrary, "The network library");
+    LeaveOutTransportMessages();
     const auto find = [&](auto& function, const char* name) { library.Find(function, name); };
     NetworkLibrary bound{};
     find(bound.easyInit, "curl_easy_init");
