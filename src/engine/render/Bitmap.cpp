@@ -114,7 +114,7 @@ Bitmap ReadPng(std::span<const uint8_t> bytes, std::string_view name) {
     image.format = PNG_FORMAT_RGBA;
     if (image.width > kLargestSide || image.height > kLargestSide)
         throw Broken(name, Format("it is {0}x{1} pixels", image.width, image.height));
-    Bitmap bitmap(int(image.width), int(image.height));
+    Bitmap bitmap = Bitmap::Unfilled({int(image.width), int(image.height)});
     // A negative stride lays the rows out from the bottom up, as a bitmap keeps them.
     if (!png_image_finish_read(&image, nullptr, bitmap.Bytes().data(), -png_int_32(PNG_IMAGE_ROW_STRIDE(image)),
                                nullptr))
@@ -151,7 +151,7 @@ Bitmap Read(SDL_RWops* source, std::string_view name) {
     if (!surface)
         throw broken(SDL_GetError());
 
-    Bitmap bitmap(surface->w, surface->h);
+    Bitmap bitmap = Bitmap::Unfilled({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
         const std::span<uint8_t> row = bitmap.Row(surface->h - 1 - y);
         const uint8_t* source = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch;
@@ -447,7 +447,7 @@ std::optional<Bitmap> DecodeShrunkPremultiplied(std::span<const uint8_t> bytes, 
                 AverageRow<4>(target, sums.data(), columns);
             }
         }
-    } reading{Bitmap(size.x, size.y),
+    } reading{Bitmap::Unfilled(size),
               std::vector<uint8_t>(kept * rowBytes),
               std::vector<uint8_t>(rowBytes),
               std::vector<float>(rowBytes),
@@ -473,10 +473,18 @@ Color32 Color32::From(const Color& color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-Bitmap::Bitmap(int width, int height, PixelFormat format) : _size(width, height), _format(format) {
-    if (width < 0 || height < 0)
-        throw ArgumentOutOfRangeError(Format("A bitmap cannot be {0}x{1}", width, height));
-    _bytes.resize(RowBytes() * size_t(height));
+Bitmap::Bitmap(int width, int height, PixelFormat format) : Bitmap(Unfilled({width, height}, format)) {
+    std::ranges::fill(_bytes, 0);
+}
+
+Bitmap Bitmap::Unfilled(Vec2i size, PixelFormat format) {
+    if (size.x < 0 || size.y < 0)
+        throw ArgumentOutOfRangeError(Format("A bitmap cannot be {0}x{1}", size.x, size.y));
+    Bitmap bitmap;
+    bitmap._size = size;
+    bitmap._format = format;
+    bitmap._bytes.resize(bitmap.RowBytes() * size_t(size.y));
+    return bitmap;
 }
 
 Bitmap Bitmap::Decode(std::span<const uint8_t> bytes, std::string_view name) {
@@ -578,7 +586,7 @@ std::optional<Bitmap> Bitmap::AlphaOfWhite() const {
     for (size_t i = 0; i < _bytes.size(); i += 4)
         if (_bytes[i] != _bytes[i + 3] || _bytes[i + 1] != _bytes[i + 3] || _bytes[i + 2] != _bytes[i + 3])
             return std::nullopt;
-    Bitmap alpha(_size.x, _size.y, PixelFormat::Alpha);
+    Bitmap alpha = Unfilled(_size, PixelFormat::Alpha);
     for (size_t i = 0; i < alpha._bytes.size(); ++i)
         alpha._bytes[i] = _bytes[i * 4 + 3];
     return alpha;
@@ -586,7 +594,7 @@ std::optional<Bitmap> Bitmap::AlphaOfWhite() const {
 
 Bitmap Bitmap::Shrunk(Vec2i size) const {
     size = glm::clamp(size, Vec2i(1), _size);
-    Bitmap result(size.x, size.y, _format);
+    Bitmap result = Unfilled(size, _format);
     const auto channels = size_t(_format);
     if (size * 2 == _size) {
         for (int y = 0; y < size.y; ++y)

@@ -32,6 +32,9 @@ public:
     Bitmap() = default;
     /// All bytes zero.
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    /// Its bytes left as they come, for a maker that writes every one before any is read, as decoding and shrinking
+    /// do: clearing them first would cost a pass over every pixel.
+    static Bitmap Unfilled(Vec2i size, PixelFormat format = PixelFormat::Rgba);
     Bitmap(const Bitmap&) = default;
     Bitmap& operator=(const Bitmap&) = default;
     /// A move never throws, so that a list of bitmaps moves them as it grows rather than copying every one.
@@ -72,12 +75,28 @@ public:
     Bitmap Shrunk(Vec2i size) const;
 
 private:
+    /// Makes the elements that a vector grows by without a value as they come, rather than zero.
+    template <class T>
+    struct LeftAsTheyCome : std::allocator<T> {
+        LeftAsTheyCome() = default;
+        template <class U>
+        explicit LeftAsTheyCome(const LeftAsTheyCome<U>&) noexcept {}
+        template <class U>
+        void construct(U* element) noexcept {
+            ::new (static_cast<void*>(element)) U;
+        }
+        template <class U, class... Arguments>
+        void construct(U* element, Arguments&&... arguments) {
+            ::new (static_cast<void*>(element)) U(std::forward<Arguments>(arguments)...);
+        }
+    };
+
     size_t RowBytes() const { return size_t(_size.x) * size_t(_format); }
     size_t Offset(int x, int y) const;
 
     Vec2i _size;
     PixelFormat _format = PixelFormat::Rgba;
-    std::vector<uint8_t> _bytes;
+    std::vector<uint8_t, LeftAsTheyCome<uint8_t>> _bytes;
 };
 static_assert(std::is_nothrow_move_constructible_v<Bitmap> && std::is_nothrow_move_assignable_v<Bitmap>);
 

@@ -88,6 +88,21 @@ TEST(BitmapTest, TellsItsSizeFromTheHeaderAlone) {
         EXPECT_EQ(Bitmap::SizeOf(bytes), std::nullopt);
 }
 
+// Decoding leaves a bitmap's bytes as they come before it writes them; one made for drawing into starts clear, though
+// the memory that it takes held another picture just before.
+TEST(BitmapTest, StartsClearWhereAnotherPictureLay) {
+    for (const PixelFormat format : {PixelFormat::Rgba, PixelFormat::Alpha})
+        for (int round = 0; round < 3; ++round) {
+            {
+                Bitmap used(90, 70, format);
+                std::ranges::fill(used.Bytes(), 0xab);
+            }
+            const Bitmap fresh(90, 70, format);
+            ASSERT_EQ(fresh.Bytes().size(), 90u * 70u * size_t(format));
+            EXPECT_EQ(std::ranges::count(fresh.Bytes(), 0), ptrdiff_t(fresh.Bytes().size()));
+        }
+}
+
 TEST(BitmapTest, KeepsAWhitePictureAsItsAlphaAlone) {
     Bitmap picture(3, 1);
     picture.Set(0, 0, {255, 255, 255, 255});
