@@ -471,19 +471,21 @@ bool Painter::Paint(DrawList& list, Color background) {
                                   GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glEnable(GL_SCISSOR_TEST);
     }
-    // What lies above the kept layers of every region is drawn once over them all, when together they make up one
-    // box: each region draws up to there, and the rest goes on over the whole box in one pass. Each pixel is drawn as
-    // it would be region by region, but a layer that spans many regions, as a page or a veil over the screen does, is
-    // one call rather than one for each.
-    const uint32_t shared = SharedFrom(plan, count);
-    for (const StillLayers::Region& region : plan)
-        PaintBox(list, background, region.box, region.from, std::max<size_t>(shared, region.from), false, copied);
-    if (shared < count) {
-        PixelBox all;
-        for (const StillLayers::Region& region : plan)
-            all = all.Joined(region.box);
-        PaintBox(list, background, all, shared, count, false, true);
+    // What lies above the kept layers of regions that together make up one box is drawn once over the whole box: each
+    // of them draws up to there, and the rest goes on over the box in one pass. Each pixel is drawn as it would be
+    // region by region, but a layer that spans many regions, as a page or a veil over the screen does, is one call
+    // rather than one for each.
+    _shared.Plan(plan, _changes.BatchBoxes());
+    for (size_t r = 0; r < plan.size(); ++r) {
+        const StillLayers::Region& region = plan[r];
+        const uint32_t end = _shared.Ends()[r];
+        // Nothing of its own to draw, when the still layers are in place or the pass over its group clears it.
+        if (end < count && region.from == end && (copied || region.from == 0))
+            continue;
+        PaintBox(list, background, region.box, region.from, std::max(end, region.from), false, copied);
     }
+    for (const SharedPasses::Pass& pass : _shared.Passes())
+        PaintBox(list, background, pass.box, pass.from, count, false, true);
     glDisable(GL_SCISSOR_TEST);
     BindScreen();
     EndPacing();
@@ -544,21 +546,6 @@ bool Painter::BindWrittenMask(const DrawList::Batch& batch) {
         glActiveTexture(GL_TEXTURE0);
     }
     return true;
-}
-
-uint32_t Painter::SharedFrom(std::span<const StillLayers::Region> plan, size_t count) {
-    if (plan.size() < 2)
-        return uint32_t(count);
-    PixelBox all;
-    int64_t area = 0;
-    uint32_t from = 0;
-    for (const StillLayers::Region& region : plan) {
-        all = all.Joined(region.box);
-        area += region.box.Area();
-        from = std::max(from, region.from);
-    }
-    // The regions do not meet, so they fill the box that holds them only when their areas add up to it.
-    return area == all.Area() && from > 0 ? from : uint32_t(count);
 }
 
 void Painter::BindTarget(bool kept) {

@@ -3,6 +3,7 @@
 #include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelSteps.h"
+#include "engine/render/SharedPasses.h"
 #include "engine/render/StillLayers.h"
 #include "engine/render/TextureCache.h"
 
@@ -112,9 +113,6 @@ private:
                   bool copied = false);
     /// True when some shape of a batch that writes a mask lies within the box.
     bool WritesInto(size_t batch, const PixelBox& box) const;
-    /// The first batch that can be drawn once over all the regions of the plan rather than region by region; the
-    /// count of batches when there is none.
-    static uint32_t SharedFrom(std::span<const StillLayers::Region> plan, size_t count);
     /// Draws the masks of a frame that has few, each once and into a picture of its own, over all that the plan
     /// draws, so that the boxes only read them: written box by box, each box's drawing would wait for the mask and
     /// the mask for the box before. False when the frame writes none or too many, which are then written box by box.
@@ -148,6 +146,7 @@ private:
     Target _screen, _mask, _stillPicture;
     ChangedAreas _changes;
     StillLayers _still;
+    SharedPasses _shared;
     PixelSteps _steps;
     /// The box being drawn again.
     PixelBox _box;
