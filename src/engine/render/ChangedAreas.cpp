@@ -149,6 +149,37 @@ bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within, size_t coversB
     });
 }
 
+PixelBox ChangedAreas::SeenOf(size_t batch, const PixelBox& within, size_t coversBefore) {
+    PixelBox seen;
+    if (!_batchBoxes[batch].Overlaps(within))
+        return seen;
+    for (const Piece& piece : std::ranges::equal_range(_pieces, uint32_t(batch), {}, &Piece::batch)) {
+        // What is left of the share round each cover over it, as where it changes is found. A cover's rim is left
+        // to the share: cut there, a faint layer under the scenery changed the picture by a step of a colour.
+        _seen.assign(1, piece.box.Overlap(within));
+        for (const Cover& cover : _covers) {
+            if (cover.batch <= batch || cover.batch >= coversBefore)
+                continue;
+            for (size_t i = _seen.size(); i-- > 0;) {
+                const PixelBox part = _seen[i];
+                const PixelBox hidden = part.Overlap({cover.box.min + 1, cover.box.max - 1});
+                if (hidden.IsEmpty())
+                    continue;
+                _seen.erase(_seen.begin() + std::ptrdiff_t(i));
+                for (const PixelBox& rest :
+                     {PixelBox{part.min, {part.max.x, hidden.min.y}}, PixelBox{{part.min.x, hidden.max.y}, part.max},
+                      PixelBox{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                      PixelBox{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}})
+                    if (!rest.IsEmpty())
+                        _seen.push_back(rest);
+            }
+        }
+        for (const PixelBox& part : _seen)
+            seen = seen.Joined(part);
+    }
+    return seen;
+}
+
 void ChangedAreas::Pair(uint32_t before, uint32_t now) {
     _keptBatchesBefore.push_back(before);
     _keptBatches.push_back(now);

@@ -65,6 +65,9 @@ public:
     /// True when nothing that a batch draws within the box shows, since an opaque picture drawn after it, and before
     /// the batch `coversBefore`, covers that.
     bool IsHidden(size_t batch, const PixelBox& within, size_t coversBefore = SIZE_MAX) const;
+    /// The box that holds all of a batch that shows within the box, as IsHidden tells; empty where none of it does.
+    /// Outside it, what the batch draws there is covered.
+    PixelBox SeenOf(size_t batch, const PixelBox& within, size_t coversBefore = SIZE_MAX);
     /// The shares that are compared, in the order of the list: those wholly under an opaque picture are left out.
     std::span<const Piece> Pieces() const { return _pieces; }
     /// What differs from the frame before; nothing when the whole screen is new (see IsAnew).
@@ -101,7 +104,7 @@ private:
     std::vector<Cover> _covers, _coversBefore;
     /// The keys of the shares that are in both frames.
     std::unordered_set<uint64_t> _inBoth;
-    std::vector<PixelBox> _parts;
+    std::vector<PixelBox> _parts, _seen;
     std::unordered_map<uint64_t, int> _counts;
     std::vector<uint64_t> _kept, _keptBefore;
     /// The batches of the shares in both frames, in this frame and the one before, when their order is the same.

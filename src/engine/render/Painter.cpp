@@ -589,6 +589,16 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
     const std::span batches = list.Batches();
     // What is kept must not count on what covers it from above.
     const auto shows = [&](size_t i) { return !_changes.IsHidden(i, box, kept ? to : SIZE_MAX); };
+    // A batch is drawn only within the box of what shows of it there: the rest an opaque picture over it covers, as
+    // the scenery covers much of the sky behind it. Empty when none of it shows.
+    const auto seenOf = [&](size_t i) { return _changes.SeenOf(i, box, kept ? to : SIZE_MAX); };
+    const auto drawWithin = [&](size_t i, const PixelBox& seen, const DrawList::Batch& batch) {
+        // A box of its own costs a change of state, worth it only when it spares a tile or more.
+        const int64_t spared = _changes.BatchBoxes()[i].Overlap(box).Area() - seen.Area();
+        _box = spared >= int64_t(StillLayers::kTile) * StillLayers::kTile ? seen : box;
+        Draw(batch, list.GetView());
+        _box = box;
+    };
     // The frame's masks were painted over all its boxes at once.
     if (_maskWritten) {
         _boundMask.reset();
@@ -599,18 +609,22 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
                     return true;
             return false;
         };
-        for (size_t i = from; i < to; ++i)
-            if (batches[i].style.maskUse != MaskUse::Write && shows(i) &&
-                (batches[i].style.maskUse != MaskUse::Inside || reached(batches[i].style.mask))) {
-                if (BindWrittenMask(batches[i])) {
-                    Draw(batches[i], list.GetView());
-                } else if (batches[i].style.maskUse == MaskUse::Outside) {
-                    // A mask that the frame does not write is empty throughout: what lies outside it is all there is.
-                    DrawList::Batch plain = batches[i];
-                    plain.style.maskUse = MaskUse::None;
-                    Draw(plain, list.GetView());
-                }
+        for (size_t i = from; i < to; ++i) {
+            if (batches[i].style.maskUse == MaskUse::Write ||
+                (batches[i].style.maskUse == MaskUse::Inside && !reached(batches[i].style.mask)))
+                continue;
+            const PixelBox seen = seenOf(i);
+            if (seen.IsEmpty())
+                continue;
+            if (BindWrittenMask(batches[i])) {
+                drawWithin(i, seen, batches[i]);
+            } else if (batches[i].style.maskUse == MaskUse::Outside) {
+                // A mask that the frame does not write is empty throughout: what lies outside it is all there is.
+                DrawList::Batch plain = batches[i];
+                plain.style.maskUse = MaskUse::None;
+                drawWithin(i, seen, plain);
             }
+        }
         BindTarget(kept);
         return;
     }
@@ -665,13 +679,14 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
             masked = paintMask(i, end);
             i = end - 1;
         } else if (batch.style.maskUse == MaskUse::None || masked) {
-            if (shows(i))
-                Draw(batch, list.GetView());
-        } else if (batch.style.maskUse == MaskUse::Outside && shows(i)) {
+            if (const PixelBox seen = seenOf(i); !seen.IsEmpty())
+                drawWithin(i, seen, batch);
+        } else if (batch.style.maskUse == MaskUse::Outside) {
             // Drawn as it is, it gives the pixels that it gives over a mask that is empty throughout.
             DrawList::Batch plain = batch;
             plain.style.maskUse = MaskUse::None;
-            Draw(plain, list.GetView());
+            if (const PixelBox seen = seenOf(i); !seen.IsEmpty())
+                drawWithin(i, seen, plain);
         }
     }
     BindTarget(kept);
