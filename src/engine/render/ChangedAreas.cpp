@@ -66,6 +66,7 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
     const std::span indices = list.Indices();
     const std::span starts = list.Pieces();
     const std::span batches = list.Batches();
+    const std::span rounds = list.RoundQuads();
     const Mat4& worldToClip = list.GetView().WorldToClip();
     const Vec2 screen(_screen.max);
     size_t next = 0;
@@ -94,16 +95,36 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
                 key = Mix(key, indices[i] - lowest);
             Vec2 low(INFINITY), high(-INFINITY);
             bool behind = false;
-            for (uint32_t v = lowest; v <= highest; ++v) {
-                std::array<uint64_t, 3> words{};
-                std::memcpy(words.data(), &vertices[v], sizeof words);
-                key = Mix(Mix(Mix(key, words[0]), words[1]), words[2]);
-                if (const std::optional<Vec2> pixel = ToPixel(worldToClip, vertices[v].position, screen)) {
+            const auto reach = [&](const Vec3& position) {
+                if (const std::optional<Vec2> pixel = ToPixel(worldToClip, position, screen)) {
                     low = glm::min(low, *pixel);
                     high = glm::max(high, *pixel);
                 } else {
                     behind = true;
                 }
+            };
+            auto round = std::ranges::lower_bound(rounds, lowest, {}, &DrawList::RoundQuad::firstVertex);
+            for (uint32_t v = lowest; v <= highest; ++v) {
+                std::array<uint64_t, 3> words{};
+                std::memcpy(words.data(), &vertices[v], sizeof words);
+                key = Mix(Mix(Mix(key, words[0]), words[1]), words[2]);
+                if (round != rounds.end() && round->firstVertex == v && v + 3 <= highest) {
+                    // The quad's content lies within the corners cut off: its box is that of what is left.
+                    const Vec3 origin = vertices[v].position, along = vertices[v + 1].position - origin,
+                               up = vertices[v + 3].position - origin;
+                    const Vec2 cut = round->cut;
+                    for (const Vec2& uv : {Vec2(cut.x, 0), Vec2(1 - cut.x, 0), Vec2(1, cut.y), Vec2(1, 1 - cut.y),
+                                          Vec2(1 - cut.x, 1), Vec2(cut.x, 1), Vec2(0, 1 - cut.y), Vec2(0, cut.y)})
+                        reach(origin + along * uv.x + up * uv.y);
+                    ++round;
+                    for (const uint32_t last = v + 3; v < last;) {
+                        ++v;
+                        std::memcpy(words.data(), &vertices[v], sizeof words);
+                        key = Mix(Mix(Mix(key, words[0]), words[1]), words[2]);
+                    }
+                    continue;
+                }
+                reach(vertices[v].position);
             }
             PixelBox box = behind ? _screen : Around(low, high).Overlap(_screen);
             if (clip)

@@ -1,5 +1,7 @@
 #include "engine/render/Coverage.h"
 
+#include <cstring>
+
 namespace Ruridid {
 namespace {
 
@@ -20,6 +22,32 @@ __attribute__((no_sanitize("address", "undefined"))) Kind Classify(const uint8_t
         }
     }
     return any == 0 ? Kind::Empty : all == 255 ? Kind::Solid : Kind::Translucent;
+}
+
+/// The distance from the middle of the picture to the middle of the farthest texel in which some channel is not zero.
+float ReachOf(const uint8_t* pixels, Vec2i size) {
+    const Vec2 middle = Vec2(size) / 2.f;
+    float farthest = 0;
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = pixels + ptrdiff_t(y) * size.x * 4;
+        const auto empty = [&](int x) {
+            uint32_t texel = 0;
+            std::memcpy(&texel, row + ptrdiff_t(x) * 4, sizeof texel);
+            return texel == 0;
+        };
+        // In a row the farthest texels lie at its ends.
+        int first = 0, last = size.x - 1;
+        while (first <= last && empty(first))
+            ++first;
+        while (last > first && empty(last))
+            --last;
+        if (first > last)
+            continue;
+        const float dy = float(y) + 0.5f - middle.y;
+        for (const int x : {first, last})
+            farthest = std::max(farthest, glm::length(Vec2(float(x) + 0.5f - middle.x, dy)));
+    }
+    return farthest;
 }
 
 /// Adds a run of cells, as the continuation of one in the row below when they are equally wide.
@@ -56,6 +84,7 @@ Coverage Coverage::Of(const Bitmap& rgba) {
             kind = next;
         }
     }
+    coverage.reach = ReachOf(rgba.Bytes().data(), size);
     return coverage;
 }
 

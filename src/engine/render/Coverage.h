@@ -13,6 +13,9 @@ struct Coverage {
     /// In texels.
     Vec2i size;
     std::vector<Rect> solid, translucent;
+    /// How far from the middle of the picture, in texels, lies the middle of the farthest texel that is not wholly
+    /// empty: rays, glows and sparkles lie in a circle, and their corners are empty.
+    float reach = 0;
 
     static Coverage Of(const Bitmap& rgba);
     /// True when every texel that drawing the rectangle of texture coordinates samples is opaque, also from the smaller

@@ -7,6 +7,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace Ruridid {
 namespace {
@@ -29,7 +30,8 @@ std::array<float, 4> Cuts(float from, float to, float lowBorder, float highBorde
 
 } // namespace
 
-DrawList::DrawList(const View& view, CoverageSource coverage) : _view(view), _coverage(std::move(coverage)) {}
+DrawList::DrawList(const View& view, CoverageSource coverage, CoverageSource uploaded)
+    : _view(view), _coverage(std::move(coverage)), _uploadedCoverage(std::move(uploaded)) {}
 
 void DrawList::Reset(const View& view) {
     _view = view;
@@ -39,6 +41,7 @@ void DrawList::Reset(const View& view) {
     _pieces.clear();
     _firstVertices.clear();
     _owners.clear();
+    _roundQuads.clear();
 }
 
 void DrawList::StartShare(const void* owner) {
@@ -181,8 +184,41 @@ void DrawList::AddMesh(const Mesh& mesh) {
 
 void DrawList::AddPicture(const Picture& picture, const Rect& rect, Color color) {
     SetTexture(picture.GetTexture().get());
-    if (!AddByCoverage(picture, rect, color))
-        AddQuad(rect, picture.Uv(), color);
+    if (AddByCoverage(picture, rect, color))
+        return;
+    const size_t first = _vertices.size();
+    AddQuad(rect, picture.Uv(), color);
+    if (_vertices.size() == first + 4)
+        if (const std::optional<Vec2> cut = EmptyCorners(picture, rect))
+            _roundQuads.push_back({uint32_t(first), *cut});
+}
+
+std::optional<Vec2> DrawList::EmptyCorners(const Picture& picture, const Rect& rect) const {
+    // Upright, the box of the quad is that of its content. A material's shader may draw where the picture is empty.
+    const bool upright = _transform[0].y == 0 && _transform[1].x == 0;
+    if (upright || !_uploadedCoverage || _style.material || picture.Uv() != Rect{{0, 0}, {1, 1}} ||
+        picture.Border() != Vec4())
+        return std::nullopt;
+    const Coverage* coverage = _uploadedCoverage(*picture.GetTexture());
+    if (!coverage || coverage->size.x <= 0 || coverage->size.y <= 0)
+        return std::nullopt;
+    const Vec2 worldSize =
+        glm::abs(rect.Size()) * Vec2(glm::length(Vec3(_transform[0])), glm::length(Vec3(_transform[1])));
+    const Vec2 onScreen = worldSize * _view.ScreenSize() / _view.SizeAt(_view.DistanceTo(Vec3(_transform[3])));
+    if (!(onScreen.x >= 1 && onScreen.y >= 1))
+        return std::nullopt;
+    // Filtering reads a texel or so about each sample, and a picture drawn smaller is read from its smaller copies,
+    // each of which spreads what it shows by a texel of its own: beyond this, every texel read is empty.
+    const Vec2 texels(coverage->size);
+    const float texelsPerPixel = std::max({texels.x / onScreen.x, texels.y / onScreen.y, 1.f});
+    const float reach = coverage->reach + 2 + 8 * texelsPerPixel;
+    // The corners beyond the lines that touch that circle at 45 degrees, from the middle: a turned quad's box is most
+    // of all theirs.
+    const Vec2 half = texels / 2.f;
+    const float cut = half.x + half.y - reach * std::numbers::sqrt2_v<float>;
+    if (cut < 0.1f * std::min(half.x, half.y) || cut > std::min(half.x, half.y))
+        return std::nullopt;
+    return Vec2(cut) / texels;
 }
 
 Vec2 DrawList::ScreenSizeOf(const Rect& rect) const {

@@ -62,6 +62,13 @@ public:
         uint8_t strongest = 0;
     };
 
+    /// A turned quad of a picture whose content lies in a circle, as rays and glows do: its corners, as far as `cut`
+    /// along each side (in texture coordinates), are empty and draw nothing.
+    struct RoundQuad {
+        uint32_t firstVertex = 0;
+        Vec2 cut;
+    };
+
     /// Up to this strength a batch is fading in or out, and a picture that is still being decoded is left out of the
     /// frame rather than hold it up.
     static constexpr uint8_t kFaint = 96;
@@ -73,7 +80,8 @@ public:
     /// together, and cut up from the next.
     using CoverageSource = std::function<const Coverage*(const Texture&)>;
 
-    explicit DrawList(const View& view, CoverageSource coverage = {});
+    /// `uploaded` tells the coverage of a picture only once it is there, without asking for it.
+    explicit DrawList(const View& view, CoverageSource coverage = {}, CoverageSource uploaded = {});
 
     /// Empties the list for another frame, keeping its memory.
     void Reset(const View& view);
@@ -121,6 +129,8 @@ public:
     /// For each share, what drew it, and where its vertices start: a share's triangles use its own vertices alone.
     std::span<const void* const> Owners() const { return _owners; }
     std::span<const uint32_t> FirstVertices() const { return _firstVertices; }
+    /// The quads whose corners are empty, in the order of their vertices.
+    std::span<const RoundQuad> RoundQuads() const { return _roundQuads; }
     /// Moves a share's vertices back to where they were drawn before, vertex for vertex: `drawn` has as many as it.
     void PutBack(size_t share, std::span<const PackedVertex> drawn);
 
@@ -131,13 +141,16 @@ private:
     Batch& OpenBatch(uint32_t indexCount, std::span<const PackedVertex> vertices);
     void CloseQuad();
     bool AddByCoverage(const Picture& picture, const Rect& rect, Color color);
+    /// How far along each side, in texture coordinates, the corners of the turned picture over `rect` are empty, as
+    /// its filtering reads it; none when they are not, or when that is not worth knowing.
+    std::optional<Vec2> EmptyCorners(const Picture& picture, const Rect& rect) const;
     /// The size on the screen of an upright local rectangle.
     Vec2 ScreenSizeOf(const Rect& rect) const;
     /// The picture's coverage, when a nine-slice's middle is opaque and big enough to be drawn without blending.
     const Coverage* SolidMiddle(const Picture& picture, const Rect& rect, const Rect& uv, Color color);
 
     View _view;
-    CoverageSource _coverage;
+    CoverageSource _coverage, _uploadedCoverage;
     Mat4 _transform;
     Style _style;
     const Texture* _materialTexture = nullptr;
@@ -150,6 +163,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<uint32_t> _pieces, _firstVertices;
     std::vector<const void*> _owners;
+    std::vector<RoundQuad> _roundQuads;
 };
 
 } // namespace Ruridid

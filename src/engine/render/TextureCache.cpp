@@ -394,6 +394,14 @@ const Coverage* TextureCache::CoverageOf(const Texture& texture) {
     return entry.coverage ? &*entry.coverage : nullptr;
 }
 
+const Coverage* TextureCache::UploadedCoverageOf(const Texture& texture) const {
+    const auto found = _entries.find(&texture);
+    if (found == _entries.end() || found->second.texture.expired() || found->second.name == 0 ||
+        found->second.version != texture.Version() || !found->second.coverage)
+        return nullptr;
+    return &*found->second.coverage;
+}
+
 bool TextureCache::UsesMipmaps(const Entry& entry, const Texture& texture, Vec2 uvPerPixel) {
     return texture.Filter() == TextureFilter::Smooth && entry.mipmapped &&
            TexelsPerPixel(uvPerPixel, entry.size) > kMostTexelsWithoutMipmaps;

@@ -46,6 +46,9 @@ public:
     /// Of a big picture or a nine-slice. Null while the texture is on its first decoding, which Bind waits for. A
     /// broken file is logged once and drawn as nothing.
     const Coverage* CoverageOf(const Texture& texture);
+    /// The coverage of what is uploaded already, if it is known: unlike CoverageOf, it neither begins nor finishes a
+    /// decoding, which would then be made before the frame knows at what size it draws the picture.
+    const Coverage* UploadedCoverageOf(const Texture& texture) const;
     /// Binds to the active unit, with the cheapest filter that suits `uvPerPixel`.
     void Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat);
     /// Tells what Bind would sample now from every other state: another texture, other pixels, another upload, another

@@ -441,7 +441,9 @@ struct Window::Parts {
                                      : Painter::Output::Window,
                   shown && shown->Format() == GL_BGRA_EXT ? Painter::PixelOrder::Bgra : Painter::PixelOrder::Rgba,
                   std::move(programs)),
-          list(View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); }) {}
+          list(
+              View::Current(), [this](const Texture& texture) { return painter.Textures().CoverageOf(texture); },
+              [this](const Texture& texture) { return painter.Textures().UploadedCoverageOf(texture); }) {}
 
     const bool offscreen;
     Video video;

@@ -9,6 +9,7 @@
 #include "support/TestApp.h"
 #include "support/TestScreen.h"
 
+#include <numbers>
 #include <optional>
 
 namespace Ruridid {
@@ -258,6 +259,55 @@ TEST(ChangedAreasTest, ABigNineSliceWithASolidMiddleHidesWhatChangesBeneathIt) {
     }
 }
 
+/// A disc of white, with nothing about it, in a square picture.
+Bitmap Disc(int side, float radius) {
+    Bitmap pixels(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (glm::length(Vec2(x, y) + 0.5f - float(side) / 2) <= radius)
+                pixels.Set(x, y, {255, 255, 255, 255});
+    return pixels;
+}
+
+TEST(ChangedAreasTest, ATurnedRoundPictureChangesTheBoxOfItsCircleRatherThanOfItsCorners) {
+    const Bitmap round = Disc(320, 150), square = Disc(320, 1000);
+    EXPECT_NEAR(Coverage::Of(round).reach, 150, 1);
+    EXPECT_NEAR(Coverage::Of(square).reach, 160 * std::numbers::sqrt2_v<float>, 1);
+    struct Case {
+        const char* name;
+        const Bitmap& pixels;
+        float turn;
+        bool narrowed;
+    };
+    const Case cases[] = {
+        {"a disc turned by 45 degrees", round, std::numbers::pi_v<float> / 4, true},
+        {"a disc turned a little", round, 0.2f, true},
+        {"an upright disc", round, 0, false},
+        {"a square turned by 45 degrees", square, std::numbers::pi_v<float> / 4, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Coverage coverage = Coverage::Of(test.pixels);
+        const Picture picture(std::make_shared<Texture>(test.pixels));
+        DrawList list(kView, {}, [&](const Texture&) { return &coverage; });
+        list.Begin(glm::rotate(Mat4(1), test.turn, Vec3(0, 0, 1)), nullptr, {});
+        // 216 pixels a side, about the screen's middle: the disc's radius is 101 pixels.
+        list.AddPicture(picture, Rect::FromCenter({}, Vec2(6)));
+        ChangedAreas changes;
+        changes.Compare(list, 1, {});
+        ASSERT_EQ(changes.BatchBoxes().size(), 1u);
+        const PixelBox box = changes.BatchBoxes()[0];
+        const PixelBox disc{{320 - 102, 180 - 102}, {320 + 102, 180 + 102}};
+        EXPECT_EQ(box.Overlap(disc), disc) << "where the disc lies";
+        const float corners = 108 * (std::abs(std::cos(test.turn)) + std::abs(std::sin(test.turn)));
+        const float half = float(box.max.x - box.min.x) / 2;
+        if (test.narrowed)
+            EXPECT_LT(half, corners - 8);
+        else
+            EXPECT_GE(half, corners);
+    }
+}
+
 /// Whatever a frame changes, what it leaves on the screen is what drawing it whole would give.
 TEST(ChangedAreasTest, AFrameDrawnInPartsLooksAsIfDrawnWhole) {
     TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
@@ -333,6 +383,49 @@ children:
         change();
         app.Step();
         const Bitmap inParts = screen->Draw();
+        screen.reset();
+        screen.emplace();
+        const Bitmap whole = screen->Draw();
+        ASSERT_EQ(inParts.Size(), whole.Size());
+        EXPECT_EQ(DifferingPixels(inParts, whole), 0);
+    }
+}
+
+/// A turned round picture is drawn again only within the box of its circle, which holds all that it shows, also drawn
+/// small from its smaller copies.
+TEST(ChangedAreasTest, ATurningRoundPictureLooksAsIfDrawnWhole) {
+    TestApp app{RegisterEngine, {.screenSize = {640, 360}}};
+    // A sharp rim, where a box too small would leave the last frame's pixels.
+    Bitmap sun = Disc(320, 156);
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (const float far = glm::length(Vec2(x, y) + 0.5f - 160.f); far <= 156 && (far > 150 || x < 40))
+                sun.Set(x, y, {200, 40, 0, 255});
+    ProvidePicture("sun", sun, {{"size", "320,320"}});
+    std::optional<TestScreen> screen(std::in_place);
+    app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Sky: {Backdrop: {colors: ['#36c', '#fff']}}
+  Sun: {at: [-3, 0], Sprite: {image: sun, size: [7, 7], color: ['#fff', 0.8]}}
+  Small: {at: [5, 1], Sprite: {image: sun, size: [1.2, 1.2]}})");
+
+    const auto turn = [&](const char* name, float angle) {
+        return [&app, name, angle] { app.Object(name).SetLocalRotation(glm::angleAxis(angle, Vec3(0, 0, 1))); };
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        // About 45 degrees, the box holds the circle most tightly, in the frame before and after alike.
+        {"the sun turns", turn("Sun", 0.76f)},
+        {"it turns on", turn("Sun", 0.8f)},
+        {"it turns back upright", turn("Sun", 0)},
+        {"the small sun turns", turn("Small", 0.76f)},
+        {"and turns on", turn("Small", 0.8f)},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        app.Step();
+        const Bitmap inParts = screen->Draw(name);
         screen.reset();
         screen.emplace();
         const Bitmap whole = screen->Draw();
