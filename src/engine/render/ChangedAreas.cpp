@@ -114,7 +114,7 @@ void ChangedAreas::Measure(const DrawList& list, const LookOf& lookOf) {
                                up = vertices[v + 3].position - origin;
                     const Vec2 cut = round->cut;
                     for (const Vec2& uv : {Vec2(cut.x, 0), Vec2(1 - cut.x, 0), Vec2(1, cut.y), Vec2(1, 1 - cut.y),
-                                          Vec2(1 - cut.x, 1), Vec2(cut.x, 1), Vec2(0, 1 - cut.y), Vec2(0, cut.y)})
+                                           Vec2(1 - cut.x, 1), Vec2(cut.x, 1), Vec2(0, 1 - cut.y), Vec2(0, cut.y)})
                         reach(origin + along * uv.x + up * uv.y);
                     ++round;
                     for (const uint32_t last = v + 3; v < last;) {

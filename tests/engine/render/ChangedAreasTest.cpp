@@ -410,20 +410,22 @@ children:
   Sun: {at: [-3, 0], Sprite: {image: sun, size: [7, 7], color: ['#fff', 0.8]}}
   Small: {at: [5, 1], Sprite: {image: sun, size: [1.2, 1.2]}})");
 
-    const auto turn = [&](const char* name, float angle) {
-        return [&app, name, angle] { app.Object(name).SetLocalRotation(glm::angleAxis(angle, Vec3(0, 0, 1))); };
+    struct Turn {
+        const char* name;
+        const char* object;
+        float angle;
     };
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        // About 45 degrees, the box holds the circle most tightly, in the frame before and after alike.
-        {"the sun turns", turn("Sun", 0.76f)},
-        {"it turns on", turn("Sun", 0.8f)},
-        {"it turns back upright", turn("Sun", 0)},
-        {"the small sun turns", turn("Small", 0.76f)},
-        {"and turns on", turn("Small", 0.8f)},
+    // About 45 degrees the box holds the circle most tightly, in the frame before and after alike.
+    const Turn turns[] = {
+        {"the sun turns", "Sun", 0.76f},         // just short of 45 degrees
+        {"it turns on", "Sun", 0.8f},            // just past
+        {"it turns back upright", "Sun", 0},     // the box of the quad
+        {"the small sun turns", "Small", 0.76f}, // drawn from its smaller copies
+        {"and turns on", "Small", 0.8f},
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, object, angle] : turns) {
         SCOPED_TRACE(name);
-        change();
+        app.Object(object).SetLocalRotation(glm::angleAxis(angle, Vec3(0, 0, 1)));
         app.Step();
         const Bitmap inParts = screen->Draw(name);
         screen.reset();
