@@ -20,7 +20,7 @@ Vec2 StickerController::CenterOffset() const {
 void StickerController::OnLoad(const StickersLoadBusEvent& event) {
     _isOwned = event.args.IsStickerOwned(_stickerId);
     _isRewarded = event.args.IsStickerRewarded(_stickerId);
-    _statesAnimator->SetStateImmediately(State());
+    EnterState(State());
     _idleAnimator->SetValueImmediately(_isOwned);
 }
 
@@ -28,9 +28,21 @@ void StickerController::OnComplete(const StickersCompleteBusEvent& event) {
     if (!MatchId(event.stickerId))
         return;
     _isOwned = true;
-    _statesAnimator->SetStateImmediately(StickerState::Owned);
+    EnterState(StickerState::Owned);
     _idleAnimator->SetValue(true);
     _eventBus->Send(StickersRunTapHintArgs{std::make_shared<TouchTransformTarget>(Object())});
+}
+
+void StickerController::EnterState(StickerState state) {
+    if (!_formerLook)
+        _formerLook = _spriteRenderer->image;
+    _statesAnimator->SetStateImmediately(state);
+}
+
+void StickerController::OnLateUpdate() {
+    // Whatever still draws it keeps it, and it is decoded again should anything show it later.
+    if (_formerLook && _formerLook != _spriteRenderer->image)
+        std::exchange(_formerLook, nullptr)->LetGo();
 }
 
 void StickerController::OnPointerUp() {

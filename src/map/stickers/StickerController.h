@@ -37,6 +37,11 @@ private:
     void OnCreate() override;
     void OnLoad(const StickersLoadBusEvent& event);
     void OnComplete(const StickersCompleteBusEvent& event);
+    /// Goes to the state at once. A sticker never goes back to an earlier state, so the look that it showed before is
+    /// given back once the animator has put the new one in its place: a full album would otherwise keep every
+    /// sticker's outline and waiting look beside its picture.
+    void EnterState(StickerState state);
+    void OnLateUpdate() override;
 
     std::string _stickerId;
     Ref<StickerStateAnimator> _statesAnimator;
@@ -44,6 +49,8 @@ private:
     Ref<Sprite> _spriteRenderer;
     Inject<EventBus> _eventBus;
     bool _isOwned = false, _isRewarded = false;
+    /// The look shown before the last change of state, until another takes its place.
+    std::shared_ptr<Picture> _formerLook;
 
     BOOST_DESCRIBE_CLASS(StickerController, (Component), (), (),
                          (_stickerId, _statesAnimator, _idleAnimator, _spriteRenderer, _eventBus))

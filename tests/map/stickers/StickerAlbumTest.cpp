@@ -94,6 +94,25 @@ TEST_F(StickerAlbum, NothingDisturbsAStickerWhileItIsCelebrated) {
     EXPECT_EQ(The<VirtualFingerController>().GetState(), VirtualFingerState::None);
 }
 
+TEST_F(StickerAlbum, AStickerGivesBackTheLooksThatItHasLeftBehind) {
+    Open({kHedgehog, "", {kOwl}, {kHedgehog}});
+    const auto givenBack = [](const std::string& look) {
+        return Assets::Current().Load<Picture>("stickers/" + look)->GetTexture()->givenBack;
+    };
+    EXPECT_TRUE(givenBack(kOwl + "-locked")) << "placed before";
+    EXPECT_TRUE(givenBack(kHedgehog + "-locked")) << "waiting";
+    EXPECT_FALSE(givenBack(kMouse + "-locked")) << "still locked";
+    EXPECT_FALSE(givenBack(kHedgehog + "-waiting"));
+
+    DropSticker();
+    app.Run(1);
+    EXPECT_TRUE(IsStored(kHedgehog));
+    EXPECT_TRUE(givenBack(kHedgehog + "-waiting"));
+    EXPECT_FALSE(givenBack(kMouse + "-locked"));
+    EXPECT_EQ(Scroll().FindSticker(kHedgehog)->Object().FindChild("Sway/Look")->Get<Sprite>().image->Name(),
+              "StickersPreviews/forest-hedgehog.png");
+}
+
 TEST_F(StickerAlbum, ReopeningTheWindowAtOnceKeepsTheZoomAndTheAlbumStill) {
     Open({kOwl, "", {}, {kOwl}});
     const float zoomed = Camera::Main()->fieldOfView;
