@@ -94,6 +94,17 @@ std::string Attach(GLuint program, GLenum stage, std::initializer_list<const cha
     return complaint.data();
 }
 
+/// Links the program and gives back its stages: once linked it needs them no more, and the driver keeps what each
+/// compiled to for as long as one is attached.
+void LinkAlone(GLuint program) {
+    glLinkProgram(program);
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, GLsizei(stages.size()), &count, stages.data());
+    for (GLsizei i = 0; i < count; ++i)
+        glDetachShader(program, stages[size_t(i)]);
+}
+
 void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(DrawList::PackedVertex),
@@ -138,7 +149,7 @@ void main() { fragment = texelFetch(still, ivec2(gl_FragCoord.xy), 0); })";
     const GLuint program = glCreateProgram();
     const std::string complaint =
         Attach(program, GL_VERTEX_SHADER, {kCopyVertex}) + Attach(program, GL_FRAGMENT_SHADER, {kCopyFragment});
-    glLinkProgram(program);
+    LinkAlone(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked)
@@ -212,7 +223,7 @@ Painter::Program Painter::Compile(const Shader& shader, Variant variant) {
     const std::string complaint =
         Attach(program.name, GL_VERTEX_SHADER, {kVertexSource}) +
         Attach(program.name, GL_FRAGMENT_SHADER, {kFragmentHead, shader.source.c_str(), kFragmentTails[int(variant)]});
-    glLinkProgram(program.name);
+    LinkAlone(program.name);
     GLint linked = 0, uniforms = 0;
     glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
     if (!linked) {
