@@ -43,6 +43,24 @@ PixelBox Inside(std::span<const DrawList::PackedVertex> corners, const Mat4& wor
     return {Vec2i(glm::ceil(glm::max(low, Vec2(-1e6f)))), Vec2i(glm::floor(glm::min(high, Vec2(1e6f))))};
 }
 
+/// Takes the box out of each of the parts, leaving what lies round it: the rows below and above it, and beside it
+/// between them.
+void CutAway(std::vector<PixelBox>& parts, const PixelBox& box) {
+    for (size_t i = parts.size(); i-- > 0;) {
+        const PixelBox part = parts[i];
+        const PixelBox hidden = part.Overlap(box);
+        if (hidden.IsEmpty())
+            continue;
+        parts.erase(parts.begin() + std::ptrdiff_t(i));
+        for (const PixelBox& rest :
+             {PixelBox{part.min, {part.max.x, hidden.min.y}}, PixelBox{{part.min.x, hidden.max.y}, part.max},
+              PixelBox{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+              PixelBox{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}})
+            if (!rest.IsEmpty())
+                parts.push_back(rest);
+    }
+}
+
 } // namespace
 
 PixelBox PixelBox::Joined(const PixelBox& other) const {
@@ -181,19 +199,7 @@ PixelBox ChangedAreas::SeenOf(size_t batch, const PixelBox& within, size_t cover
         for (const Cover& cover : _covers) {
             if (cover.batch <= batch || cover.batch >= coversBefore)
                 continue;
-            for (size_t i = _seen.size(); i-- > 0;) {
-                const PixelBox part = _seen[i];
-                const PixelBox hidden = part.Overlap({cover.box.min + 1, cover.box.max - 1});
-                if (hidden.IsEmpty())
-                    continue;
-                _seen.erase(_seen.begin() + std::ptrdiff_t(i));
-                for (const PixelBox& rest :
-                     {PixelBox{part.min, {part.max.x, hidden.min.y}}, PixelBox{{part.min.x, hidden.max.y}, part.max},
-                      PixelBox{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
-                      PixelBox{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}})
-                    if (!rest.IsEmpty())
-                        _seen.push_back(rest);
-            }
+            CutAway(_seen, {cover.box.min + 1, cover.box.max - 1});
         }
         for (const PixelBox& part : _seen)
             seen = seen.Joined(part);
@@ -310,20 +316,7 @@ void ChangedAreas::AddUncovered(const Piece& piece, std::span<const Cover> cover
         for (const Cover& cover : covers) {
             if (cover.batch <= piece.batch || !_inBoth.contains(cover.key))
                 continue;
-            for (size_t i = _parts.size(); i-- > 0;) {
-                const PixelBox part = _parts[i];
-                const PixelBox hidden = part.Overlap(cover.box);
-                if (hidden.IsEmpty())
-                    continue;
-                _parts.erase(_parts.begin() + std::ptrdiff_t(i));
-                // What is left of the part round the cover: the rows below and above it, and beside it between them.
-                for (const PixelBox& rest :
-                     {PixelBox{part.min, {part.max.x, hidden.min.y}}, PixelBox{{part.min.x, hidden.max.y}, part.max},
-                      PixelBox{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
-                      PixelBox{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}})
-                    if (!rest.IsEmpty())
-                        _parts.push_back(rest);
-            }
+            CutAway(_parts, cover.box);
         }
     for (const PixelBox& part : _parts) {
         Add(part);
