@@ -28,6 +28,16 @@ struct Square {
     float side = 1;
 };
 
+/// What the screen draws of the frame, kept from the frames before, is what a new screen draws of it whole.
+void ExpectDrawnAsIfWhole(std::optional<TestScreen>& screen, std::string_view label = {}) {
+    const Bitmap inParts = screen->Draw(label);
+    screen.reset();
+    screen.emplace();
+    const Bitmap whole = screen->Draw();
+    ASSERT_EQ(inParts.Size(), whole.Size());
+    EXPECT_EQ(DifferingPixels(inParts, whole), 0);
+}
+
 /// Each square is a renderer's share, translucent unless given an opaque colour.
 void Fill(DrawList& list, const std::vector<Square>& squares) {
     list.Reset(kView);
@@ -382,12 +392,7 @@ children:
         SCOPED_TRACE(name);
         change();
         app.Step();
-        const Bitmap inParts = screen->Draw();
-        screen.reset();
-        screen.emplace();
-        const Bitmap whole = screen->Draw();
-        ASSERT_EQ(inParts.Size(), whole.Size());
-        EXPECT_EQ(DifferingPixels(inParts, whole), 0);
+        ExpectDrawnAsIfWhole(screen);
     }
 }
 
@@ -427,12 +432,7 @@ children:
         SCOPED_TRACE(name);
         app.Object(object).SetLocalRotation(glm::angleAxis(angle, Vec3(0, 0, 1)));
         app.Step();
-        const Bitmap inParts = screen->Draw(name);
-        screen.reset();
-        screen.emplace();
-        const Bitmap whole = screen->Draw();
-        ASSERT_EQ(inParts.Size(), whole.Size());
-        EXPECT_EQ(DifferingPixels(inParts, whole), 0);
+        ExpectDrawnAsIfWhole(screen, name);
     }
 }
 
@@ -485,12 +485,7 @@ children:
         SCOPED_TRACE(name);
         change();
         app.Step();
-        const Bitmap inParts = screen->Draw(name);
-        screen.reset();
-        screen.emplace();
-        const Bitmap whole = screen->Draw();
-        ASSERT_EQ(inParts.Size(), whole.Size());
-        EXPECT_EQ(DifferingPixels(inParts, whole), 0);
+        ExpectDrawnAsIfWhole(screen, name);
     }
 }
 
