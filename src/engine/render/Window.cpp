@@ -28,7 +28,9 @@
 #include <cstring>
 #include <future>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace Ruridid {
@@ -215,7 +217,15 @@ public:
         }
     }
 
-    ShownBoxes(SDL_Window* window, GLenum format) : _window(window), _format(format) {}
+    /// The window's shared image is memory that nothing has written yet: read into it, the first frame would wait for
+    /// the system to find each of its pages in turn (some 4 ms for a window of 1280x720). They are made ready on a
+    /// thread of their own while that frame is drawn.
+    ShownBoxes(SDL_Window* window, GLenum format) : _window(window), _format(format) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
+            _readying = std::thread(ReadyPages, surface->pixels, size_t(surface->pitch) * size_t(surface->h));
+    }
+    ShownBoxes(const ShownBoxes&) = delete;
+    ~ShownBoxes() { Ready(); }
 
     /// How the pixels are read back: the frame is best drawn in that order, which makes the reading a copy.
     GLenum Format() const { return _format; }
@@ -223,6 +233,8 @@ public:
     /// Hands over the boxes of the picture bound for reading, which is `size` large, from the lower left; false when
     /// the window is of another size for now, and nothing was shown.
     bool Show(std::span<const PixelBox> boxes, Vec2i size) {
+        // A window of another size is given another image, and the old one is freed.
+        Ready();
         SDL_Surface* surface = SDL_GetWindowSurface(_window);
         if (!surface || surface->w != size.x || surface->h != size.y)
             return false;
@@ -269,8 +281,25 @@ private:
         return text ? text : "";
     }
 
+    /// Has the system give the pages of those bytes a place in memory, as a write to each would, but without changing
+    /// what they hold. A system too old to be asked leaves them to be found as they are first written.
+    static void ReadyPages([[maybe_unused]] void* pixels, [[maybe_unused]] size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+        const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto from = reinterpret_cast<uintptr_t>(pixels) & ~(page - 1);
+        const auto to = (reinterpret_cast<uintptr_t>(pixels) + bytes + page - 1) & ~(page - 1);
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+    }
+
+    void Ready() {
+        if (_readying.joinable())
+            _readying.join();
+    }
+
     SDL_Window* _window;
     GLenum _format;
+    std::thread _readying;
     std::vector<uint8_t> _rows;
     std::vector<SDL_Rect> _rects;
 };
