@@ -455,8 +455,13 @@ bool Painter::Paint(DrawList& list, Color background) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
-    if (_stillPicture.size != _size) {
-        Bind(_stillPicture, _size, _pixelFormat);
+    // The picture of the kept layers is made only as a layer is first kept in it, some frames after the first: the
+    // driver clears each picture that it makes, and the first frame need not wait for a screenful that it leaves
+    // unused. Made for another size, it holds nothing that this one can use.
+    if (_stillFor != _size) {
+        _stillFor = _size;
+        _stillPicture.Free();
+        _stillPicture = {};
         _still.Forget();
     }
     const size_t count = list.Batches().size();

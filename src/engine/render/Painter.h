@@ -144,6 +144,8 @@ private:
     std::shared_ptr<Texture> _white;
     std::map<std::tuple<std::string, Variant>, Program, std::less<>> _programs;
     Target _screen, _mask, _stillPicture;
+    /// The size of the screen that the still layers were last kept for.
+    Vec2i _stillFor;
     ChangedAreas _changes;
     StillLayers _still;
     SharedPasses _shared;

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/StillLayers.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/ObjectLoader.h"
 #include "support/TestApp.h"
@@ -669,6 +670,28 @@ TEST_F(DrawingTest, AFrameOfHundredsOfCallsShowsEveryOne) {
     }
     expectCells();
     EXPECT_EQ(screen.At(0.5, 0.5), kBlack);
+}
+
+// The still layers are kept in a picture of the screen's size from some frames after the first; at another size they
+// are drawn again and kept anew, and what moves over them is drawn over what they are at that size.
+TEST_F(DrawingTest, WhatIsKeptOfTheStillLayersFollowsTheScreenSize) {
+    Show(R"(
+  Ground: {Sprite: {image: corners, size: [8, 4]}}
+  Mover: {at: [-1, 1.5], Sprite: {image: square, size: [0.5, 0.5]}})");
+    for (const Vec2i& size : {Vec2i(640, 360), Vec2i(480, 360), Vec2i(800, 400), Vec2i(640, 360)}) {
+        app->SetScreenSize(size);
+        // Long enough for the ground to be kept, with the square going to and fro over it.
+        for (int frame = 0; frame < 2 * StillLayers::kFramesBeforeRising; ++frame) {
+            app.Object("Mover").SetPosition({frame % 2 ? 1.f : -1.f, 1.5f, 0});
+            screen.DrawFrame();
+        }
+        const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y);
+        EXPECT_EQ(screen.At(-1, 1.5), kBlue) << at;
+        EXPECT_EQ(screen.At(1, 1.5), kWhite) << at;
+        EXPECT_EQ(screen.At(-1, -1), kRed) << at;
+        EXPECT_EQ(screen.At(1, -1), kGreen) << at;
+        EXPECT_EQ(screen.At(0, 3), kBlack) << at;
+    }
 }
 
 TEST_F(DrawingTest, AShaderFirstShownLongAfterTheLastCompilesAsEver) {
