@@ -6,7 +6,11 @@
 #include "engine/scene/ObjectCopier.h"
 #include "engine/scene/World.h"
 
+#include <pthread.h>
+
 #include <array>
+#include <memory>
+#include <new>
 #include <typeinfo>
 
 namespace Ruridid {
@@ -34,9 +38,23 @@ struct CastSlot {
 /// answers for the pairs of class and caster seen last are kept, one table for each thread that searches.
 void* CastRemembered(void* (*cast)(Tracked*), Tracked* component) {
     constexpr int kBits = 10;
-    thread_local std::unique_ptr<std::array<CastSlot, size_t(1) << kBits>> slots;
-    if (!slots)
-        slots = std::make_unique<std::array<CastSlot, size_t(1) << kBits>>();
+    using Slots = std::array<CastSlot, size_t(1) << kBits>;
+    // A thread's table is freed as the thread ends by a key of the thread library, not by a thread-local object with
+    // a destructor: the first use of such an object waits for any library that another thread is loading, as the
+    // display's thread does while the first scene is loaded.
+    static const pthread_key_t owner = [] {
+        pthread_key_t key;
+        if (pthread_key_create(&key, [](void* table) { delete static_cast<Slots*>(table); }) != 0)
+            throw std::bad_alloc();
+        return key;
+    }();
+    thread_local Slots* slots = nullptr;
+    if (!slots) {
+        auto made = std::make_unique<Slots>();
+        if (pthread_setspecific(owner, made.get()) != 0)
+            throw std::bad_alloc();
+        slots = made.release();
+    }
     const std::type_info* type = &typeid(*component);
     const uintptr_t key = reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15u + reinterpret_cast<uintptr_t>(cast);
     CastSlot& slot = (*slots)[(key * 0xC2B2AE3D27D4EB4Fu) >> (64 - kBits)];
