@@ -1,5 +1,6 @@
 #include "engine/platform/SettingsFile.h"
 
+#include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -150,9 +151,11 @@ SettingsFile& SettingsFile::Current() {
     return App::Current().Get<SettingsFile>();
 }
 
-SettingsFile::SettingsFile() : SettingsFile(App::Current().Options().settingsFile) {}
+SettingsFile::SettingsFile() : SettingsFile(App::Current().Options().settingsFile, true) {}
 
-SettingsFile::SettingsFile(const std::filesystem::path& file) {
+SettingsFile::SettingsFile(const std::filesystem::path& file) : SettingsFile(file, false) {}
+
+SettingsFile::SettingsFile(const std::filesystem::path& file, bool writeOnWorker) {
     for (const Setting& setting : kSettings)
         _values.emplace(setting.name, setting.initial);
     if (file.empty())
@@ -160,6 +163,8 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) {
     std::error_code unreachable;
     if (std::filesystem::exists(file, unreachable))
         Read(file);
+    else if (writeOnWorker)
+        Workers::Current().Run([file] { WriteTemplate(file); });
     else
         WriteTemplate(file);
 }

@@ -15,6 +15,8 @@ class SettingsFile {
 public:
     static SettingsFile& Current();
 
+    /// The app's, whose missing file is written on a worker: nothing reads it back until the next start, which need
+    /// not wait for its writing.
     SettingsFile();
     /// An empty path gives the defaults. A missing file is written with every setting commented out. A line that
     /// cannot be used throws ArgumentError, which names the file and the line.
@@ -34,6 +36,7 @@ public:
     static std::string Template();
 
 private:
+    SettingsFile(const std::filesystem::path& file, bool writeOnWorker);
     void Read(const std::filesystem::path& file);
 
     std::map<std::string, std::string, std::less<>> _values;

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/DatabasePages.h"
 #include "engine/platform/DateTime.h"
@@ -234,6 +235,22 @@ TEST(SettingsFile, WritesAPrivateTemplateWhoseLinesCanBeSwitchedOn) {
 
     Files::Write(file, ReplaceAll(Files::Read(file), "#mail.port: \"\"", "mail.port: 2525"));
     EXPECT_EQ(SettingsFile(file).GetOr("mail.port", 587), 2525);
+}
+
+TEST(SettingsFile, TheAppsMissingFileIsWrittenOnAWorkerAndReadAtTheNextStart) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "config" / "settings.yaml";
+    {
+        TestApp app(RegisterEngine, {.settingsFile = file});
+        EXPECT_EQ(SettingsFile::Current().Get("storage.dumpKey"), "q3vbn7ke");
+        Workers::Current().Finish();
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_TRUE(IsPrivate(file));
+        EXPECT_EQ(Files::Read(file), SettingsFile::Template());
+        Files::Write(file, "mail.port: 2525\n");
+    }
+    TestApp app(RegisterEngine, {.settingsFile = file});
+    EXPECT_EQ(SettingsFile::Current().GetOr("mail.port", 587), 2525);
 }
 
 TEST(SettingsFile, ABadLineIsNamedButNotQuoted) {
