@@ -12,7 +12,7 @@ namespace Ruridid {
 
 namespace {
 
-std::string FirstScene(const std::string& scene) {
+std::string FirstSceneName(const std::string& scene) {
     return scene.empty() ? "start" : scene;
 }
 
@@ -21,20 +21,23 @@ std::string FirstScene(const std::string& scene) {
 void Launch(const std::string& scene) {
     if (Assets::Current().Find("scenes/project.yaml"))
         World::Current().LoadProject("project");
-    World::Current().LoadScene(FirstScene(scene));
+    World::Current().LoadScene(FirstSceneName(scene));
 }
 
-std::future<std::vector<ScenePicture>> ReadAhead(const std::string& scene) {
+std::future<FirstScene> ReadAhead(const std::string& scene, std::optional<Vec2i> decodeFor) {
     Assets& assets = Assets::Current();
-    const auto pictures = std::make_shared<std::promise<std::vector<ScenePicture>>>();
+    Workers& workers = Workers::Current();
+    const auto pictures = std::make_shared<std::promise<FirstScene>>();
     // The first scene's pictures are wanted first, while the window opens; the project only once it has.
-    Workers::Current().Run([&assets, pictures, first = "scenes/" + FirstScene(scene)] {
-        std::vector<ScenePicture> found;
+    workers.Run([&assets, &workers, pictures, decodeFor, first = "scenes/" + FirstSceneName(scene)] {
+        FirstScene found;
         try {
             if (assets.Find(first, ".yaml")) {
                 const Data data = assets.LoadData(first);
                 ParseNamedFiles(data, assets);
-                found = PicturesOf(Expand(data, assets), assets);
+                found.pictures = PicturesOf(Expand(data, assets), assets);
+                if (decodeFor)
+                    found.decodings = EarlyDecodings::Begin(found.pictures, *decodeFor, workers);
             }
         } catch (const ContentError&) {
             // Launch reports it.
@@ -44,7 +47,7 @@ std::future<std::vector<ScenePicture>> ReadAhead(const std::string& scene) {
         }
         pictures->set_value(std::move(found));
     });
-    Workers::Current().Run([&assets] {
+    workers.Run([&assets] {
         try {
             if (assets.Find("scenes/project", ".yaml"))
                 ParseNamedFiles(assets.LoadData("scenes/project"), assets);

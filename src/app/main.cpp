@@ -62,19 +62,30 @@ int Run(Arguments arguments) {
     Registry registry;
     RegisterFeatures(registry);
     App app(registry, arguments.app);
-    // The scenes' files are parsed while the settings are read and the window opens.
-    std::future<std::vector<ScenePicture>> firstPictures = ReadAhead(arguments.scene);
+    // The scenes' files are parsed while the settings are read and the window opens, and the start scene's pictures
+    // then decode at once. The scale that a window of the asked size shows them at is known already; a full screen's
+    // is not. A scene named on the command line comes in under the loading screen, which its first frames show
+    // instead.
+    const bool decodeAhead = !arguments.fullscreen && arguments.scene.empty();
+    std::future<FirstScene> firstScene =
+        ReadAhead(arguments.scene, decodeAhead ? std::optional(app.ScreenSize()) : std::nullopt);
+    // Its job gives the workers more to do, so it ends before the app does, whatever happens here.
+    struct Ended {
+        std::future<FirstScene>& job;
+        ~Ended() {
+            if (job.valid())
+                job.wait();
+        }
+    } ended{firstScene};
     // These read the settings and write to the data folder, so a fault in either shows before a window does.
     SettingsFile::Current();
     Folders::Current().Claim();
     Device::Current().UniqueId();
-    // The start scene's pictures decode while the window opens. The scale that a window of the asked size shows them
-    // at is known already; a full screen's is not. A scene named on the command line comes in under the loading
-    // screen, which its first frames show instead.
-    if (!arguments.fullscreen && arguments.scene.empty())
-        app.Get<EarlyDecodings>().Start(firstPictures.get(), app.ScreenSize());
-
-    Window window(windowOptions, [&] { Launch(arguments.scene); });
+    // The decodings are the window's to take up once it draws; by the end of the launch they have long begun.
+    Window window(windowOptions, [&] {
+        Launch(arguments.scene);
+        app.Get<EarlyDecodings>().Start(std::move(firstScene.get().decodings));
+    });
     return window.Run();
 }
 

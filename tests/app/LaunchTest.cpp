@@ -20,7 +20,7 @@ std::vector<std::string> Addresses(const std::vector<ScenePicture>& pictures) {
 
 TEST(ReadAheadTest, FindsWhatTheStartSceneShowsAsItBeginsWithItsBackgroundFirst) {
     TestApp app{RegisterFeatures};
-    const std::vector<std::string> pictures = Addresses(ReadAhead().get());
+    const std::vector<std::string> pictures = Addresses(ReadAhead().get().pictures);
     ASSERT_FALSE(pictures.empty());
     EXPECT_EQ(pictures.front(), "start/background.png");
     // Its own and its owl's, but not the beak that only the owl's talking opens.
@@ -32,8 +32,8 @@ TEST(ReadAheadTest, FindsWhatTheStartSceneShowsAsItBeginsWithItsBackgroundFirst)
 TEST(ReadAheadTest, ABrokenOrMissingSceneFindsNothingAndLeavesItsFaultToTheLaunch) {
     TestApp app{RegisterFeatures};
     Assets::Current().Provide("scenes/broken.yaml", "children: {A: [");
-    EXPECT_TRUE(ReadAhead("broken").get().empty());
-    EXPECT_TRUE(ReadAhead("missing").get().empty());
+    EXPECT_TRUE(ReadAhead("broken").get().pictures.empty());
+    EXPECT_TRUE(ReadAhead("missing").get().pictures.empty());
     EXPECT_THROW(Launch("broken"), ContentError);
 }
 

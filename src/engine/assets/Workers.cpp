@@ -50,6 +50,8 @@ struct Workers::Pool {
     /// Jobs given, and jobs that have reported, since the start.
     std::atomic<uint64_t> given = 0, reported = 0;
     std::vector<std::jthread> threads;
+    /// Threads being made, not yet among them.
+    size_t coming = 0;
 };
 
 Workers::Workers() : _pool(std::make_unique<Pool>()) {
@@ -64,14 +66,30 @@ Workers& Workers::Current() {
 }
 
 void Workers::Run(std::function<void()> work, Action done) {
-    const std::scoped_lock lock(_pool->mutex);
+    std::unique_lock lock(_pool->mutex);
     const bool reports = bool(done);
     _pool->reporting += reports;
     _pool->jobs.push_back({std::move(work), std::move(done), reports});
     ++_pool->given;
-    if (_pool->threads.size() < std::min(Pool::MostThreads(), _pool->jobs.size()))
-        _pool->threads.emplace_back([pool = _pool.get()](const std::stop_token& stop) { pool->Serve(stop); });
+    const bool grows = _pool->threads.size() + _pool->coming < std::min(Pool::MostThreads(), _pool->jobs.size());
+    _pool->coming += grows;
     _pool->changed.notify_all();
+    if (!grows)
+        return;
+    // A new thread can wait long to be made while another loads a library, as the display's does at the start: the
+    // threads there already take the jobs meanwhile.
+    lock.unlock();
+    std::jthread thread;
+    try {
+        thread = std::jthread([pool = _pool.get()](const std::stop_token& stop) { pool->Serve(stop); });
+    } catch (...) {
+        lock.lock();
+        --_pool->coming;
+        throw;
+    }
+    lock.lock();
+    _pool->threads.push_back(std::move(thread));
+    --_pool->coming;
 }
 
 bool Workers::IsIdle() const {

@@ -66,9 +66,9 @@ std::vector<ScenePicture> PicturesOf(const Data& scene, Assets& assets) {
     return pictures;
 }
 
-void EarlyDecodings::Start(std::span<const ScenePicture> pictures, Vec2i screenSize) {
-    if (_closed)
-        return;
+EarlyDecodings::Begun EarlyDecodings::Begin(std::span<const ScenePicture> pictures, Vec2i screenSize,
+                                            Workers& workers) {
+    Begun begun;
     const float scale = ScreenScaleOf(screenSize);
     int64_t pixels = 0;
     for (const ScenePicture& picture : pictures) {
@@ -82,9 +82,17 @@ void EarlyDecodings::Start(std::span<const ScenePicture> pictures, Vec2i screenS
             continue;
         pixels += int64_t(kept.x) * kept.y;
         TextureCache::Decoding decoding = TextureCache::Begin(request);
-        Workers::Current().Run(decoding.claim);
-        _started.emplace_back(std::move(request), std::move(decoding));
+        workers.Run(decoding.claim);
+        begun._decodings.emplace_back(std::move(request), std::move(decoding));
     }
+    return begun;
+}
+
+void EarlyDecodings::Start(Begun begun) {
+    if (_closed)
+        return;
+    for (auto& started : begun._decodings)
+        _started.push_back(std::move(started));
 }
 
 std::optional<TextureCache::Decoding> EarlyDecodings::Take(const TextureCache::Request& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Workers.h"
 #include "engine/render/TextureCache.h"
 
 #include <span>
@@ -25,8 +26,23 @@ std::vector<ScenePicture> PicturesOf(const Data& scene, Assets& assets);
 /// frame is painted. An app service, on the main thread.
 class EarlyDecodings {
 public:
-    /// Starts decoding the pictures as a window of that size would first ask for them, up to a few screens of pixels.
-    void Start(std::span<const ScenePicture> pictures, Vec2i screenSize);
+    /// Decodings on their way, not yet given to the service.
+    class Begun {
+    private:
+        friend class EarlyDecodings;
+        std::vector<std::pair<TextureCache::Request, TextureCache::Decoding>> _decodings;
+    };
+
+    /// Begins decoding the pictures on the workers as a window of that size would first ask for them, up to a few
+    /// screens of pixels. On any thread, so that the decoding can begin as soon as the scene's files are parsed.
+    static Begun Begin(std::span<const ScenePicture> pictures, Vec2i screenSize, Workers& workers);
+    /// Keeps what was begun for the window's cache to take up; once let go, it frees them.
+    void Start(Begun begun);
+    /// Begins decoding the pictures and keeps them, unless let go.
+    void Start(std::span<const ScenePicture> pictures, Vec2i screenSize) {
+        if (!_closed)
+            Start(Begin(pictures, screenSize, Workers::Current()));
+    }
     /// Frees the decodings that no cache has taken up, and starts no more.
     void LetGo();
     /// How many decodings a cache has taken up.

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace Ruridid {
 namespace {
 
@@ -80,8 +82,13 @@ TEST_F(EarlyDecodingsTest, AWindowTakesUpThePicturesDecodedForItsScreenAndShowsT
     const Bitmap plain = FirstFrame();
 
     EarlyDecodings& early = app->Get<EarlyDecodings>();
-    early.Start(PicturesOfScene(kScene), app->ScreenSize());
-    Workers::Current().Finish();
+    // Begun on another thread, as the app's start begins them once the scene is parsed.
+    const std::vector<ScenePicture> pictures = PicturesOfScene(kScene);
+    Workers& workers = Workers::Current();
+    const Vec2i screenSize = app->ScreenSize();
+    early.Start(
+        std::async(std::launch::async, [&] { return EarlyDecodings::Begin(pictures, screenSize, workers); }).get());
+    workers.Finish();
     EXPECT_EQ(DifferingPixels(FirstFrame(), plain), 0);
     // The wall, the stamp and the wing; the states' pictures were never started.
     EXPECT_EQ(early.Taken(), 3);
