@@ -12,7 +12,7 @@ using namespace DrawKeys;
 /// Quads that cover fewer pixels are not worth looking under.
 constexpr int64_t kSmallestCover = 64 * 64;
 /// The biggest covers of a frame that each piece is looked for under.
-constexpr size_t kMostCovers = 16;
+constexpr size_t kMostCovers = 64;
 
 /// From this share of the screen on, one pass over the whole of it costs less than passes over its parts.
 constexpr float kMostOfTheScreen = 0.6f;
@@ -180,11 +180,19 @@ bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within, size_t coversB
     // Each share by itself: those of one batch may lie far apart, as sparks over the screen do, and the box of them
     // all would meet nearly every box that is drawn.
     const auto shares = std::ranges::equal_range(_pieces, uint32_t(batch), {}, &Piece::batch);
+    const auto over = [&](const Cover& cover) { return cover.batch > batch && cover.batch < coversBefore; };
     return std::ranges::none_of(shares, [&](const Piece& piece) {
         const PixelBox seen = piece.box.Overlap(within);
-        return !seen.IsEmpty() && std::ranges::none_of(_covers, [&](const Cover& cover) {
-            return cover.batch > batch && cover.batch < coversBefore && cover.box.Overlap(seen) == seen;
-        });
+        if (seen.IsEmpty() || std::ranges::any_of(_covers, [&](const Cover& cover) {
+                return over(cover) && cover.box.Overlap(seen) == seen;
+            }))
+            return false;
+        // Covers side by side, as the solid parts of a picture cut up into cells are, may hide it between them.
+        _unhidden.assign(1, seen);
+        for (const Cover& cover : _covers)
+            if (over(cover) && (CutAway(_unhidden, cover.box), _unhidden.empty()))
+                return false;
+        return true;
     });
 }
 

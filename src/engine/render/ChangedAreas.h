@@ -105,6 +105,8 @@ private:
     /// The keys of the shares that are in both frames.
     std::unordered_set<uint64_t> _inBoth;
     std::vector<PixelBox> _parts, _seen;
+    /// What IsHidden finds of a share round the covers over it.
+    mutable std::vector<PixelBox> _unhidden;
     std::unordered_map<uint64_t, int> _counts;
     std::vector<uint64_t> _kept, _keptBefore;
     /// The batches of the shares in both frames, in this frame and the one before, when their order is the same.

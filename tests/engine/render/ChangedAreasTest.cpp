@@ -221,6 +221,34 @@ TEST(ChangedAreasTest, ABatchIsLeftOutWhereAnOpaqueSquareDrawnAfterItCoversIt) {
     EXPECT_FALSE(changes.IsHidden(0, kScreen)) << "its edge shows round the square";
     EXPECT_FALSE(changes.IsHidden(1, PixelsOf({0, 0})));
     EXPECT_TRUE(changes.IsHidden(1, PixelsOf({6, 0}))) << "it draws nothing there";
+
+    // Two opaque squares side by side, as the solid cells of a picture are, hide what lies under both.
+    Fill(list, {{{0, 0}, {1, 0, 0, 0.5f}, nullptr, 1.8f},
+                {{-1, 0}, {1, 1, 1, 1}, nullptr, 2},
+                {{1, 0}, {1, 1, 1, 1}, nullptr, 2}});
+    changes.Compare(list, 1, {});
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_TRUE(changes.IsHidden(0, kScreen));
+    Fill(list, {{{0, 0}, {1, 0, 0, 0.5f}, nullptr, 1.8f},
+                {{-1.1f, 0}, {1, 1, 1, 1}, nullptr, 2},
+                {{1, 0}, {1, 1, 1, 1}, nullptr, 2}});
+    changes.Compare(list, 1, {});
+    EXPECT_FALSE(changes.IsHidden(0, kScreen)) << "it shows between them";
+}
+
+TEST(ChangedAreasTest, WhatChangesUnderTheSmallestOfManyOpaquePicturesIsNotDrawnAgain) {
+    // The solid cells of the hills and the ground of a landscape, and a sunset behind one of them that fades in.
+    DrawList list(kView);
+    ChangedAreas changes;
+    for (const float alpha : {0.2f, 0.3f}) {
+        std::vector<Square> squares{{{0, 0}, {1, 0.5f, 0, alpha}, nullptr, 2}, {{0, 0}, {1, 1, 1, 1}, nullptr, 2.2f}};
+        for (const float y : {-3.5f, 3.5f})
+            for (int column = 0; column < 10; ++column)
+                squares.push_back({{-7 + 1.5f * float(column), y}, {0, 0.5f, 0, 1}, nullptr, 3});
+        Fill(list, squares);
+        changes.Compare(list, 1, {});
+    }
+    EXPECT_THAT(changes.Boxes(), IsEmpty());
 }
 
 TEST(ChangedAreasTest, ABigNineSliceWithASolidMiddleHidesWhatChangesBeneathIt) {

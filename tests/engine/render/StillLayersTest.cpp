@@ -216,15 +216,27 @@ TEST(StillLayersTest, ATileCutAsHighAsItCanBeIsNotKeptAgain) {
 }
 
 TEST(StillLayersTest, WhatAnOpaqueKeptLayerHidesMayChangeUnderAMotionOverIt) {
-    Frames frames;
     // A big square that moves in every frame, the part of it behind the wall as well, and a ball over the wall.
-    std::vector<Square> scene{{{0, 0}, 30}, {{3, 0}, 10}, {{3, 0}, 6, {}, false, true}, {{3, 0}}};
-    frames.Next(scene);
-    for (int step = 1; step <= 4; ++step) {
-        SCOPED_TRACE(step);
-        scene[1].at.y += 0.01f;
-        scene[3].at.x += 0.01f;
-        ExpectDrawn(frames.Next(scene), PixelsOf(scene[3].at), 3, step == 1);
+    const Square sky{{0, 0}, 30}, big{{3, 0}, 10}, ball{{3, 0}};
+    const std::pair<const char*, std::vector<Square>> walls[] = {
+        {"one wall", {{{3, 0}, 6, {}, false, true}}},
+        // Drawn in one batch, met by the ball where they meet.
+        {"two walls side by side", {{{0, 0}, 6, {}, false, true}, {{6, 0}, 6, {}, false, true}}},
+    };
+    for (const auto& [name, wall] : walls) {
+        SCOPED_TRACE(name);
+        Frames frames;
+        std::vector<Square> scene{sky, big};
+        scene.insert(scene.end(), wall.begin(), wall.end());
+        scene.push_back(ball);
+        frames.Next(scene);
+        ASSERT_EQ(frames.Batches(), 4u);
+        for (int step = 1; step <= 4; ++step) {
+            SCOPED_TRACE(step);
+            scene[1].at.y += 0.01f;
+            scene.back().at.x += 0.01f;
+            ExpectDrawn(frames.Next(scene), PixelsOf(scene.back().at), 3, step == 1);
+        }
     }
 }
 
