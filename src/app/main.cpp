@@ -7,6 +7,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/render/Window.h"
 #include "engine/scene/App.h"
+#include "engine/text/Font.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,6 +55,9 @@ int Run(Arguments arguments) {
                                       .icon = "owl/icon"};
     // The display and the window open while the app's parts are made, its settings read and its first scene loaded.
     const VideoAhead video(windowOptions, arguments.app.screenSize);
+    // Loaded now, while the display is being opened: once the window asks for the graphics driver, loading that holds
+    // up every other library that is loaded for some 25 ms.
+    Font::LoadLibraries();
     if (arguments.app.dataFolder.empty())
         arguments.app.dataFolder = Folders::DefaultDataFolder();
     if (arguments.app.settingsFile.empty())

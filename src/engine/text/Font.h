@@ -32,6 +32,10 @@ public:
     explicit Font(const std::filesystem::path& file);
     ~Font();
 
+    /// Loads the libraries that fonts are read with, which the first font otherwise does. Throws
+    /// InvalidOperationError when one is missing.
+    static void LoadLibraries();
+
     /// The height of capitals, in ems.
     float CapHeight() const;
     bool Has(char32_t character) const;
