@@ -183,11 +183,10 @@ bool ChangedAreas::IsHidden(size_t batch, const PixelBox& within, size_t coversB
     const auto over = [&](const Cover& cover) { return cover.batch > batch && cover.batch < coversBefore; };
     return std::ranges::none_of(shares, [&](const Piece& piece) {
         const PixelBox seen = piece.box.Overlap(within);
-        if (seen.IsEmpty() || std::ranges::any_of(_covers, [&](const Cover& cover) {
-                return over(cover) && cover.box.Overlap(seen) == seen;
-            }))
+        if (seen.IsEmpty())
             return false;
-        // Covers side by side, as the solid parts of a picture cut up into cells are, may hide it between them.
+        // One cover may hide it, or covers side by side between them, as the solid parts of a picture cut up into
+        // cells do.
         _unhidden.assign(1, seen);
         for (const Cover& cover : _covers)
             if (over(cover) && (CutAway(_unhidden, cover.box), _unhidden.empty()))
