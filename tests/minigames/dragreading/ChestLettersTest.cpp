@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "minigames/dragreading/DragWordFixture.h"
 #include "minigames/dragreading/chestletters/ChestsLettersScenarioLegacy.h"
@@ -29,6 +30,42 @@ TEST_F(ChestLettersTest, OnlyTheCurrentLockTakesKeysAndTheNextTakesThemBeforeThe
     EXPECT_THAT(Colliders(), ElementsAre(false, true, false, false, false));
     EXPECT_FALSE(first.IsCompleted()) << "the loupe is still on its way";
     Await(app, first);
+}
+
+TEST_F(ChestLettersTest, AKeyTakenByALockThatTheLoupeIsStillGoingToLeavesItOpenAndSelectsTheNext) {
+    // The second lock, which sends the loupe on to the third, and the last, which sends it away.
+    for (const int quick : {1, 4}) {
+        SCOPED_TRACE(quick);
+        EnterScene("chest-letters", From("LetterWords"));
+        auto& locks = The<LocksController>();
+        const std::vector<Lock*> all = World::Current().FindAll<Lock>();
+        const auto state = [&](int lock) { return all[lock]->Object().Get<Animator>().GetCurrentStateName(); };
+        ASSERT_TRUE(app.RunUntil([&] { return state(0) == "Waiting"; })) << "the loupe has come to the first lock";
+        for (int lock = 1; lock < quick; ++lock)
+            Await(app, locks.OpenAndTryMoveNext());
+
+        const Promise<> toQuick = locks.OpenAndTryMoveNext();
+        app.Run(0.2f);
+        ASSERT_FALSE(toQuick.IsCompleted()) << "the loupe is still on its way";
+        const Promise<> onward = locks.OpenAndTryMoveNext();
+        Await(app, toQuick);
+        Await(app, onward);
+        app.Run(1);
+
+        EXPECT_EQ(state(quick), "Gone") << "the lock has opened and stays open";
+        const bool last = quick + 1 == int(all.size());
+        const Vec3 loupe = app.Object("Loupe/Glass").Position();
+        if (last) {
+            EXPECT_THAT(Colliders(), ElementsAre(false, false, false, false, false));
+            EXPECT_LT(glm::distance(Vec2(loupe), Vec2(app.Object("LoupeEnd").Position())), 0.3f);
+        } else {
+            EXPECT_EQ(state(quick + 1), "Waiting");
+            EXPECT_EQ(locks.CurrentLock(), all[quick + 1]);
+            EXPECT_TRUE(all[quick + 1]->Object().Get<Collider>().IsEnabled());
+            EXPECT_LT(glm::distance(Vec2(loupe), Vec2(all[quick + 1]->Position())), 0.3f);
+        }
+        EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(ChestLettersTest, KeysBeyondTheLocksOpenTheLastLockAgainAndSendTheLoupeAway) {

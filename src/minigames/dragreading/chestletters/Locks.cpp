@@ -96,17 +96,22 @@ bool LocksController::TryPickNextLock() {
 }
 
 Promise<> LocksController::PlaceLoupeToCurrent() {
-    const Ref<Lock> lock = _currentLock;
-    co_await _loupe->MoveTo(lock->Position());
-    co_await lock->Select();
+    const int move = ++_loupeMoves;
+    co_await _loupe->MoveTo(_currentLock->Position());
+    // A key taken while the loupe was on its way has opened the lock it went to and sent it on: the later move selects
+    // the lock that is current by then, and the opened one is left to fall away.
+    if (move == _loupeMoves)
+        co_await _currentLock->Select();
 }
 
 Promise<> LocksController::OpenAndTryMoveNext() {
     RunPromise(Object(), Bind(_currentLock.Get(), &Lock::Open));
-    if (TryPickNextLock())
+    if (TryPickNextLock()) {
         co_await PlaceLoupeToCurrent();
-    else
+    } else {
+        ++_loupeMoves;
         _loupe->Hide();
+    }
 }
 
 void TaskSpeakerMovement::OnCreate() {

@@ -92,6 +92,8 @@ private:
     Ref<Loupe> _loupe;
     std::deque<Ref<Lock>> _locksQueue;
     Ref<Lock> _currentLock;
+    /// Counts the loupe's journeys, so that one overtaken by a later journey selects nothing when it ends.
+    int _loupeMoves = 0;
 
     BOOST_DESCRIBE_CLASS(LocksController, (Component), (), (), (_locks, _loupe))
 };
