@@ -134,6 +134,52 @@ TEST_F(VedevaVozoTest, TheSpeedDropsAtOnceOnAHitAndComesBackAfterHalfASecond) {
     EXPECT_LT(scroll.CurrentVelocity(), 6);
 }
 
+TEST_F(VedevaVozoTest, OneBumpIsOneHitWhateverTheSharkDoesAndTheSpeedComesBackOnTime) {
+    for (const std::string obstacles : {"Jellies", "Puffers"}) {
+        SCOPED_TRACE(obstacles);
+        // One obstacle of the kind, which stays in play long after it has gone by.
+        Assets::Current().Provide("scenes/vedeva-vozo-bump.yaml", Format(R"(
+use: scenes/vedeva-vozo
+children:
+  Obstacles: {{ObstacleScroller: {{_obstacleCount: 1, _passPos: -30, _killPos: -40, _obstacleFactories: [{0}]}}}}
+)",
+                                                                         obstacles));
+        EnterScene("vedeva-vozo-bump", WordLesson());
+        WaitForTheWord();
+        const auto success = Bus().WaitEvent<SuccessArgs>(app.Object("."));
+        Click(Bubble(true).Object());
+        Await(app, success);
+
+        ObstacleController* obstacle = nullptr;
+        ASSERT_TRUE(app.RunUntil([&] {
+            for (ObstacleController* spawned : World::Current().FindAll<ObstacleController>())
+                obstacle = spawned;
+            return obstacle != nullptr;
+        }));
+        auto& lanes = The<LineController>();
+        for (int lane = 0; lane < 3; ++lane)
+            if (std::abs(lanes.GetLinePosY(lane) - obstacle->Object().Position().y) < 0.01f)
+                The<RunnerController>().OnLineInput(lane);
+
+        struct Heard : Tracked {
+            int bounces = 0;
+            bool bumped = false;
+        } heard;
+        AudioMixer::Current().started += Bind(&heard, [&heard](const PlayingSound& sound) {
+            heard.bounces += std::filesystem::path(sound.address).stem() == "bounce";
+        });
+        The<SharkController>().obstacleCollision +=
+            Bind(&heard, [&heard](ObstacleController&) { heard.bumped = true; });
+        ASSERT_TRUE(app.RunUntil([&] { return heard.bumped; }, 20));
+        auto& scroll = The<ScrollController>();
+        app.Run(1.5f);
+        EXPECT_NEAR(scroll.CurrentVelocity(), 4, 0.1f) << "half a second at 2, then 2 faster every second";
+        app.Run(1);
+        EXPECT_NEAR(scroll.CurrentVelocity(), 6, 0.1f);
+        EXPECT_EQ(heard.bounces, 1) << "one bump, one bounce";
+    }
+}
+
 TEST_F(VedevaVozoTest, SpeedingUpFromJustBelowTheUsualSpeedEnds) {
     EnterScene("vedeva-vozo", WordLesson());
     WaitForTheWord();

@@ -25,9 +25,11 @@ void MoveLeft(SceneObject& object, float deltaX) {
 void ObstacleController::Init(const ObstacleInitArgs& args) {
     _resurrectTriggerAnimator->Run();
     Object().SetPosition(Vec3(args.spawnPos, 0));
+    _isHit = false;
 }
 
 void ObstacleController::Hit() {
+    _isHit = true;
     _obstacleTriggerAnimator->Run();
 }
 
@@ -149,6 +151,10 @@ void RunnerController::OnLineInput(int lineIdx) {
 }
 
 void RunnerController::OnObstacleCollision(ObstacleController& obstacle) {
+    // The bump turns the shark, and its collider, ahead of its middle, can swing out of the obstacle and back in:
+    // an obstacle is bumped once on its way past.
+    if (obstacle.IsHit())
+        return;
     obstacle.Hit();
     _shark->Hit();
     _scrollController->SetTargetVelocity(_hitVelocity, _hitDecceleration);

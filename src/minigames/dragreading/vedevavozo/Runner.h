@@ -38,12 +38,15 @@ class ObstacleController : public Component,
 public:
     void Init(const ObstacleInitArgs& args) override;
     void Hit();
+    /// Whether it has been bumped since it came in.
+    bool IsHit() const { return _isHit; }
     /// Goes back to its pool a second later, and stays where it is until then.
     void Kill();
     Promise<> KillAfterDelay();
 
 private:
     Ref<TriggerAnimator> _obstacleTriggerAnimator, _resurrectTriggerAnimator;
+    bool _isHit = false;
 
     BOOST_DESCRIBE_CLASS(ObstacleController, (Component), (), (), (_obstacleTriggerAnimator, _resurrectTriggerAnimator))
 };
