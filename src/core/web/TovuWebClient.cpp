@@ -66,6 +66,7 @@ Promise<Response> TovuWebClient::RunRequest(TovuWebClient client, HttpRequest re
         SetAccept(request, "*/*");
         request.timeout = client._requestTimeout;
         request.largestAnswer = client._largestAnswer;
+        request.redirectHosts = client._redirectHosts;
 
         const HttpResponse answer = co_await SendHttpRequest(std::move(request));
         Log::Info("request.result = {0}", EnumName(answer.result));

@@ -114,6 +114,9 @@ public:
           _contentType(contentType),
           _largestAnswer(largestAnswer) {}
 
+    /// Lets the requests follow a redirect only to their own host or one of `hosts`, over https (see HttpRequest).
+    void KeepRedirectsTo(std::vector<std::string> hosts) { _redirectHosts = std::move(hosts); }
+
     Promise<TovuWebClientResponse<>> RunGetRequest(std::string url) const;
     Promise<TovuWebClientResponse<>> RunPostRequest(std::string url, std::string body) const;
 
@@ -124,6 +127,7 @@ private:
     std::shared_ptr<const TovuWebAuth> _auth;
     ContentType _contentType;
     size_t _largestAnswer;
+    std::optional<std::vector<std::string>> _redirectHosts;
 };
 
 } // namespace Ruridid

@@ -14,6 +14,12 @@ constexpr size_t kLargestAnswer = 4 << 20;
 const KeyValueCloudApiClient::Response kRefused{
     {TovuWebClientResponseStatus::ClientException, "", "The cloud address is not https"}};
 
+/// The copy and the secret go only to the stores that the settings name, redirected or not.
+TovuWebClient KeptToTheStores(TovuWebClient client) {
+    client.KeepRedirectsTo(SettingsFile::Current().GetList("cloud.hosts"));
+    return client;
+}
+
 bool Succeeded(const KeyValueCloudApiClient::Response& response) {
     return response.IsSuccess() && response.parsedData.error.empty();
 }
@@ -45,7 +51,8 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::stri
                                       Http::Escape(userid), DateTime::Now().ToPacked()));
     if (!url)
         co_return kRefused;
-    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(co_await _webClient.RunGetRequest(*url));
+    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(
+        co_await KeptToTheStores(_webClient).RunGetRequest(*url));
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::string userid, std::string value) const {
@@ -54,7 +61,8 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::str
     if (!url)
         co_return kRefused;
     const std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
-    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(co_await _webClient.RunPostRequest(*url, body));
+    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(
+        co_await KeptToTheStores(_webClient).RunPostRequest(*url, body));
 }
 
 Promise<SavingStatus> KeyValueCloudProvider::Save(SaveArgs args) {

@@ -33,10 +33,14 @@ std::vector<std::string> HeaderLines(const HttpHeaders& headers) {
 
 class HttpTransfer : public Transfer {
 public:
-    HttpTransfer(HttpRequest request, std::function<void(HttpResponse)> done)
-        : Transfer(request.url, "http,https"), _request(std::move(request)), _done(std::move(done)) {
+    HttpTransfer(HttpRequest request, std::function<void(HttpResponse)> done, long redirects = 0)
+        : Transfer(request.url, "http,https"),
+          _request(std::move(request)),
+          _done(std::move(done)),
+          _redirects(redirects) {
         const bool isSecure = Utf8::ToLower(_request.url).starts_with("https:");
-        Network().easySetopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
+        // A request that keeps to some hosts looks at each redirect itself before anything is sent there.
+        Network().easySetopt(Handle(), CURLOPT_FOLLOWLOCATION, _request.redirectHosts ? 0L : 1L);
         Network().easySetopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
         Network().easySetopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
         Network().easySetopt(Handle(), CURLOPT_TIMEOUT, long(std::max(_request.timeout, 0)));
@@ -56,7 +60,9 @@ public:
         for (curl_header* header = nullptr; (header = Network().easyNextheader(Handle(), CURLH_HEADER, -1, header));)
             _response.headers.emplace_back(header->name, header->value);
 
-        if (code != CURLE_OK) {
+        if (code == CURLE_OK && _request.redirectHosts && IsRedirect(status)) {
+            FollowRedirect(status);
+        } else if (code != CURLE_OK) {
             const bool isTooLarge = code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED;
             const bool hasArrived = isTooLarge || code == CURLE_BAD_CONTENT_ENCODING;
             _response.result = hasArrived ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
@@ -68,10 +74,63 @@ public:
         } else {
             _response.result = HttpResult::Success;
         }
-        _done(std::move(_response));
+        if (_done)
+            _done(std::move(_response));
     }
 
 private:
+    static bool IsRedirect(long status) {
+        return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    }
+
+    /// Whether a redirect may go to `url`: over https or within this machine, to the first address's host or one
+    /// that the request names.
+    bool MayLeadTo(const std::string& url) const {
+        const std::string scheme = Http::SchemeOf(url);
+        const std::string host = Http::HostOf(url);
+        if (host.empty() || !(scheme == "https" || (scheme == "http" && Http::IsLoopback(host))))
+            return false;
+        return std::ranges::any_of(*_request.redirectHosts,
+                                   [&](const std::string& allowed) { return Utf8::ToLower(allowed) == host; });
+    }
+
+    /// Starts the same request at the redirect's address, which hands this transfer's answer on to the next one,
+    /// or ends with a ProtocolError when the address is not allowed.
+    void FollowRedirect(long status) {
+        char* location = nullptr;
+        Network().easyGetinfo(Handle(), CURLINFO_REDIRECT_URL, &location);
+        const std::string target = location ? location : "";
+        _response.body.clear();
+        if (!MayLeadTo(target)) {
+            _response.result = HttpResult::ProtocolError;
+            _response.error = Format("HTTP status {0}: a redirect to a host that this request may not go to", status);
+            return;
+        }
+        if (_redirects >= kMostRedirects) {
+            _response.result = HttpResult::ConnectionError;
+            _response.error = "Too many redirects";
+            return;
+        }
+        HttpRequest next = _request;
+        next.url = target;
+        if (Http::HostOf(target) != Http::HostOf(_request.url))
+            std::erase_if(next.headers, [](const auto& header) {
+                const std::string name = Utf8::ToLower(header.first);
+                return name == "authorization" || name == "cookie";
+            });
+        if (status == 303 && next.method != "HEAD") {
+            next.method = "GET";
+            next.body.clear();
+        }
+        try {
+            Transfers::Current().Start(std::make_unique<HttpTransfer>(std::move(next), _done, _redirects + 1));
+            _done = nullptr;
+        } catch (const std::exception& error) {
+            _response.result = HttpResult::ConnectionError;
+            _response.error = error.what();
+        }
+    }
+
     static size_t Receive(char* bytes, size_t, size_t count, void* target) {
         auto& self = *static_cast<HttpTransfer*>(target);
         std::string& body = self._response.body;
@@ -100,6 +159,7 @@ private:
     HttpRequest _request;
     HttpResponse _response;
     std::function<void(HttpResponse)> _done;
+    long _redirects;
 };
 
 std::string PartOf(std::string_view url, CURLUPart part) {
@@ -122,6 +182,8 @@ void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
 }
 
 void Http::Send(HttpRequest request, std::function<void(HttpResponse)> done) {
+    if (request.redirectHosts)
+        request.redirectHosts->push_back(HostOf(request.url));
     auto transfer = std::make_unique<HttpTransfer>(std::move(request), std::move(done));
     Transfers::Current().Start(std::move(transfer));
 }

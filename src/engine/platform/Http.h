@@ -3,6 +3,7 @@
 #include <boost/describe.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,10 @@ struct HttpRequest {
     /// The most bytes of answer, unpacked, that the caller can need. Past it the connection is dropped and the
     /// request fails with DataProcessingError.
     size_t largestAnswer = kLargestAnswer;
+    /// When set, a redirect is followed only to the address's own host or one of these, and only over https (or
+    /// within this machine); any other ends the request as a ProtocolError before anything is sent there. When not
+    /// set, a redirect may lead anywhere over http or https, but never from https to http.
+    std::optional<std::vector<std::string>> redirectHosts;
 
     static constexpr size_t kLargestAnswer = 32 << 20;
 
@@ -42,7 +47,7 @@ struct HttpResponse {
 };
 
 /// The HTTP client. It speaks http and https only, verifies certificates, and follows redirects without taking
-/// credentials to another host or leaving https.
+/// credentials to another host or leaving https, and only to the hosts that a request allows.
 namespace Http {
 
 /// Starts the request and returns at once; `done` is called in a later frame, unless the App ends first.

@@ -70,8 +70,11 @@ Promise<YandexIdAuthResult> YandexIdAuthEditorAsyncRunner::Run() {
 Promise<YandexIdApiResponse<GetInfoResponse>> YandexIdAsyncApi::GetInfo(std::string token, int requestTimeout) {
     YandexIdApiResponse<GetInfoResponse> response{.network = {.isNetworkError = true}};
     try {
-        const HttpResponse reply =
-            co_await SendHttpRequest({.url = GetInfoUrl(token), .timeout = requestTimeout, .largestAnswer = 64 << 10});
+        const HttpResponse reply = co_await SendHttpRequest({.url = GetInfoUrl(token),
+                                                             .timeout = requestTimeout,
+                                                             .largestAnswer = 64 << 10,
+                                                             // The address holds the parent's token.
+                                                             .redirectHosts = std::vector<std::string>()});
         const bool isHttpError = reply.result == HttpResult::ProtocolError;
         response = {{reply.status, isHttpError, !isHttpError && reply.result != HttpResult::Success}, reply.body};
         Log::Info("Yandex ID user info: {0}", WithoutToken(reply.body, token));

@@ -128,7 +128,9 @@ Promise<bool> AddCommentsRequestRunner::Run(std::string mail, std::string subjec
                  .body = BuildBody(mail, subject, htmlBody, info),
                  .timeout = timeout,
                  // Its answer is a short envelope that says true or false.
-                 .largestAnswer = 64 << 10});
+                 .largestAnswer = 64 << 10,
+                 // The body holds the parent's address and the user's data.
+                 .redirectHosts = std::vector<std::string>()});
 }
 
 Promise<bool> InformationCenterService::AddCommentsAsync(std::string mail, std::string subject, std::string htmlBody,

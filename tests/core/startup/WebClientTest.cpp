@@ -96,6 +96,45 @@ TEST_F(WebClient, ChecksCertificatesAndKeepsCredentialsFromOtherHosts) {
     EXPECT_FALSE(other.Requests()[0].headers.contains("Authorization"));
 }
 
+TEST_F(WebClient, ARequestThatKeepsToItsHostsFollowsARedirectOnlyToThem) {
+    const LoopbackServer other(Reply{"{}"});
+    const std::string otherUrl = ReplaceAll(other.Url("/there"), "127.0.0.1", "localhost");
+    const auto send = [&](int status, const std::string& location, std::vector<std::string> hosts) {
+        const LoopbackServer first(Reply{.status = status, .headers = {{"Location", location}}});
+        return Await(app, SendHttpRequest({.url = first.Url("/here"),
+                                           .method = "POST",
+                                           .headers = {{"Authorization", "Basic c2VjcmV0"}},
+                                           .body = "копия",
+                                           .redirectHosts = std::move(hosts)}));
+    };
+
+    for (const int status : {301, 302, 303, 307, 308}) {
+        const HttpResponse refused = send(status, otherUrl, {"example.org"});
+        EXPECT_EQ(refused.result, HttpResult::ProtocolError) << status;
+        EXPECT_EQ(refused.status, status);
+        EXPECT_THAT(refused.error, testing::Not(testing::HasSubstr("localhost")));
+    }
+    EXPECT_TRUE(other.Requests().empty());
+
+    EXPECT_EQ(send(307, otherUrl, {"LocalHost"}).result, HttpResult::Success);
+    EXPECT_EQ(send(303, otherUrl, {"localhost"}).result, HttpResult::Success);
+    EXPECT_EQ(send(302, other.Url("/same-host"), {}).result, HttpResult::Success);
+    const auto requests = other.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].method + " " + requests[0].path + " " + requests[0].body, "POST /there копия");
+    EXPECT_FALSE(requests[0].headers.contains("Authorization"));
+    EXPECT_EQ(requests[1].method + requests[1].body, "GET");
+    EXPECT_EQ(requests[2].method + requests[2].body, "POSTкопия");
+    EXPECT_EQ(requests[2].headers.at("Authorization"), "Basic c2VjcmV0");
+
+    // Nor does it leave https for a plain address elsewhere, nor follow a loop for ever.
+    EXPECT_EQ(send(307, "http://saves.example.org/", {"saves.example.org"}).result, HttpResult::ProtocolError);
+    const LoopbackServer loop(
+        [&](const LoopbackServer::Request&) { return Reply{.status = 307, .headers = {{"Location", "/again"}}}; });
+    EXPECT_EQ(Await(app, SendHttpRequest({.url = loop.Url(), .redirectHosts = std::vector<std::string>()})).result,
+              HttpResult::ConnectionError);
+}
+
 TEST(WebClientInRealTime, FramesGoOnWhileAServerIsSilent) {
     const LoopbackServer silent(Reply{.stall = true});
     TestApp app(RegisterCore, {.realTime = true});

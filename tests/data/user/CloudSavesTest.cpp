@@ -171,6 +171,23 @@ TEST_F(CloudSaves, TheSecretAndTheCopyGoOnlyToAStoreOfTheSettingsOverHttps) {
     EXPECT_THAT(app->log, Each(Not(HasSubstr(LoopbackCloudStore::kAppSecret))));
 }
 
+TEST_F(CloudSaves, ARedirectTakesTheCopyOnlyToAStoreOfTheSettings) {
+    Start(tablet, 0);
+    app->Progress().AddBonusStars(5);
+    const LoopbackServer foreign(Reply{R"({"data":"","error":""})"});
+    const std::string foreignUrl = ReplaceAll(foreign.Url("/storage/write"), "127.0.0.1", "localhost");
+    store.SetFailure(Reply{.status = 307, .headers = {{"Location", foreignUrl}}});
+    EXPECT_EQ(Upload(), SavingStatus::Failed);
+    EXPECT_EQ(Await(*app, cloud->LoadFromCloud()).status, LoadingStatus::Failed);
+    EXPECT_TRUE(foreign.Requests().empty());
+
+    SettingsFile::Current().SetList("cloud.hosts", {"localhost"});
+    EXPECT_EQ(Upload(), SavingStatus::Succeeded);
+    ASSERT_EQ(foreign.Requests().size(), 1u);
+    EXPECT_THAT(foreign.Requests()[0].body, HasSubstr("value"));
+    EXPECT_THAT(app->log, Each(Not(HasSubstr(LoopbackCloudStore::kAppSecret))));
+}
+
 TEST_F(CloudSaves, TheEmulatorKeepsOneCopyOnTheDevice) {
     Start(tablet, 0);
     Assets::Current().Provide("config/emulated.yaml",
