@@ -48,10 +48,15 @@ Promise<> CoreConfig::LoadConfigAsync(BuildStore buildStore) {
     ParseCoreConfig();
     const TovuWebClient client(_privateConfig.common.requestTimeout, nullptr, ContentType::ApplicationJson,
                                kLargestAnswer);
-    Log::Info("CORE CONFIG: reqest remote config");
-    const auto remote =
-        co_await ParseOffMainThread<CoreConfigData>(co_await client.RunGetRequest(GetRemoteConfigUrl(buildStore)));
-    Log::Info("CORE CONFIG: remote loading {0}", EnumName(remote.status));
+    TovuWebClientResponse<CoreConfigData> remote;
+    if (const std::string url = GetRemoteConfigUrl(buildStore); url.empty()) {
+        // With no settings the app contacts nobody, which is no failure to report.
+        Log::Info("CORE CONFIG: no remote config is set, so the stored or the built-in one is used");
+    } else {
+        Log::Info("CORE CONFIG: reqest remote config");
+        remote = co_await ParseOffMainThread<CoreConfigData>(co_await client.RunGetRequest(url));
+        Log::Info("CORE CONFIG: remote loading {0}", EnumName(remote.status));
+    }
 
     if (remote.IsSuccess()) {
         WriteCache(remote.data);

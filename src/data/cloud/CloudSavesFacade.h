@@ -39,6 +39,8 @@ public:
     /// when this promise is terminated.
     Promise<SavingStatus> SaveLocalDataToCloud();
     Promise<LoadResponse> LoadFromCloud();
+    /// Whether a parent is signed in, without which nothing is sent or fetched.
+    bool IsSignedIn() const { return _authInfoConfig->GetInfo().IsAuthorized(); }
     /// Fails when the cloud's copy is damaged.
     Promise<LoadResponse> LoadFromCloudAndCompare();
     /// Replaces the local data and reloads the models. A damaged copy throws and changes nothing.

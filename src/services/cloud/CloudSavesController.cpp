@@ -41,6 +41,11 @@ void CloudSavesController::SetLastRunTime() {
 }
 
 Promise<> CloudSavesController::SyncOnArrival() {
+    // Nobody signed in is the usual case, not a failure: the sync would only report it.
+    if (!_cloudSavesFacade->IsSignedIn()) {
+        Log::Info("Cloud saves: nobody is signed in, so there is nothing to sync");
+        co_return;
+    }
     co_await SyncWithCloud(true);
 }
 

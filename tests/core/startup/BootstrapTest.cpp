@@ -38,8 +38,10 @@ TEST_F(Bootstrap, WithNoAddressTheBuiltInCopyIsInForceAtOnce) {
     build.Init({.major = 1, .minor = 4}, 57);
     build.SetConfigurationName("GP_AAB");
     EXPECT_TRUE(Start().WaitInitialize().IsCompleted());
-    EXPECT_THAT(app.log,
-                testing::IsSupersetOf({"CORE CONFIG: remote loading ClientException", "CORE CONFIG: status Install"}));
+    EXPECT_THAT(app.log, testing::IsSupersetOf(
+                             {"CORE CONFIG: no remote config is set, so the stored or the built-in one is used",
+                              "CORE CONFIG: status Install"}));
+    EXPECT_THAT(app.log, testing::Each(testing::Not(testing::HasSubstr("remote loading"))));
     EXPECT_EQ(app.Get<Text>().GetText(), "GP_AAB 1.4.57 GooglePlay ");
 
     build.SetConfigurationName("Default");
