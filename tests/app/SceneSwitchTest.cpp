@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Errors.h"
 #include "engine/input/Raycaster.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Container.h"
@@ -200,6 +201,21 @@ TEST_F(SceneSwitchTest, ASaveThatTheDiskRefusesIsToldToTheParentOnceOverEverySce
     app.Run(10);
     EXPECT_THAT(app.log, testing::Contains(HasSubstr("Told the parent")).Times(1));
     EXPECT_FALSE(UnsavedModels::Current().IsEmpty());
+}
+
+TEST_F(SceneSwitchTest, AProgressBroughtBackFromItsCopyIsToldByTheCopysDay) {
+    Open("game");
+    Settle();
+    const StorageNotice& notice = *World::Current().Find<StorageNotice>();
+    const DateTime now(2026, 12, 31, 9, 30);
+    const auto restored = [&](const DateTime& kept) { return notice.RestoredMessage(kept, now); };
+    EXPECT_EQ(restored(DateTime(2026, 12, 31, 8, 5)),
+              "Файл с успехами был повреждён. Успехи восстановлены на сегодня, 8:05.");
+    EXPECT_EQ(restored(DateTime(2026, 12, 30, 23, 59)),
+              "Файл с успехами был повреждён. Успехи восстановлены на вчера.");
+    EXPECT_EQ(restored(DateTime(2026, 3, 8, 12, 0)), "Файл с успехами был повреждён. Успехи восстановлены на 8 марта.");
+    EXPECT_EQ(restored(DateTime(2025, 12, 30, 12, 0)),
+              "Файл с успехами был повреждён. Успехи восстановлены на 30 декабря 2025 года.");
 }
 
 } // namespace

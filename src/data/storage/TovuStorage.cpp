@@ -1,5 +1,6 @@
 #include "data/storage/TovuStorage.h"
 
+#include "data/storage/LastGoodCopies.h"
 #include "data/storage/TovuUserModel.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -80,6 +81,7 @@ std::string TovuStorageIOHelper::LoadDecryptedText(const std::string& fileName) 
 void TovuStorageIOHelper::Remove(const std::string& fileName) {
     TovuStorage::DefaultStorage().Delete(fileName);
     UnsavedModels::Current().Forget(fileName);
+    LastGoodCopies::Current().Forget(fileName);
 }
 
 } // namespace Ruridid

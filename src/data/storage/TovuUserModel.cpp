@@ -1,5 +1,6 @@
 #include "data/storage/TovuUserModel.h"
 
+#include "data/storage/LastGoodCopies.h"
 #include "data/storage/TovuStorage.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -81,8 +82,18 @@ void TovuUserModelBase::Load() {
         _hasUnreadText = true;
         const std::string stored = TovuStorageIOHelper::LoadEncryptedText(_fileName);
         const std::string json = CryptHelper::Decrypt(stored);
-        ReadJson(json);
+        if (KeepsLastGoodCopy() && json.empty() && TakeUpLastGoodCopy())
+            return;
+        try {
+            ReadJson(json);
+        } catch (const JsonError&) {
+            if (KeepsLastGoodCopy() && TakeUpLastGoodCopy())
+                return;
+            throw;
+        }
         _hasUnreadText = json.empty() && !stored.empty();
+        if (KeepsLastGoodCopy())
+            LastGoodCopies::Current().Loaded(_fileName, stored);
         AfterLoad();
     } catch (...) {
         ReportFailure("Load");
@@ -102,6 +113,8 @@ void TovuUserModelBase::Save() {
             return ReportFailure("Save", false);
         }
         _hasUnreadText = false;
+        if (KeepsLastGoodCopy())
+            LastGoodCopies::Current().Saved(_fileName, text);
     } catch (...) {
         ReportFailure("Save");
     }
@@ -116,6 +129,27 @@ void TovuUserModelBase::KeepUnreadText() const {
     for (int number = 2; storage.Exists(copy) && storage.Read(copy) != text; ++number)
         copy = Format("{0}.damaged-{1}", _fileName, number);
     storage.Write(copy, text);
+}
+
+bool TovuUserModelBase::TakeUpLastGoodCopy() {
+    LastGoodCopies& copies = LastGoodCopies::Current();
+    const std::optional<LastGoodCopies::Copy> copy = copies.Find(_fileName);
+    if (!copy)
+        return false;
+    try {
+        CheckJson(copy->json);
+    } catch (const JsonError& error) {
+        Log::Warning("The last good copy of {0} cannot be read: {1}", _fileName, error.what());
+        return false;
+    }
+    ResetData();
+    ReadJson(copy->json);
+    Log::Warning("The stored {0} is missing or damaged, so it starts again from its last good copy, of {1}", _fileName,
+                 copy->time.ToString());
+    copies.SetTakenUp(copy->time);
+    AfterLoad();
+    Save();
+    return true;
 }
 
 void TovuUserModelBase::ReportFailure(const char* methodName, bool isLogged) const {

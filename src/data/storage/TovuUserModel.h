@@ -70,15 +70,19 @@ public:
     virtual void ResetData() = 0;
     /// Returns the data to its defaults and deletes what is stored.
     void Reset();
-    /// Overwrites the fields that the stored text has. A damaged text changes nothing.
+    /// Overwrites the fields that the stored text has. A damaged text changes nothing, unless the model keeps a last
+    /// good copy: a text that is missing, damaged or unreadable is then replaced by that copy, which is saved at once.
     void Load();
     /// A stored text that the last Load could not read is first copied to "<key>.damaged". When the storage refuses
-    /// the text, UnsavedModels keeps it.
+    /// the text, UnsavedModels keeps it. A model that keeps a last good copy renews it once the text reads back.
     void Save();
     /// Pushes the model's state into the running app.
     void Apply() { OnApply(); }
     /// Throws JsonError when Load could not read this text.
     virtual void CheckJson(std::string_view json) const = 0;
+    /// Whether the model's last good text is also kept outside the storage (LastGoodCopies), and taken up when a load
+    /// finds the stored text lost or damaged.
+    virtual bool KeepsLastGoodCopy() const { return false; }
 
 protected:
     explicit TovuUserModelBase(const std::type_info& dataType);
@@ -96,6 +100,8 @@ private:
     virtual void ReadJson(std::string_view json) = 0;
 
     void KeepUnreadText() const;
+    /// False when there is no last good copy that can be read.
+    bool TakeUpLastGoodCopy();
 
     std::string _fileName;
     bool _hasUnreadText = false;

@@ -1,5 +1,6 @@
 #include "data/storage/UserFilesConfig.h"
 
+#include "data/storage/LastGoodCopies.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DateTime.h"
@@ -41,8 +42,12 @@ void UserFilesConfig::SetDataByEncryptedJson(std::string_view text) const {
         entries.emplace_back(file.key, CryptHelper::Encrypt(json));
     }
     TovuStorage::DefaultStorage().WriteAll(entries);
-    for (const auto& [file, value] : entries)
+    for (const auto& [file, value] : entries) {
         UnsavedModels::Current().Forget(file);
+        // An emptied model is no longer the child's progress; one with a text renews its copy when it is loaded.
+        if (value.empty())
+            LastGoodCopies::Current().Forget(file);
+    }
 }
 
 std::string UserFilesConfig::CreateDumpFileName() {

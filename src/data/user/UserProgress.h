@@ -99,6 +99,9 @@ public:
     /// The stored position, of which a run takes a clone. A record that this adds is not saved.
     ContentIndex& GetContentIndex(const std::string& id) { return GetUserData().GetOrAddContentIndex(id); }
 
+    /// The child's progress is what must survive a damaged store.
+    bool KeepsLastGoodCopy() const override { return true; }
+
 private:
     Ref<GamesDataConfig> _gamesDataConfig;
 

@@ -1,5 +1,6 @@
 #include "UserDataFixture.h"
 #include "data/cloud/UserCloudSaveStatus.h"
+#include "data/storage/LastGoodCopies.h"
 #include "data/storage/Migration.h"
 #include "data/user/UserAuthInfo.h"
 #include "data/user/UserDebug.h"
@@ -204,6 +205,140 @@ TEST_P(EachStorage, AFullDiskIsToldOnceAndWhatItRefusedIsSavedOnceThereIsRoom) {
     auto& debug = Configs::Load<UserDebugConfig>("config/user-debug");
     debug.Load();
     EXPECT_TRUE(debug.GetUserData().IsDebug());
+}
+
+/// A device whose progress has been played far enough to fill many pages of the store, and copies of its folder damaged
+/// in one way each.
+class DamagedStore : public testing::Test {
+protected:
+    static constexpr int kPageSize = 4096;
+
+    void SetUp() override {
+        UserDataRun app(good.path);
+        app.Install();
+        UserProgressConfig& progress = app.Progress();
+        for (int i = 0; i < 300; ++i)
+            progress.GetUserData().GetOrAddGame(Format("game-{0}", i)).IncrementStarsCount(1, 3, DateTime::Now());
+        progress.AddBonusStars(5);
+        stars = app.Stars();
+        text = Storage().Read("UserProgress");
+    }
+
+    /// The stored bytes of the database, as the closed app left them.
+    std::string Database() const { return Files::Read(good.path / "stored-settings.db"); }
+
+    /// The pages that hold a piece of the progress's text: its own and its overflow pages.
+    std::vector<size_t> ProgressPages() const {
+        const std::string bytes = Database();
+        std::vector<size_t> pages;
+        for (size_t page = 0; page * kPageSize < bytes.size(); ++page) {
+            const std::string_view content = std::string_view(bytes).substr(page * kPageSize, kPageSize);
+            for (size_t at = 0; at + 64 <= text.size(); at += 64)
+                if (content.find(std::string_view(text).substr(at, 64)) != std::string_view::npos) {
+                    pages.push_back(page);
+                    break;
+                }
+        }
+        return pages;
+    }
+
+    struct Start {
+        int stars = 0;
+        bool isTakenUp = false;
+    };
+
+    /// Starts the app on a copy of the folder whose database has these bytes.
+    Start StartWith(const std::string& database) const {
+        const TemporaryFolder copy;
+        std::filesystem::copy(good.path, copy.path, std::filesystem::copy_options::recursive);
+        Files::Write(copy.path / "stored-settings.db", database);
+        UserDataRun app(copy.path);
+        app.Install();
+        app.TakeErrors();
+        return {app.Stars(), LastGoodCopies::Current().TakenUp().has_value()};
+    }
+
+    TemporaryFolder good;
+    int stars = 0;
+    std::string text;
+};
+
+TEST_F(DamagedStore, EveryDamageBringsBackTheStarsOfTheLastGoodCopy) {
+    const std::string database = Database();
+    const std::vector<size_t> progressPages = ProgressPages();
+    const size_t pages = database.size() / kPageSize;
+    ASSERT_GE(progressPages.size(), 10u) << "the progress is to lie across many overflow pages";
+    ASSERT_EQ(stars, 305);
+
+    // Each kind of damage, with the number of its patterns and how many of them took up the copy.
+    std::map<std::string, std::pair<int, int>> tried;
+    const auto expect = [&](const std::string& kind, const std::string& damaged, const std::string& pattern) {
+        const Start start = StartWith(damaged);
+        EXPECT_EQ(start.stars, stars) << pattern;
+        auto& [count, takenUp] = tried[kind];
+        ++count;
+        takenUp += start.isTakenUp;
+    };
+    for (size_t sixteenth = 0; sixteenth < 16; ++sixteenth) {
+        const size_t size = database.size() * sixteenth / 16;
+        expect("truncated", database.substr(0, size), Format("truncated to {0} bytes", size));
+    }
+    for (size_t page = 0; page < pages; ++page) {
+        std::string damaged = database;
+        std::fill_n(damaged.begin() + ptrdiff_t(page * kPageSize), kPageSize, '\0');
+        expect("a page zeroed", damaged, Format("page {0} zeroed", page + 1));
+    }
+    // A page's header and its link to the next overflow page, a byte amid the text, and the last bytes of the page.
+    for (const size_t page : progressPages)
+        for (const size_t offset : {0, 3, 2000, kPageSize - 16}) {
+            std::string damaged = database;
+            for (size_t at = page * kPageSize + offset; at < page * kPageSize + offset + 4; ++at)
+                damaged[at] = char(damaged[at] ^ 0x5A);
+            expect("bytes flipped in the progress's pages", damaged,
+                   Format("4 bytes flipped at {0} of page {1}", offset, page + 1));
+        }
+    // The few that the copy did not bring back left the text whole: a flip in the unused end of the last page, say.
+    for (const auto& [kind, counts] : tried)
+        std::cout << Format("{0}: {1} patterns, each kept {2} stars, {3} of them from the copy\n", kind, counts.first,
+                            stars, counts.second);
+}
+
+TEST_F(DamagedStore, ProgressDeletedOnPurposeStaysDeleted) {
+    {
+        UserDataRun app(good.path);
+        app.Install();
+        app.UserFiles().ClearProgress();
+    }
+    EXPECT_EQ(StartWith(Database()).stars, 0);
+    EXPECT_FALSE(std::filesystem::exists(good.path / "UserProgress.last-good"));
+    {
+        UserDataRun app(good.path);
+        app.Install();
+        app.Progress().AddBonusStars(2);
+        app.UserFiles().SetDataByEncryptedJson(DumpOf({{"UserProgress", ""}}));
+    }
+    const Start start = StartWith(Database());
+    EXPECT_EQ(start.stars, 0);
+    EXPECT_FALSE(start.isTakenUp);
+}
+
+TEST_F(DamagedStore, ACopyThatFellBehindCatchesUpAtTheNextStart) {
+    {
+        // As when the app ends after a save and before its copy.
+        const UserDataRun app(good.path);
+        UserProgress further;
+        Json::ReadOver(CryptHelper::Decrypt(text), further);
+        further.AddBonusStars(7);
+        StoredSettings::Current().SetString("UserProgress", CryptHelper::Encrypt(Json::Write(further)));
+    }
+    {
+        UserDataRun app(good.path);
+        app.Install();
+        EXPECT_EQ(app.Stars(), stars + 7);
+    }
+    const Start start = StartWith(Database().substr(0, kPageSize * 3));
+    EXPECT_EQ(start.stars, stars + 7);
+    EXPECT_TRUE(start.isTakenUp);
 }
 
 TEST(Dumps, MoveTheDataToADeviceWithAnotherKeyButNeverTheSignIn) {
