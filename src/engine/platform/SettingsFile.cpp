@@ -119,6 +119,25 @@ std::optional<std::pair<int, std::string_view>> FindUnreadableLine(std::string_v
     return std::nullopt;
 }
 
+/// Longer than any address, key or list of a setting: a line past it is a mistake, and would only cost memory and time.
+constexpr size_t kLongestLine = 8192;
+
+/// Blanks out each line longer than kLongestLine, so that its setting keeps its default, and says which it was.
+void RefuseLongLines(std::string& text, const std::filesystem::path& file) {
+    int number = 1;
+    for (size_t start = 0; start < text.size(); ++number) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > kLongestLine) {
+            Log::Warning("{0}:{1}: a line of more than {2} bytes is left out, and its setting keeps its default",
+                         file.string(), number, kLongestLine);
+            text.erase(start, end - start);
+            ++start;
+        } else {
+            start = end + 1;
+        }
+    }
+}
+
 /// A quoted value must end on its own line; else the parser takes the rest of the file, or nothing, as its text.
 bool EndsOnItsLine(std::string_view text, const YAML::Node& node) {
     const size_t start = size_t(node.Mark().pos);
@@ -174,7 +193,8 @@ void SettingsFile::Read(const std::filesystem::path& file) {
         return ArgumentError(Format("{0}:{1}: {2}", file.string(), mark.line + 1, why));
     };
     constexpr std::string_view kExpected = "expected a line of the form name: \"value\"";
-    const std::string text = Files::Read(file);
+    std::string text = Files::Read(file);
+    RefuseLongLines(text, file);
     if (const auto unreadable = FindUnreadableLine(text))
         throw ArgumentError(Format("{0}:{1}: {2}", file.string(), unreadable->first, unreadable->second));
     YAML::Node root;

@@ -275,6 +275,26 @@ TEST(SettingsFile, ABadLineIsNamedButNotQuoted) {
     EXPECT_THAT(settings.GetList("signIn.google"), testing::ElementsAre("a'b", "c"));
 }
 
+TEST(SettingsFile, AnOverlongLineIsLeftOutAndNamedAndTheRestIsRead) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "settings.yaml";
+    const std::string lines[] = {"links.site: \"https://" + std::string(10'000'000, 'a') + "\"",
+                                 "# " + std::string(10'000'000, 'b'), "cloud.url: " + std::string(5'000'000, 'c'),
+                                 "mail.to: " + std::string(8193 - 9, 'd')};
+    for (const std::string& line : lines) {
+        Files::Write(file, "links.privacy: https://example.org/privacy\n" + line + "\nmail.port: 2525\n");
+        TestApp app(RegisterEngine, {.settingsFile = file});
+        const SettingsFile& settings = SettingsFile::Current();
+        EXPECT_EQ(settings.Get("links.site") + settings.Get("cloud.url") + settings.Get("mail.to"), "")
+            << line.substr(0, 12);
+        EXPECT_EQ(settings.GetOr("mail.port", 587), 2525);
+        EXPECT_EQ(settings.Get("links.privacy"), "https://example.org/privacy");
+        EXPECT_THAT(app.log, testing::Contains(AllOf(HasSubstr("settings.yaml:2:"), HasSubstr("8192 bytes"))));
+    }
+    Files::Write(file, "mail.to: " + std::string(8192 - 9, 'd') + "\n");
+    EXPECT_EQ(SettingsFile(file).Get("mail.to").size(), 8192u - 9);
+}
+
 TEST(SettingsFile, AListKeepsItsItemsWhole) {
     const TemporaryFolder folder;
     const fs::path file = folder.path / "settings.yaml";
