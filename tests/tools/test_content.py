@@ -7,7 +7,7 @@ import numpy
 from PIL import Image
 
 from content import audio, build, festival, icons, speech, strokes
-from content.steps import words
+from content.steps import stress, voice, words
 
 STEPS = ["files", "music", "pictures", "sounds", "voice"]
 DOT = '<svg><symbol id="dot"><circle r="10" fill="red"/></symbol></svg>'
@@ -242,6 +242,70 @@ class SpellingTest(ContentTest):
             f'{listed}:6: "зюзя" is no longer used: take it off the list',
             f'{listed}:7: "John" is not a Russian word',
         ]))
+
+
+class StressTest(ContentTest):
+    def listen(self, files):
+        """The faults of the stress check on what the voice and word steps plan, with no speech made."""
+        for name, text in files.items():
+            self.path(name).write_text(text, encoding="utf-8")
+        job = build.Build(self.source, self.cache)
+        voice.plan(job)
+        words.plan(job)
+        planned = len(job.errors)
+        stress.check(job)
+        return job.errors[planned:]
+
+    TABLES = {"tables/letters.csv": "Letter,Sounds\n" + "".join(f"{letter},{letter}\n" for letter in speech.LETTER_NAMES),
+              "tables/syllables.csv": "Letter,Difficulty,Syllables\nм,0,ма мел\n",
+              "tables/words.csv": "Word,Syllables,Picture,Category\nкорова,ко-рО-ва,,animals\nкрасивый,крА-си-вый,,x\n"}
+
+    def test_a_wrong_stress_or_a_missing_yo_fails_at_its_line_unless_it_is_listed(self):
+        files = {**self.TABLES, "voice/a.txt": (
+            "task: Найд+и теб+е {м}, <м> [big] жыр+аф и кт+о-нибудь +или ж+или-б+ыли!\n"
+            "# a comment\n"
+            "tale: Ст+арая к+ошка.\n"
+            "\n"
+            "  Кр+асивый дом, и ещ+е м+оре.\n")}
+        listed = "sources/accepted-stresses.txt"
+        errors = self.listen(files)
+        self.assertEqual([error.split(": ")[0] for error in errors],
+                         [f"{self.source}/voice/a.txt:1", f"{self.source}/voice/a.txt:5", f"{self.source}/voice/a.txt:5",
+                          f"{self.source}/tables/words.csv:3"])
+        self.assertIn("теб+е", errors[0])
+        self.assertIn("краси́вый", errors[1])
+        self.assertIn('write "ещё"', errors[2])
+        self.assertIn("кр+асивый", errors[3])
+        errors = self.listen({listed: "теб+е: тебе́\nкр+асивый: wrong, but listed\nещ+е: wrong, but listed\n"})
+        self.assertEqual(errors, [])
+
+    def test_a_homograph_is_accepted_only_in_its_context_and_the_list_only_while_needed(self):
+        lines = "a: Вот больш+ой з+амок.\nb: Вот з+амок.\n"
+        listed = f"{self.source}/sources/accepted-stresses.txt"
+        entries = ("больш+ой з+амок: the castle\n"
+                   "теб+е: тебе́\n"
+                   "теб+е: again\n"
+                   "л+есу:\n"
+                   "замок: unmarked\n")
+        errors = self.listen({"voice/a.txt": lines, "sources/accepted-stresses.txt": entries})
+        self.assertEqual(sorted(error.split(": ")[0] for error in errors),
+                         sorted([f"{self.source}/voice/a.txt:2", *(f"{listed}:{number}" for number in (2, 3, 4, 5))]))
+        self.assertIn("is no longer needed", next(error for error in errors if error.startswith(f"{listed}:2")))
+        self.assertIn("already listed", next(error for error in errors if error.startswith(f"{listed}:3")))
+        # The whole build runs the check once every step has planned.
+        errors = build.update(self.source, self.out, self.cache, steps=["stress"])
+        self.assertIn(f'{listed}:1: "больш+ой з+амок" is no longer needed: take it off the list', errors)
+
+    def test_the_vowels_of_a_reading_are_matched_to_the_letters(self):
+        for marked, reading, right in [
+            ("+яблоко", "'jablVkV", True), ("друзь+я", "d@-ruz;j'ja", True), ("теп+ерь", "t;ip;'erI^", True),
+            ("ж+или-б+ыли", "Z'yl;Ib,yl;I", True), ("кт+о-нибудь", "kt'on;ib'ut;", True), ("ещё", "jIS;'8", True),
+            ("кр+асивый", "k@-ras;'ivyj", False), ("дв+орец", "dvVr'ets", False), ("ж+или-был+и", "Z'yl;Ib,yl;I", False),
+        ]:
+            with self.subTest(marked):
+                self.assertEqual(stress.compared(marked, reading) is None, right)
+        self.assertIn("cannot match", stress.compared("к+от", "k'o'ot"))
+        self.assertIn("no stress", stress.compared("к+оты", "kotI"))
 
 
 class StrokesTest(ContentTest):

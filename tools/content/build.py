@@ -118,6 +118,8 @@ class Build:
     def __init__(self, source, cache, programs=None):
         self.source, self.cache, self.programs = source, cache, programs
         self.assets, self.errors, self._jobs = {}, [], {}
+        # What the voice is given to say (speech.Heard), and the checks that run on it once every step has planned.
+        self.heard, self.checks = [], []
 
     def files(self, folder, pattern="*"):
         """The source files under content/<folder>, at any depth, in order."""
@@ -317,6 +319,9 @@ def update(source, out, cache, programs=None, steps=None):
         for step in steps or sorted(path.stem for path in Path(__file__).with_name("steps").glob("[a-z]*.py")):
             with build.reporting():
                 importlib.import_module(f".steps.{step}", __package__).plan(build)
+        for check in build.checks:
+            with build.reporting():
+                check(build)
         build.run()
         supplied.apply(build)
         publish(build, out)

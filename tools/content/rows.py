@@ -5,7 +5,8 @@ from collections import namedtuple
 
 from .build import shown
 
-Row = namedtuple("Row", "name text origin")
+# `lines` holds the number of the line where each line of `text` stands.
+Row = namedtuple("Row", "name text origin lines", defaults=((),))
 
 
 def read(build, path):
@@ -17,10 +18,12 @@ def read(build, path):
         if not line:
             continue
         if line[0].isspace() and rows:
-            rows[-1] = rows[-1]._replace(text=f"{rows[-1].text}\n{line.strip()}".strip())
+            last = rows[-1]
+            lines = (*last.lines, number) if last.text else (number,)
+            rows[-1] = last._replace(text=f"{last.text}\n{line.strip()}".strip(), lines=lines)
         elif ":" in line:
             name, text = line.split(":", 1)
-            rows.append(Row(name.strip(), text.strip(), origin))
+            rows.append(Row(name.strip(), text.strip(), origin, (number,)))
         else:
             build.errors.append(f'{origin}: expected "name: text"')
     return rows

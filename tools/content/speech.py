@@ -16,9 +16,12 @@ VOWELS = "аеёиоуыэюя"
 LETTER_NAMES = dict(zip("абвгдеёжзийклмнопрстуфхцчшщъыьэюя", (
     "+а,б+э,в+э,г+э,д+э,+е,ё,ж+э,з+э,+и,+и кр+аткое,к+а,+эль,+эм,+эн,+о,п+э,+эр,+эс,т+э,+у,+эф,х+а,ц+э,ч+е,ш+а,щ+а,"
     "твёрдый зн+ак,+ы,м+ягкий зн+ак,+э,+ю,+я").split(",")))
-_UNSTRESSED = set("а бы во да для до же за и из изо или ка ко ли на над надо не нибудь ни но о об обо от ото по под "
+_UNSTRESSED = set("а бы во да для до же за и из изо или ка ко ли на над не нибудь ни но о об обо от ото по под "
                   "подо перед передо при про со то у без либо через чтобы".split())
 _PAUSES = {".": 0.35, "!": 0.35, "?": 0.4, "\n": 0.6}
+WORD = re.compile(r"[а-яё+]+(?:-[а-яё+]+)*")
+# What the voice reads that is no word: a pause or a change of speaker [..], a letter's sound <б>.
+MARKUP = re.compile(r"\[[^\]]*\]|<[^>]*>")
 
 
 def _stress(word, taught):
@@ -32,13 +35,30 @@ def _stress(word, taught):
     return word.replace(vowels[0], "+" + vowels[0]) if len(vowels) == 1 else None
 
 
-def spoken(text, taught=False):
-    """Respells `text` for the synthesiser. A word of two syllables or more must have its stress marked."""
+def _normal(text):
+    """`text` in small letters, with the letters' names said out and its punctuation as the synthesiser reads it."""
     text = re.sub("(.)\u0301", r"+\1", text.lower())
     text = re.sub(r"\{([а-яё])\}", lambda match: LETTER_NAMES[match[1]], text)
     text = re.sub(r'[«»"„“”]', "", text).replace("…", ".")
     text = re.sub(r"\s*(?:[—–:()]|\s-\s)\s*", ", ", text)
-    text = re.sub(r"([,.!?;])[\s,.!?;]*[,.!?;]", r"\1", text).strip(" ,")
+    return re.sub(r"([,.!?;])[\s,.!?;]*[,.!?;]", r"\1", text).strip(" ,")
+
+
+def said(text, taught=False):
+    """The words of a sentence or a line as the voice says them: each with its stress marked, or with none where it is
+    said unstressed (a one-vowel word of _UNSTRESSED, or one with no vowel); None where the author left it unmarked."""
+    result = []
+    for match in WORD.finditer(_normal(text)):
+        try:
+            result.append((match[0], _stress(match[0], taught)))
+        except ContentError:
+            result.append((match[0], None))
+    return result
+
+
+def spoken(text, taught=False):
+    """Respells `text` for the synthesiser. A word of two syllables or more must have its stress marked."""
+    text = _normal(text)
     if strange := re.search(r"[^а-яё0-9\s'?!.,;+-]", text):
         raise ContentError(f'the voice cannot say "{strange[0]}"')
     unmarked = []
@@ -50,7 +70,7 @@ def spoken(text, taught=False):
             unmarked.append(word)
         return re.sub(r"([жшц]\+?)и", r"\1ы", marked or word)
 
-    text = re.sub(r"[а-яё+]+(?:-[а-яё+]+)*", mark, text)
+    text = WORD.sub(mark, text)
     if unmarked:
         raise ContentError(f'put "+" before the stressed vowel of: {", ".join(unmarked)}')
     return " ".join(text.split())
@@ -95,6 +115,11 @@ def pieces(text, speaker="narrator"):
     return result
 
 
+# What the voice is given: a line or tale, a taught "word", or a "syllable"; `places` are where the lines of the text
+# stand, as "file:line".
+Heard = namedtuple("Heard", "text kind places")
+
+
 def _plan(build, address, origin, describe):
     try:
         parts = describe()
@@ -104,13 +129,18 @@ def _plan(build, address, origin, describe):
         build.add(address, origin, festival.speak, parts)
 
 
-def say(build, address, text, origin, speaker="narrator"):
-    """Plans a line or a whole tale. The address ends in .ogg or .wav."""
+def say(build, address, text, origin, speaker="narrator", lines=()):
+    """Plans a line or a whole tale. The address ends in .ogg or .wav. `lines` are the numbers of the lines of the
+    file that the lines of `text` stand on, where they are not all on the line of `origin`."""
+    place = origin.rpartition(":")[0] if lines else origin
+    places = [f"{place}:{number}" for number in lines] if lines else [origin]
+    build.heard.append(Heard(MARKUP.sub(" ", text), "line", places))
     _plan(build, address, origin, lambda: pieces(text, speaker))
 
 
-def word(build, address, text, origin):
+def word(build, address, text, origin, syllable=False):
     """Plans a taught word or syllable: the build fails unless a vowel is heard stressed, and a short one is slowed."""
+    build.heard.append(Heard(text, "syllable" if syllable else "word", [origin]))
     _plan(build, address, origin, lambda: [("word", spoken(text, taught=True), *SPEAKERS["narrator"])])
 
 

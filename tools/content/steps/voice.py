@@ -12,4 +12,4 @@ def plan(build):
                 continue
             with build.reporting():
                 address = settings["@address"].replace("*", row.name)
-                speech.say(build, address, row.text, row.origin, settings["@speaker"])
+                speech.say(build, address, row.text, row.origin, settings["@speaker"], row.lines)

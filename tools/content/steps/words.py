@@ -201,7 +201,8 @@ def plan_syllables(build, taught, words):
     for syllable, origin in origins.items():
         address = f"{SYLLABLE_VOICES}/{syllable}.wav"
         if re.search(f"[{speech.VOWELS}]", syllable):
-            speech.word(build, address, re.sub(f"([{speech.VOWELS}])", r"+\1", syllable.removesuffix("ъ")), origin)
+            speech.word(build, address, re.sub(f"([{speech.VOWELS}])", r"+\1", syllable.removesuffix("ъ")), origin,
+                        syllable=True)
         else:
             speech.letter_sound(build, address, syllable[0], origin, soft=syllable.endswith("ь"))
         yield "Syllable", syllable, syllable, parts.get(syllable, []), AUDIO
