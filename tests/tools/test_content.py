@@ -301,6 +301,7 @@ class StressTest(ContentTest):
             ("+яблоко", "'jablVkV", True), ("друзь+я", "d@-ruz;j'ja", True), ("теп+ерь", "t;ip;'erI^", True),
             ("ж+или-б+ыли", "Z'yl;Ib,yl;I", True), ("кт+о-нибудь", "kt'on;ib'ut;", True), ("ещё", "jIS;'8", True),
             ("кр+асивый", "k@-ras;'ivyj", False), ("дв+орец", "dvVr'ets", False), ("ж+или-был+и", "Z'yl;Ib,yl;I", False),
+            ("самол+ёт", "s,amVl'8t", True), ("с+амолёт", "s,amVl'8t", False),
         ]:
             with self.subTest(marked):
                 self.assertEqual(stress.compared(marked, reading) is None, right)

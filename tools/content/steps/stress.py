@@ -83,22 +83,25 @@ def yo_forms(marked):
 def compared(marked, reading):
     """What is wrong with the stress of `marked` by espeak's `reading`, or None."""
     plain = written(marked)
-    heard, stress = [], False
+    heard, stress = [], 0  # for each vowel: 2 for the stress, 1 for a lesser one, 0 for none
     for sound in SOUNDED.findall(GLIDES.sub("", reading)):
         if sound in "',":
-            stress = True
+            stress = 2 if sound == "'" else 1
         else:
             heard.append(stress)
-            stress = False
+            stress = 0
     split = parts(marked)
     said = {stressed for _, stressed in split if stressed is not None}
     if len(heard) != sum(len(vowels) for vowels, _ in split):
         return f'the dictionary reads "{plain}" as "{reading}", whose vowels the check cannot match to its letters'
     if not any(heard):
         return f'the dictionary gives "{plain}" no stress'
-    if all(stressed is None or len(vowels) < 2 or heard[stressed] for vowels, stressed in split):
+    # A part is stressed where the dictionary stresses it most: a lesser stress counts only in a part without the main.
+    if all(stressed is None or len(vowels) < 2 or heard[stressed] == max(heard[index] for index in vowels) > 0
+           for vowels, stressed in split):
         return None
-    expected = {index for index, stress in enumerate(heard) if stress}
+    expected = {index for vowels, _ in split for index in vowels
+                if heard[index] and heard[index] == max(heard[other] for other in vowels)}
     return f'"{marked}" is said {accented(plain, said)}, but the dictionary says {accented(plain, expected)}'
 
 
