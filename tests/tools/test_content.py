@@ -266,17 +266,20 @@ class StressTest(ContentTest):
             "# a comment\n"
             "tale: Ст+арая к+ошка.\n"
             "\n"
-            "  Кр+асивый дом, и ещ+е м+оре.\n")}
+            "  Кр+асивый дом, и ещ+е м+оре.\n"
+            "c: Ты д+ошёл, ты дошёл!\n")}
         listed = "sources/accepted-stresses.txt"
         errors = self.listen(files)
         self.assertEqual([error.split(": ")[0] for error in errors],
                          [f"{self.source}/voice/a.txt:1", f"{self.source}/voice/a.txt:5", f"{self.source}/voice/a.txt:5",
-                          f"{self.source}/tables/words.csv:3"])
+                          f"{self.source}/voice/a.txt:6", f"{self.source}/tables/words.csv:3"])
         self.assertIn("теб+е", errors[0])
         self.assertIn("краси́вый", errors[1])
         self.assertIn('write "ещё"', errors[2])
-        self.assertIn("кр+асивый", errors[3])
-        errors = self.listen({listed: "теб+е: тебе́\nкр+асивый: wrong, but listed\nещ+е: wrong, but listed\n"})
+        self.assertIn("stressed twice", errors[3])
+        self.assertIn("кр+асивый", errors[4])
+        errors = self.listen({listed: "теб+е: тебе́\nкр+асивый: wrong, but listed\nещ+е: wrong, but listed\n"
+                                      "д+ошёл: wrong, but listed\n"})
         self.assertEqual(errors, [])
 
     def test_a_homograph_is_accepted_only_in_its_context_and_the_list_only_while_needed(self):

@@ -196,6 +196,8 @@ def check(build):
                 continue
             faults = [compared(marked, known[written(marked)]) if judged(marked) else None]
             faults += [f'"{written(marked)}" is said with ё: write "{form}"' for form in yo_forms(marked) if form in yo]
+            faults += [f'"{marked}" is stressed twice, since the voice always stresses ё: take out the "+"'
+                       for part in marked.split("-") if "ё" in part and "+" in part]
             faults = [fault for fault in faults if fault]
             if not faults:
                 continue
