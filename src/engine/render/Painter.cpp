@@ -583,129 +583,149 @@ void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& b
         glClearColor(background.r, background.g, background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {
-        // The scissor holds the copy to the box. A copy between framebuffers would make the driver finish all
-        // drawing so far each time; a picture drawn from is finished once.
-        if (!_copy) {
-            _copy = CompileCopy();
-            _framesSinceCompile = 0;
-        }
-        glUseProgram(_copy);
-        _current.program = _copy;
-        SetBlend({.opaque = true});
-        glBindTexture(GL_TEXTURE_2D, _stillPicture.texture);
-        glBindVertexArray(_copyArray);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        glBindVertexArray(_vertexArray);
-        Pace();
+        CopyStillLayers();
     }
 
     // Masks are painted into a texture of their own, which gives them smooth edges. Each pass into it makes the driver
     // finish the calls before it, so a mask is painted into a box only where some of it lies there and what reads it
     // shows there. Elsewhere it would be empty: what draws outside it draws as it is, and what draws inside it, not.
-    const std::span batches = list.Batches();
-    // What is kept must not count on what covers it from above.
-    const auto shows = [&](size_t i) { return !_changes.IsHidden(i, box, kept ? to : SIZE_MAX); };
-    // A batch is drawn only within the box of what shows of it there: the rest an opaque picture over it covers, as
-    // the scenery covers much of the sky behind it. Empty when none of it shows.
-    const auto seenOf = [&](size_t i) { return _changes.SeenOf(i, box, kept ? to : SIZE_MAX); };
-    const auto drawWithin = [&](size_t i, const PixelBox& seen, const DrawList::Batch& batch) {
-        // A box of its own costs a change of state, worth it only when it spares a tile or more.
-        const int64_t spared = _changes.BatchBoxes()[i].Overlap(box).Area() - seen.Area();
-        _box = spared >= int64_t(StillLayers::kTile) * StillLayers::kTile ? seen : box;
-        Draw(batch, list.GetView());
-        _box = box;
-    };
-    // The frame's masks were painted over all its boxes at once.
-    if (_maskWritten) {
-        _boundMask.reset();
-        // What shows only inside a mask shows nowhere in a box that none of the mask's shapes reach.
-        const auto reached = [&](int mask) {
-            for (size_t j = 0; j < batches.size(); ++j)
-                if (batches[j].style.maskUse == MaskUse::Write && batches[j].style.mask == mask && WritesInto(j, box))
-                    return true;
-            return false;
-        };
-        for (size_t i = from; i < to; ++i) {
-            if (batches[i].style.maskUse == MaskUse::Write ||
-                (batches[i].style.maskUse == MaskUse::Inside && !reached(batches[i].style.mask)))
-                continue;
-            const PixelBox seen = seenOf(i);
-            if (seen.IsEmpty())
-                continue;
-            if (BindWrittenMask(batches[i])) {
-                drawWithin(i, seen, batches[i]);
-            } else if (batches[i].style.maskUse == MaskUse::Outside) {
-                // A mask that the frame does not write is empty throughout: what lies outside it is all there is.
-                DrawList::Batch plain = batches[i];
-                plain.style.maskUse = MaskUse::None;
-                drawWithin(i, seen, plain);
-            }
-        }
-        BindTarget(kept);
-        return;
+    const BoxPass pass{list, box, from, to, kept};
+    if (_maskWritten)
+        PaintOverWrittenMasks(pass);
+    else
+        PaintWritingMasks(pass);
+    BindTarget(kept);
+}
+
+void Painter::CopyStillLayers() {
+    // The scissor holds the copy to the box. A copy between framebuffers would make the driver finish all drawing so
+    // far each time; a picture drawn from is finished once.
+    if (!_copy) {
+        _copy = CompileCopy();
+        _framesSinceCompile = 0;
     }
-    // Paints the mask that the batches from `first` to `end` write, for what reads it from `end` or `from` on; false
-    // when it is empty in the box, or nothing there reads it.
-    const auto paintMask = [&](size_t first, size_t end) {
-        const int mask = batches[first].style.mask;
-        bool written = false, read = false;
-        for (size_t i = first; i < end; ++i)
-            written = WritesInto(i, box) || written;
-        for (size_t j = std::max(end, from); written && !read && j < to && batches[j].style.maskUse != MaskUse::Write;
-             ++j)
-            read = batches[j].style.maskUse != MaskUse::None && batches[j].style.mask == mask && shows(j);
-        if (!read)
-            return false;
-        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glActiveTexture(GL_TEXTURE0);
-        Bind(_mask, _size, GL_R8);
-        SetScissor(box);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (size_t i = first; i < end; ++i)
-            if (WritesInto(i, box))
-                Draw(batches[i], list.GetView());
-        BindTarget(kept);
-        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-        glBindTexture(GL_TEXTURE_2D, _mask.texture);
-        glActiveTexture(GL_TEXTURE0);
-        return true;
+    glUseProgram(_copy);
+    _current.program = _copy;
+    SetBlend({.opaque = true});
+    glBindTexture(GL_TEXTURE_2D, _stillPicture.texture);
+    glBindVertexArray(_copyArray);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(_vertexArray);
+    Pace();
+}
+
+bool Painter::Shows(const BoxPass& pass, size_t i) const {
+    // What is kept must not count on what covers it from above.
+    return !_changes.IsHidden(i, pass.box, pass.kept ? pass.to : SIZE_MAX);
+}
+
+PixelBox Painter::SeenOf(const BoxPass& pass, size_t i) {
+    return _changes.SeenOf(i, pass.box, pass.kept ? pass.to : SIZE_MAX);
+}
+
+void Painter::DrawWithin(const BoxPass& pass, size_t i, const PixelBox& seen, const DrawList::Batch& batch) {
+    // A box of its own costs a change of state, worth it only when it spares a tile or more.
+    const int64_t spared = _changes.BatchBoxes()[i].Overlap(pass.box).Area() - seen.Area();
+    _box = spared >= int64_t(StillLayers::kTile) * StillLayers::kTile ? seen : pass.box;
+    Draw(batch, pass.list.GetView());
+    _box = pass.box;
+}
+
+void Painter::DrawSeen(const BoxPass& pass, size_t i, const DrawList::Batch& batch) {
+    if (const PixelBox seen = SeenOf(pass, i); !seen.IsEmpty())
+        DrawWithin(pass, i, seen, batch);
+}
+
+DrawList::Batch Painter::Unmasked(const DrawList::Batch& batch) {
+    DrawList::Batch plain = batch;
+    plain.style.maskUse = MaskUse::None;
+    return plain;
+}
+
+void Painter::PaintOverWrittenMasks(const BoxPass& pass) {
+    const std::span batches = pass.list.Batches();
+    _boundMask.reset();
+    // What shows only inside a mask shows nowhere in a box that none of the mask's shapes reach.
+    const auto reached = [&](int mask) {
+        for (size_t j = 0; j < batches.size(); ++j)
+            if (batches[j].style.maskUse == MaskUse::Write && batches[j].style.mask == mask && WritesInto(j, pass.box))
+                return true;
+        return false;
     };
+    for (size_t i = pass.from; i < pass.to; ++i) {
+        if (batches[i].style.maskUse == MaskUse::Write ||
+            (batches[i].style.maskUse == MaskUse::Inside && !reached(batches[i].style.mask)))
+            continue;
+        const PixelBox seen = SeenOf(pass, i);
+        if (seen.IsEmpty())
+            continue;
+        if (BindWrittenMask(batches[i]))
+            DrawWithin(pass, i, seen, batches[i]);
+        else if (batches[i].style.maskUse == MaskUse::Outside)
+            // A mask that the frame does not write is empty throughout: what lies outside it is all there is.
+            DrawWithin(pass, i, seen, Unmasked(batches[i]));
+    }
+}
+
+bool Painter::PaintMask(const BoxPass& pass, size_t first, size_t end) {
+    const std::span batches = pass.list.Batches();
+    const int mask = batches[first].style.mask;
+    bool written = false, read = false;
+    for (size_t i = first; i < end; ++i)
+        written = WritesInto(i, pass.box) || written;
+    for (size_t j = std::max(end, pass.from);
+         written && !read && j < pass.to && batches[j].style.maskUse != MaskUse::Write; ++j)
+        read = batches[j].style.maskUse != MaskUse::None && batches[j].style.mask == mask && Shows(pass, j);
+    if (!read)
+        return false;
+    glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    Bind(_mask, _size, GL_R8);
+    SetScissor(pass.box);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t i = first; i < end; ++i)
+        if (WritesInto(i, pass.box))
+            Draw(batches[i], pass.list.GetView());
+    BindTarget(pass.kept);
+    glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, _mask.texture);
+    glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
+void Painter::PaintWritingMasks(const BoxPass& pass) {
+    const std::span batches = pass.list.Batches();
     // The batches that write one mask one after another.
     const auto writesAt = [&](size_t i, int mask) {
         return batches[i].style.maskUse == MaskUse::Write && batches[i].style.mask == mask;
     };
     // What the first batches read may have been written below them, among the kept layers.
     bool masked = false;
-    for (size_t last = from; last-- > 0;)
+    for (size_t last = pass.from; last-- > 0;)
         if (batches[last].style.maskUse == MaskUse::Write) {
             size_t first = last;
             while (first > 0 && writesAt(first - 1, batches[last].style.mask))
                 --first;
-            masked = paintMask(first, last + 1);
+            masked = PaintMask(pass, first, last + 1);
             break;
         }
-    for (size_t i = from; i < to; ++i) {
+    for (size_t i = pass.from; i < pass.to; ++i) {
         const DrawList::Batch& batch = batches[i];
         if (batch.style.maskUse == MaskUse::Write) {
             size_t end = i + 1;
-            while (end < to && writesAt(end, batch.style.mask))
+            while (end < pass.to && writesAt(end, batch.style.mask))
                 ++end;
-            masked = paintMask(i, end);
+            masked = PaintMask(pass, i, end);
             i = end - 1;
         } else if (batch.style.maskUse == MaskUse::None || masked) {
-            if (const PixelBox seen = seenOf(i); !seen.IsEmpty())
-                drawWithin(i, seen, batch);
+            DrawSeen(pass, i, batch);
         } else if (batch.style.maskUse == MaskUse::Outside) {
             // Drawn as it is, it gives the pixels that it gives over a mask that is empty throughout.
-            DrawList::Batch plain = batch;
-            plain.style.maskUse = MaskUse::None;
-            if (const PixelBox seen = seenOf(i); !seen.IsEmpty())
-                drawWithin(i, seen, plain);
+            DrawSeen(pass, i, Unmasked(batch));
         }
     }
-    BindTarget(kept);
 }
 
 bool Painter::WritesInto(size_t batch, const PixelBox& box) const {

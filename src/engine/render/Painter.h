@@ -111,6 +111,35 @@ private:
     /// have been copied into the box already.
     void PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept,
                   bool copied = false);
+    /// Draws the kept still layers into the box, which the scissor holds.
+    void CopyStillLayers();
+
+    /// The batches from `from` to `to` that one box draws, into the kept still layers when `kept` is set.
+    struct BoxPass {
+        const DrawList& list;
+        const PixelBox& box;
+        size_t from;
+        size_t to;
+        bool kept;
+    };
+    /// Whether some of the batch shows in the box.
+    bool Shows(const BoxPass& pass, size_t i) const;
+    /// The box of what shows of the batch in the pass's box, which an opaque picture over it may cover in part, as
+    /// the scenery covers much of the sky behind it. Empty when none of it shows.
+    PixelBox SeenOf(const BoxPass& pass, size_t i);
+    /// Draws the batch within the box of what shows of it, or within the pass's box where that spares too little.
+    void DrawWithin(const BoxPass& pass, size_t i, const PixelBox& seen, const DrawList::Batch& batch);
+    /// Draws the batch where it shows, if anywhere.
+    void DrawSeen(const BoxPass& pass, size_t i, const DrawList::Batch& batch);
+    /// The batch as drawn with no mask.
+    static DrawList::Batch Unmasked(const DrawList::Batch& batch);
+    /// Draws the pass when the frame's masks were painted over all its boxes at once, reading them only.
+    void PaintOverWrittenMasks(const BoxPass& pass);
+    /// Draws the pass and paints the masks that it reads into the box as it goes.
+    void PaintWritingMasks(const BoxPass& pass);
+    /// Paints the mask that the batches from `first` to `end` write, for what reads it from `end` or the pass's
+    /// first on; false when it is empty in the box, or nothing there reads it.
+    bool PaintMask(const BoxPass& pass, size_t first, size_t end);
     /// True when some shape of a batch that writes a mask lies within the box.
     bool WritesInto(size_t batch, const PixelBox& box) const;
     /// Draws the masks of a frame that has few, each once and into a picture of its own, over all that the plan

@@ -129,20 +129,19 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
         return _regions;
     }
 
-    const auto tilesOf = [&](const PixelBox& box, auto&& each) {
-        const PixelBox within = box.Overlap({{0, 0}, _screen});
-        if (within.IsEmpty())
-            return;
-        const Vec2i low = within.min / kTile, high = (within.max - 1) / kTile;
-        for (int y = low.y; y <= high.y; ++y)
-            for (int x = low.x; x <= high.x; ++x)
-                each(size_t(y * _count.x + x));
-    };
+    MarkWanted(changes, count);
+    ChooseKept(changes, batches);
+    for (const Run& run : Runs())
+        AddRegions(run, boxes);
+    return _regions;
+}
+
+void StillLayers::MarkWanted(const ChangedAreas& changes, uint32_t count) {
     _wanted.assign(_tiles.size(), {});
-    for (const PixelBox& box : boxes)
-        tilesOf(box, [&](size_t i) { _wanted[i].dirty = true; });
+    for (const PixelBox& box : changes.Boxes())
+        ForTilesOf(box, [&](size_t i) { _wanted[i].dirty = true; });
     for (const ChangedAreas::Change& change : changes.Changes())
-        tilesOf(change.box, [&](size_t i) { _wanted[i].lowest = std::min(_wanted[i].lowest, change.batch); });
+        ForTilesOf(change.box, [&](size_t i) { _wanted[i].lowest = std::min(_wanted[i].lowest, change.batch); });
     // A tile that no change meets shows what it showed, though a box that joins changes round it, or the whole
     // screen, takes it in.
     if (changes.KnowsEveryChange())
@@ -153,11 +152,14 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
     // batches between draw nothing in it, and it keeps the same picture whichever of those cuts it takes.
     _lows.assign(_tiles.size(), 0);
     for (const ChangedAreas::Piece& piece : changes.Pieces())
-        tilesOf(piece.box, [&](size_t i) {
+        ForTilesOf(piece.box, [&](size_t i) {
             if (_wanted[i].dirty && piece.batch < std::min(_wanted[i].lowest, count))
                 _lows[i] = piece.batch + 1;
         });
+}
 
+void StillLayers::ChooseKept(const ChangedAreas& changes, std::span<const DrawList::Batch> batches) {
+    const auto count = uint32_t(batches.size());
     // A kept tile holds while the shares that it keeps are the same.
     _froms.assign(_tiles.size(), 0);
     for (size_t i = 0; i < _tiles.size(); ++i)
@@ -194,13 +196,9 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
             if (_wanted[i].keep)
                 _tiles[i] = {_looks[i], _wanted[i].from, 0, true};
     }
+}
 
-    // Runs of tiles along each row that are drawn alike, joined with the same run of the row below.
-    struct Run {
-        int x0, x1, y0, y1;
-        uint32_t from;
-        bool keep;
-    };
+std::vector<StillLayers::Run> StillLayers::Runs() const {
     std::vector<Run> runs, open, still;
     for (int y = 0; y < _count.y; ++y) {
         still.clear();
@@ -234,30 +232,30 @@ const std::vector<StillLayers::Region>& StillLayers::Plan(const ChangedAreas& ch
         std::swap(open, still);
     }
     runs.insert(runs.end(), open.begin(), open.end());
+    return runs;
+}
 
+void StillLayers::AddRegions(const Run& run, const std::vector<PixelBox>& boxes) {
     // A run's part of each box is drawn apart, so that two motions far apart in one run do not draw what lies between
     // them; parts that meet are joined, since what is drawn twice would be blended twice.
-    for (const Run& run : runs) {
-        const PixelBox tiles = TileBox(run.x0, run.y0).Joined(TileBox(run.x1 - 1, run.y1 - 1));
-        _parts.clear();
-        for (const PixelBox& box : boxes)
-            if (PixelBox part = box.Overlap(tiles); !part.IsEmpty()) {
-                for (size_t i = 0; i < _parts.size();) {
-                    if (const PixelBox both = _parts[i].Joined(part);
-                        _parts[i].Overlaps(part) || both.Area() <= _parts[i].Area() + part.Area()) {
-                        part = both;
-                        _parts.erase(_parts.begin() + std::ptrdiff_t(i));
-                        i = 0;
-                    } else {
-                        ++i;
-                    }
+    const PixelBox tiles = TileBox(run.x0, run.y0).Joined(TileBox(run.x1 - 1, run.y1 - 1));
+    _parts.clear();
+    for (const PixelBox& box : boxes)
+        if (PixelBox part = box.Overlap(tiles); !part.IsEmpty()) {
+            for (size_t i = 0; i < _parts.size();) {
+                if (const PixelBox both = _parts[i].Joined(part);
+                    _parts[i].Overlaps(part) || both.Area() <= _parts[i].Area() + part.Area()) {
+                    part = both;
+                    _parts.erase(_parts.begin() + std::ptrdiff_t(i));
+                    i = 0;
+                } else {
+                    ++i;
                 }
-                _parts.push_back(part);
             }
-        for (const PixelBox& part : _parts)
-            _regions.push_back({tiles, part, run.from, run.keep});
-    }
-    return _regions;
+            _parts.push_back(part);
+        }
+    for (const PixelBox& part : _parts)
+        _regions.push_back({tiles, part, run.from, run.keep});
 }
 
 } // namespace Ruridid

@@ -64,6 +64,32 @@ private:
         bool dirty = false;
     };
 
+    /// Tiles along a row that are drawn alike, joined with the same run of the rows below.
+    struct Run {
+        int x0, x1, y0, y1;
+        uint32_t from;
+        bool keep;
+    };
+
+    /// Calls `each` with the index of every tile that the box meets on the screen.
+    template <class Each>
+    void ForTilesOf(const PixelBox& box, Each&& each) const {
+        const PixelBox within = box.Overlap({{0, 0}, _screen});
+        if (within.IsEmpty())
+            return;
+        const Vec2i low = within.min / kTile, high = (within.max - 1) / kTile;
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x)
+                each(size_t(y * _count.x + x));
+    }
+    /// Marks the tiles that the changes make to be drawn, each with its lowest change and its lowest cut.
+    void MarkWanted(const ChangedAreas& changes, uint32_t count);
+    /// Keeps what of the kept tiles still holds, and chooses where the others are cut and kept anew.
+    void ChooseKept(const ChangedAreas& changes, std::span<const DrawList::Batch> batches);
+    /// The tiles to draw, in runs drawn alike.
+    std::vector<Run> Runs() const;
+    /// Adds the regions of the run: its parts of the changed boxes.
+    void AddRegions(const Run& run, const std::vector<PixelBox>& boxes);
     /// For each tile, the look of the shares that show in it of the batches before its entry in `froms`.
     void Look(const ChangedAreas& changes, const std::vector<uint32_t>& froms);
     PixelBox TileBox(int x, int y) const;
