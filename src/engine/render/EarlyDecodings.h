@@ -47,13 +47,12 @@ public:
     void LetGo();
     /// How many decodings a cache has taken up.
     int Taken() const { return _taken; }
-
-private:
-    friend class TextureCache;
-
-    /// The decoding begun for that request, if any.
+    /// Once let go, no more decodings are begun or kept.
+    bool IsClosed() const { return _closed; }
+    /// The decoding begun for that request, if any, which a cache then owns.
     std::optional<TextureCache::Decoding> Take(const TextureCache::Request& request);
 
+private:
     std::vector<std::pair<TextureCache::Request, TextureCache::Decoding>> _started;
     int _taken = 0;
     bool _closed = false;

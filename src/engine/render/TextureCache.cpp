@@ -194,7 +194,7 @@ void TextureCache::PrefetchDrawn(const Texture& texture, Vec2 uvPerPixel) {
     // Otherwise it would be decoded without its smaller copies, drawn so once, and decoded again with them. Not while
     // the first scene's pictures are decoded ahead as they were asked for, lest the frame decode its own.
     const EarlyDecodings* early = App::Current().Find<EarlyDecodings>();
-    if (!entry.version && !(early && !early->_closed) && texture.Filter() == TextureFilter::Smooth) {
+    if (!entry.version && !(early && !early->IsClosed()) && texture.Filter() == TextureFilter::Smooth) {
         const Request request = RequestFor(texture.File(), texture.Size(), texture.sliced,
                                            Vec2(texture.Size()) * _screenScale, _largestSide, false);
         if (!request.mipmaps && TexelsPerPixel(uvPerPixel, *request.sizeIfBig) > kMostTexelsWithoutMipmaps)

@@ -55,8 +55,8 @@ public:
     /// filter or wrap. Changes nothing.
     uint64_t LookOf(const Texture& texture, Vec2 uvPerPixel, bool repeat) const;
 
-private:
-    friend class EarlyDecodings;
+    // What a decoding begun elsewhere, before the cache asks for it, needs to be taken up: the decodings of the first
+    // scene's pictures, begun while the window opens, are made as the cache would make them.
 
     /// Premultiplied pixels ready for upload.
     struct Prepared {
@@ -81,6 +81,14 @@ private:
         std::function<void()> claim;
     };
 
+    /// The request for a picture of that size in design pixels when it is wanted at `wantedSize`, in a context whose
+    /// textures are at most `largestSide` across.
+    static Request RequestFor(std::shared_ptr<const AssetFile> file, Vec2i size, bool sliced, Vec2 wantedSize,
+                              int largestSide, bool wantsMipmaps);
+    /// Makes the decoding that the request asks for, to be run on a worker or claimed.
+    static Decoding Begin(const Request& request);
+
+private:
     struct Entry {
         std::weak_ptr<const Texture> texture;
         std::optional<uint32_t> version;
@@ -109,11 +117,6 @@ private:
 
     /// Whether a texture of that entry, so drawn, is drawn with its smaller copies.
     static bool UsesMipmaps(const Entry& entry, const Texture& texture, Vec2 uvPerPixel);
-    /// The request for a picture of that size in design pixels when it is wanted at `wantedSize`, in a context whose
-    /// textures are at most `largestSide` across.
-    static Request RequestFor(std::shared_ptr<const AssetFile> file, Vec2i size, bool sliced, Vec2 wantedSize,
-                              int largestSide, bool wantsMipmaps);
-    static Decoding Begin(const Request& request);
     /// `shrunk` tells pixels that are premultiplied and shrunk to `sizeIfBig` already; a big or `sliced` picture's
     /// coverage is found.
     static Prepared Prepare(Bitmap pixels, TextureFilter filter, std::optional<Vec2i> sizeIfBig, bool mipmaps,
