@@ -145,6 +145,14 @@ class SoundTest(ContentTest):
         for text in ("машина", "+кот", "к+от\\"):
             self.assertRaises(build.ContentError, speech.spoken, text)
 
+    def test_only_a_tale_may_speak_longer_than_a_child_follows_and_it_asks_for_nothing(self):
+        lines = ["long: Д+а. [6.5] Нет.", "short: Д+а. [4] Нет.", "@narration: yes", "tale: Д+а. [6.5] Нет.",
+                 "bossy: Нажм+и. Нет.", "@narration: maybe", "@narration: no", "again: Д+а. [6.5] Нет."]
+        errors = self.update({"voice/a.txt": "\n".join(lines)})
+        self.assertCountEqual([error.split(": ")[0] for error in errors],
+                              [f"{self.source}/voice/a.txt:{number}" for number in (1, 5, 6, 8)])
+        self.assertIn('"нажми"', next(error for error in errors if ":5:" in error))
+
     def test_a_taught_word_without_a_stressed_vowel_fails_alone(self):
         job = build.Build(self.source, self.cache)
         speech.word(job, "good.wav", "по", "here:1")

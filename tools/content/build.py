@@ -120,6 +120,8 @@ class Build:
         self.assets, self.errors, self._jobs = {}, [], {}
         # What the voice is given to say (speech.Heard), and the checks that run on it once every step has planned.
         self.heard, self.checks = [], []
+        # Checks that judge what was made, such as the length of a clip: they run once everything is made.
+        self.made_checks = []
 
     def files(self, folder, pattern="*"):
         """The source files under content/<folder>, at any depth, in order."""
@@ -324,6 +326,9 @@ def update(source, out, cache, programs=None, steps=None):
                 check(build)
         build.run()
         supplied.apply(build)
+        for check in build.made_checks:
+            with build.reporting():
+                check()
         publish(build, out)
         if not build.errors:
             stamp.write_text(inputs)
