@@ -59,9 +59,14 @@ protected:
     }
 
     /// The free-play positions that stand for a letter and a level, and one more round of letters past the last level.
+    /// A database walks its own letters, which leave out those that it cannot yet use.
     int LevelPositions(const std::string& database) const {
         const auto& rows = content.RequireDatabase(database).GetDifficultyData();
-        return (std::ranges::max(rows, {}, &DifficultyData::difficulty).difficulty + 2) * int(letters.size());
+        return (std::ranges::max(rows, {}, &DifficultyData::difficulty).difficulty + 2) * int(Order(database).size());
+    }
+
+    std::vector<std::string> Order(const std::string& database) const {
+        return content.RequireDatabase(database).GetLettersOrder();
     }
 
     int LessonPositions(const std::string& database, const std::string& letter) const {
@@ -98,14 +103,18 @@ protected:
         const int units = int(content.RequireDatabase(database).GetUnits().size());
         for (int position = 0; position <= units; ++position)
             CheckRounds<Unit>(Args(database, position));
+        const std::vector<std::string> order = Order(database);
         for (int position = 0; position < LevelPositions(database); ++position)
             EXPECT_EQ(Distinct(FreeContentList<Unit>(content, Args(database, position)).GetContent(3)), 3)
-                << letters[position % letters.size()] << " at level " << position / letters.size();
+                << order[position % order.size()] << " at level " << position / order.size();
 
-        for (const std::string& letter : letters) {
+        for (const std::string& letter : order) {
             SCOPED_TRACE(letter);
+            // The first letters can be read in few syllables: a lesson hands out each of them before any again.
+            const int own =
+                Distinct(DifficultyDatabaseLettersFilter({letter}).Filter(content.RequireDatabase(database)));
             EXPECT_EQ(Distinct(TrainerContentList<Unit>(content, Args(database, 0, letter)).GetContent(kRounds)),
-                      kRounds);
+                      std::min(kRounds, own));
             for (int position = 0, end = LessonPositions(database, letter); position < end; ++position)
                 CheckRounds<Unit>(Args(database, position, letter));
         }
@@ -163,8 +172,14 @@ TEST_F(ContentCheck, DatabasesNameOnlyKnownUnitsAndWordsWithPictures) {
     for (const DifficultyDatabase* database : content.GetDatabases()) {
         SCOPED_TRACE(database->GetId());
         EXPECT_THAT(database->GetDifficultyData(), Not(IsEmpty()));
-        if (!database->GetLettersOrder().empty())
-            EXPECT_EQ(database->GetLettersOrder(), letters);
+        const auto place = [this](const std::string& letter) {
+            return std::ranges::find(letters, letter) - letters.begin();
+        };
+        const std::vector<std::string> order = database->GetLettersOrder();
+        EXPECT_TRUE(std::ranges::all_of(
+                        order, [&](const std::string& letter) { return place(letter) < std::ssize(letters); }) &&
+                    std::ranges::is_sorted(order, {}, place))
+            << "not in teaching order: " << Join(order, " ");
 
         const MinigameContentMode mode = Content::GetContentModeByDataBase(*database);
         for (const DifficultyData& row : database->GetDifficultyData()) {
@@ -191,9 +206,10 @@ TEST_F(ContentCheck, LetterDatabasesHaveRightAndWrongAnswersAtEveryPosition) {
         for (const DifficultyData& row : content.RequireDatabase(database).GetDifficultyData())
             for (const std::string& letter : row.letters)
                 EXPECT_THAT(row.units, testing::Each(HasSubstr(letter)));
+        const std::vector<std::string> order = Order(database);
         for (int position = 0; position < LevelPositions(database); ++position)
-            CheckLetterDraw(Args(database, position), letters[position % letters.size()]);
-        for (const std::string& letter : letters)
+            CheckLetterDraw(Args(database, position), order[position % order.size()]);
+        for (const std::string& letter : order)
             for (int position = 0, end = LessonPositions(database, letter); position < end; ++position)
                 CheckLetterDraw(Args(database, position, letter), letter);
     }

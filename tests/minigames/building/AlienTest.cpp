@@ -41,7 +41,8 @@ TEST_F(AlienTest, EveryFreeSlotGetsAnotherLetterEvenWhenThePoolStartsWithTheSyll
 }
 
 TEST_F(AlienTest, ALessonOfTheFirstLettersStillFillsItsSlotsFromTheWholeAlphabet) {
-    const auto rounds = Rounds(Lesson({"А", "У"}, "Syllables"), 8);
+    // The syllables of М are made of А, У and М alone.
+    const auto rounds = Rounds(Lesson({"М"}, "Syllables"), 8);
     ASSERT_FALSE(rounds.empty());
     EXPECT_GE(The<BuildsSyllablesByLettersContent>().GetLetters().size(), 33u);
 }

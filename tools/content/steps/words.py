@@ -146,6 +146,16 @@ def at_least(tiers, least):
     return [*result, rest]
 
 
+def filled_levels(rows):
+    """The rows, each level of a letter that has fewer than RIGHT_ANSWERS values topped up from its easier levels: the
+    first letters make few syllables of three letters."""
+    easier = {}
+    for letter, level, values in rows:
+        known = easier.setdefault(letter, [])
+        yield letter, level, values + [value for value in known[::-1] if value not in values][:RIGHT_ANSWERS - len(values)]
+        known += values
+
+
 def with_spare_row(rows, order):
     """Adds a row of no letter and no level, so that the first letters, too, have wrong answers to draw from."""
     everything = list(dict.fromkeys(value for _, level, row in rows if level == 0 for value in row))
@@ -241,7 +251,7 @@ def plan(build):
           [*plan_letters(build, letters), *plan_syllables(build, syllables, words), *plan_words(build, words)])
     grading = Grading(order, words)
     syllable_rows = [(letter, int(level), values(cell)) for letter, level, cell, _ in syllables]
-    table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(syllable_rows, order))
+    table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(list(filled_levels(syllable_rows)), order))
     table("words", "Letter Difficulty Words", grading.reading_rows())
     table("syllable-words", "Words", [[grading.shared_syllable_words()]])
     table("shopping", "Category Words", list(shop_rows(grading.words)))
