@@ -168,6 +168,22 @@ class SoundTest(ContentTest):
             with self.assertRaisesRegex(build.ContentError, "sign"):
                 words.parse_word(value, split, "", "", "here:1")
 
+    def test_a_shown_word_needs_a_picture_that_is_its_own(self):
+        self.path("art/words.svg").write_text('<svg><symbol id="bean"><circle r="9" fill="brown"/></symbol>'
+                                              '<symbol id="pea"><circle r="9" fill="green"/></symbol></svg>')
+        rows = [("фасоль", "фа-сОль", "words/bean", "vegetables"), ("бобы", "бо-бЫ", "words/bean", "vegetables"),
+                ("горох", "го-рОх", "words/pea", ""), ("кот", "кОт", "fluent:cat", "animals"),
+                ("кошка", "кОш-ка", "fluent:cat", "animals"), ("лифт", "лИфт", "", "home"), ("эхо", "Э-хо", "", ""),
+                ("мяч", "мЯч", "fluent:no-such-ball", "toys"), ("шар", "шАр", "words/ball", "toys")]
+        job = build.Build(self.source, self.cache)
+        drawn = words.check_pictures(job, [words.parse_word(*row, f"words.csv:{line}")
+                                           for line, row in enumerate(rows, 2)])
+        self.assertEqual(drawn, {"фасоль", "бобы", "горох", "кот", "кошка"})
+        self.assertEqual([(error.split(": ")[0], error.split('"')[1]) for error in job.errors], [
+            ("words.csv:3", "бобы"), ("words.csv:6", "кошка"), ("words.csv:7", "лифт"),
+            ("words.csv:9", "fluent:no-such-ball"), ("words.csv:10", "words/ball")])
+        self.assertIn('the picture of "фасоль" (words.csv:2)', job.errors[0])
+
     def test_letter_sounds_are_cut_from_syllables(self):
         job = build.Build(self.source, self.cache)
         for letter in "пмш":

@@ -59,6 +59,31 @@ def parse_word(value, split, picture, category, origin):
     return Word(value, syllables, capitals[0], picture, category, origin)
 
 
+def check_pictures(build, words):
+    """Every word given a category is shown, so it needs a picture, and one of its own: a child tells the answers of
+    a round apart by their pictures alone, and two words that share one could not both be right. Gives the words whose
+    pictures can be drawn."""
+    shown_by, drawn = {}, set()
+    for word in words:
+        if not word.picture:
+            if word.category:
+                with build.reporting(word.origin):
+                    raise ContentError(f'"{word.value}" has the category {word.category} but no picture: give it '
+                                       "one, or no category if the word is only heard")
+            continue
+        with build.reporting():
+            body, _ = art.drawing(build, word.picture, word.origin)
+            drawn.add(word.value)
+        if word.value not in drawn:
+            continue
+        first = shown_by.setdefault(body, word)
+        if first is not word:
+            with build.reporting(word.origin):
+                raise ContentError(f'"{word.value}" has the picture of "{first.value}" ({first.origin}): '
+                                   "give each word a picture of its own")
+    return drawn
+
+
 def halves(syllable):
     """The two parts that a child joins to read a syllable: м + а, ма + к, о + ль."""
     parts = re.fullmatch("(.+)([^ьъ][ьъ]?)", syllable)
@@ -218,12 +243,12 @@ def plan_syllables(build, taught, words):
         yield "Syllable", syllable, syllable, parts.get(syllable, []), AUDIO
 
 
-def plan_words(build, words):
+def plan_words(build, words, drawn):
     for word in words:
         with build.reporting():
             stressed = f"{word.value[:word.stress]}+{word.value[word.stress:]}"
             speech.word(build, f"{WORD_VOICES}/{word.value}.wav", stressed, word.origin)
-            if word.picture:
+            if word.value in drawn:
                 art.picture(build, f"{IMAGES}/{word.value}.png", word.picture, word.origin)
             yield "Word", word.value, word.value, word.syllables, AUDIO | (IMAGE if word.picture else 0)
 
@@ -243,12 +268,13 @@ def plan(build):
     for row in read(build, "words.csv", "Word", "Syllables", "Picture", "Category"):
         with build.reporting(row[-1]):
             words.append(parse_word(*row))
+    drawn = check_pictures(build, words)
 
     def table(name, header, rows):
         build.add(f"tables/generated/{name}.csv", "content/tables/words.csv", write_table, header.split(), list(rows))
 
     table("units", "Type Value File Parts Requirements",
-          [*plan_letters(build, letters), *plan_syllables(build, syllables, words), *plan_words(build, words)])
+          [*plan_letters(build, letters), *plan_syllables(build, syllables, words), *plan_words(build, words, drawn)])
     grading = Grading(order, words)
     syllable_rows = [(letter, int(level), values(cell)) for letter, level, cell, _ in syllables]
     table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(list(filled_levels(syllable_rows)), order))
