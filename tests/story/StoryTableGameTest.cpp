@@ -50,14 +50,14 @@ children:
             StoryTableGameMessGroup: {_objects: "Books/Mess/*", _cleaningResult: Books/Tidy}
             children:
               Mess:
-                repeat: {use: templates/story/kit/table-thing, image: noto/scroll, each: [[0, 2], [2, 2]]}
-              Tidy: {use: templates/story/kit/table-tidy, at: [0, -2], image: noto/books}
+                repeat: {use: templates/story/kit/table-thing, image: fluent/scroll, each: [[0, 2], [2, 2]]}
+              Tidy: {use: templates/story/kit/table-tidy, at: [0, -2], image: fluent/books}
           Pear:
             StoryTableGameMessGroup: {_objects: "Pear/Mess/*", _cleaningResult: Pear/Tidy}
             children:
               Mess:
-                repeat: {use: templates/story/kit/table-thing, image: noto/pear, each: [[5, 2]]}
-              Tidy: {use: templates/story/kit/table-tidy, at: [4, -2], image: noto/basket}
+                repeat: {use: templates/story/kit/table-thing, image: fluent/pear, each: [[5, 2]]}
+              Tidy: {use: templates/story/kit/table-tidy, at: [4, -2], image: fluent/basket}
 )");
         app.Step(2);
         app.Get<StoryTableGameMessGroupController>("Game/Board").groupCleaned +=
