@@ -29,7 +29,6 @@
 #include "minigames/dragreading/archaeologist/Archaeologist.h"
 #include "minigames/dragreading/bythecells/ByTheCells.h"
 #include "minigames/dragreading/chestletters/ChestLetters.h"
-#include "minigames/dragreading/dragword/DragWord.h"
 #include "minigames/dragreading/feedshark/FeedShark.h"
 #include "minigames/dragreading/island/IslandGame.h"
 #include "minigames/dragreading/metro/Metro.h"
@@ -70,7 +69,6 @@ void RegisterFeatures(Registry& registry) {
     RegisterPotions(registry);
     RegisterAlien(registry);
     RegisterMetro(registry);
-    RegisterDragWord(registry);
     RegisterStory(registry);
     RegisterIsland(registry);
     RegisterFeedShark(registry);

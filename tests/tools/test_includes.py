@@ -23,6 +23,9 @@ class IncludesTest(unittest.TestCase):
             ("core/C.cpp", "<curl/curl.h>", False),
             ("minigames/choice/a/A.cpp", '"minigames/choice/a/AScenario.h"', True),
             ("minigames/choice/b/B.cpp", '"minigames/choice/a/AScenario.h"', False),
+            ("minigames/choice/b/B.cpp", '"minigames/choice/a/AView.h"', False),
+            ("minigames/choice/b/B.cpp", '"minigames/choice/Shared.h"', True),
+            ("minigames/choice/Fixture.cpp", '"minigames/choice/a/AView.h"', True),
             ("stray/S.cpp", "<vector>", False),
         ]:
             with self.subTest(name=name, included=included), tempfile.TemporaryDirectory() as root:

@@ -30,6 +30,7 @@
 #include "minigames/framework/MinigameScenarioRunner.h"
 #include "minigames/framework/dialogs/LeaveGameButton.h"
 #include "minigames/framework/dialogs/MiniGameVictoryScreenDialog.h"
+#include "minigames/framework/dragwords/DragWord.h"
 #include "minigames/framework/hints/HintControllers.h"
 #include "minigames/framework/hints/TapAndDragHints.h"
 #include "minigames/framework/hints/TutorialBlackout.h"
@@ -58,6 +59,7 @@ namespace Ruridid {
 void RegisterFramework(Registry& registry) {
     RegisterKit(registry);
     RegisterGameKit(registry);
+    RegisterDragWord(registry);
     registry.Add<MiniGameEventBusInstaller, MinigameScenarioRunner, MinigameScenarioTestRunner>();
     registry.Add<AnswerReactions>();
     registry.Add<MinigameScoreController, MinigameScoreInstaller, MinigameStarsFillView, MinigameScoreTextView,

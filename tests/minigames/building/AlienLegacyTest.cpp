@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "kit/dragdrop/DragDropReceivers.h"
 #include "minigames/building/OwnSyllables.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 
 namespace Ruridid::Minigames::Alien {
 

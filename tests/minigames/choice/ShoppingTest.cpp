@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "minigames/choice/OwnWordsFixture.h"
-#include "minigames/choice/shopping/Bucket.h"
+#include "minigames/framework/answers/CatchingBucket.h"
 
 namespace Ruridid::Minigames::Shopping {
 

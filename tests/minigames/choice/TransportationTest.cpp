@@ -1,8 +1,8 @@
 #include "data/content/ContentUnit.h"
 #include "engine/text/Text.h"
 #include "minigames/MinigameFixture.h"
-#include "minigames/choice/transportation/PointClick.h"
 #include "minigames/choice/transportation/TreeView.h"
+#include "minigames/framework/answers/PointClickBoard.h"
 #include "support/Await.h"
 
 namespace Ruridid::Minigames::Transportation {

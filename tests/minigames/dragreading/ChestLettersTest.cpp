@@ -3,7 +3,7 @@
 #include "minigames/dragreading/DragWordFixture.h"
 #include "minigames/dragreading/chestletters/ChestsLettersScenarioLegacy.h"
 #include "minigames/dragreading/chestletters/Locks.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordController.h"
 
 namespace Ruridid::Minigames::ChestLetters {
 

@@ -2,7 +2,7 @@
 
 #include "kit/dragdrop/DragDrop.h"
 #include "minigames/choice/OwnWordsFixture.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 
 namespace Ruridid::Minigames {
 

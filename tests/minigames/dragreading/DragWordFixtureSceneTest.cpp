@@ -2,9 +2,9 @@
 #include "engine/physics/Collider.h"
 #include "minigames/dragreading/DragWordFixture.h"
 #include "minigames/dragreading/bythecells/Board.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
 #include "minigames/dragreading/feedshark/FeedSharkScenarioLegacy.h"
 #include "minigames/dragreading/milkshake/WordShow.h"
+#include "minigames/framework/dragwords/DragWordController.h"
 #include "support/Await.h"
 
 namespace Ruridid::Minigames::ChestLetters {

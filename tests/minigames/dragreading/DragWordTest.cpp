@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "minigames/dragreading/DragWordFixture.h"
-#include "minigames/dragreading/dragword/ContentWordQueue.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
+#include "minigames/framework/dragwords/ContentWordQueue.h"
+#include "minigames/framework/dragwords/DragWordController.h"
 
 namespace Ruridid::Minigames::ChestLetters {
 

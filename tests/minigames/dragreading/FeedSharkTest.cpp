@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "minigames/dragreading/DragWordFixture.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
 #include "minigames/dragreading/feedshark/FeedSharkScenarioLegacy.h"
 #include "minigames/dragreading/feedshark/Shells.h"
 #include "minigames/framework/answers/AnswersDragDropController.h"
+#include "minigames/framework/dragwords/DragWordController.h"
 
 namespace Ruridid::Minigames::FeedShark {
 

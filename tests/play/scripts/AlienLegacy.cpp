@@ -2,7 +2,7 @@
 #include "data/content/ContentUnit.h"
 #include "engine/physics/Collider.h"
 #include "kit/dragdrop/DragDropReceivers.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 #include "play/steps/Minigame.h"
 
 namespace Ruridid::Play {

@@ -1,6 +1,6 @@
 #include "kit/dragdrop/DragDrop.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 #include "play/steps/Minigame.h"
 
 namespace Ruridid::Play {

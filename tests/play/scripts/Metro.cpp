@@ -2,8 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/text/Text.h"
-#include "minigames/choice/transportation/PointClick.h"
 #include "minigames/dragreading/metro/MetroPointClick.h"
+#include "minigames/framework/answers/PointClickBoard.h"
 #include "play/steps/Minigame.h"
 
 namespace Ruridid::Play {

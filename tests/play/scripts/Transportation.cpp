@@ -1,5 +1,5 @@
 #include "engine/text/Text.h"
-#include "minigames/choice/transportation/PointClick.h"
+#include "minigames/framework/answers/PointClickBoard.h"
 #include "play/steps/Minigame.h"
 
 namespace Ruridid::Play {

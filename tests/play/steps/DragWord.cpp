@@ -1,8 +1,8 @@
 #include "play/steps/DragWord.h"
 
 #include "kit/dragdrop/DragDrop.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 
 namespace Ruridid::Play {
 

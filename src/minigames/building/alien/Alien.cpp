@@ -9,7 +9,7 @@
 #include "minigames/building/alien/AlienLegacy.h"
 #include "minigames/building/alien/BuildsSyllables.h"
 #include "minigames/building/alien/ContentUnitSlots.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 #include "minigames/framework/speaker/TaskView.h"
 #include "shell/audio/AudioConfig.h"

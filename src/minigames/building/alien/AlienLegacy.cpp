@@ -9,7 +9,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/physics/Collider.h"
 #include "kit/dragdrop/DragDropPosition.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 #include "minigames/framework/speaker/TaskView.h"
 
 namespace Ruridid::Minigames::Alien {

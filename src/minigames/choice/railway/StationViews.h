@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/choice/shopping/Bucket.h"
+#include "minigames/framework/answers/CatchingBucket.h"
 
 namespace Ruridid {
 class BoolAnimator;

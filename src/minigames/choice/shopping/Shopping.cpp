@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "minigames/choice/shopping/Board.h"
-#include "minigames/choice/shopping/Bucket.h"
 #include "minigames/choice/shopping/ItemAnimator.h"
 #include "minigames/choice/shopping/ShoppingRoundAnswersContent.h"
 #include "minigames/choice/shopping/ShoppingScenario.h"
@@ -18,8 +17,7 @@ namespace Ruridid {
 
 void RegisterShopping(Registry& registry) {
     using namespace Minigames::Shopping;
-    registry.Add<ShoppingScenario, ShoppingRoundAnswersContent, Board, BoardText, Bucket, BucketPlace,
-                 ReceiverAnimationHandler, ItemAnimator, ItemSlotAnimator>();
+    registry.Add<ShoppingScenario, ShoppingRoundAnswersContent, Board, BoardText, ItemAnimator, ItemSlotAnimator>();
 }
 
 } // namespace Ruridid

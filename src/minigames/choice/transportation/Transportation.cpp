@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "minigames/choice/transportation/BarrelView.h"
-#include "minigames/choice/transportation/PointClick.h"
 #include "minigames/choice/transportation/TransportationLettersScenario.h"
 #include "minigames/choice/transportation/TreeView.h"
 #include "minigames/choice/transportation/TreeWateringAnimation.h"
@@ -20,9 +19,8 @@ namespace Ruridid {
 
 void RegisterTransportation(Registry& registry) {
     using namespace Minigames::Transportation;
-    registry.Add<TransportationLettersScenario, PointClickController, PointClickPage, PointClickView, BarrelView,
-                 BarrelGlowFx, AlienView, AlienLightRayFx, TreeController, TreeView, TreeStage, TransportationTreeClick,
-                 TreeWateringAnimation, WateringFx>();
+    registry.Add<TransportationLettersScenario, BarrelView, BarrelGlowFx, AlienView, AlienLightRayFx, TreeController,
+                 TreeView, TreeStage, TransportationTreeClick, TreeWateringAnimation, WateringFx>();
 }
 
 } // namespace Ruridid

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/queries/LettersContent.h"
-#include "minigames/choice/transportation/PointClick.h"
+#include "minigames/framework/answers/PointClickBoard.h"
 #include "minigames/framework/rounds/MinigameContentScenario.h"
 
 namespace Ruridid {

@@ -8,9 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
-#include "minigames/dragreading/dragword/ContentWordQueue.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/ContentWordQueue.h"
+#include "minigames/framework/dragwords/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 
 namespace Ruridid::Minigames::ChestLetters {
 

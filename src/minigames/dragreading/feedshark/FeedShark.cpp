@@ -1,11 +1,11 @@
 #include "minigames/dragreading/feedshark/FeedShark.h"
 
 #include "core/animation/BoolAnimator.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
 #include "minigames/dragreading/feedshark/FeedSharkScenario.h"
 #include "minigames/dragreading/feedshark/FeedSharkScenarioLegacy.h"
 #include "minigames/dragreading/feedshark/Shells.h"
 #include "minigames/framework/answers/AnswersDragDropRoundScenario.h"
+#include "minigames/framework/dragwords/DragWordController.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 
 namespace Ruridid {

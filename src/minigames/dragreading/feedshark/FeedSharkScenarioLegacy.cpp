@@ -6,9 +6,9 @@
 #include "data/content/ContentUnit.h"
 #include "engine/base/Errors.h"
 #include "kit/dragdrop/DragDropPosition.h"
-#include "minigames/dragreading/dragword/ContentWordQueue.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/ContentWordQueue.h"
+#include "minigames/framework/dragwords/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 
 namespace Ruridid::Minigames::FeedShark {

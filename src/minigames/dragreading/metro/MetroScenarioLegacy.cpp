@@ -6,7 +6,7 @@
 #include "data/content/ContentUnit.h"
 #include "engine/animation/Tween.h"
 #include "engine/text/Text.h"
-#include "minigames/choice/transportation/PointClick.h"
+#include "minigames/framework/answers/PointClickBoard.h"
 
 namespace Ruridid::Minigames::Metro {
 

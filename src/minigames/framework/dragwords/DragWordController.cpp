@@ -1,4 +1,4 @@
-#include "minigames/dragreading/dragword/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordController.h"
 
 #include "core/async/Timeline.h"
 #include "core/async/TweenAwaiter.h"
@@ -10,8 +10,8 @@
 #include "engine/input/Raycaster.h"
 #include "engine/physics/Collider.h"
 #include "kit/dragdrop/DragDropPosition.h"
-#include "minigames/dragreading/dragword/ContentWordQueue.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/ContentWordQueue.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 
 namespace Ruridid::Minigames::ChestLetters {
 

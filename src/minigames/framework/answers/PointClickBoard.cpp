@@ -1,4 +1,4 @@
-#include "minigames/choice/transportation/PointClick.h"
+#include "minigames/framework/answers/PointClickBoard.h"
 
 #include "core/util/Collections.h"
 #include "data/content/ContentUnit.h"

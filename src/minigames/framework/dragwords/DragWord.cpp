@@ -1,13 +1,13 @@
-#include "minigames/dragreading/dragword/DragWord.h"
+#include "minigames/framework/dragwords/DragWord.h"
 
 #include "engine/input/Raycaster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
-#include "minigames/dragreading/dragword/ContentWordQueue.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
-#include "minigames/dragreading/dragword/DragWordFixtureScenario.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/ContentWordQueue.h"
+#include "minigames/framework/dragwords/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordFixtureScenario.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 #include "shell/events/EventBus.h"
 

@@ -1,4 +1,4 @@
-#include "minigames/choice/shopping/Bucket.h"
+#include "minigames/framework/answers/CatchingBucket.h"
 
 #include "core/animation/TriggerAnimator.h"
 #include "minigames/framework/answers/AnswerDragDrop.h"

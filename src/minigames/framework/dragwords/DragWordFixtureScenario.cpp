@@ -1,9 +1,9 @@
-#include "minigames/dragreading/dragword/DragWordFixtureScenario.h"
+#include "minigames/framework/dragwords/DragWordFixtureScenario.h"
 
 #include "core/async/Timeline.h"
 #include "kit/dragdrop/DragDrop.h"
-#include "minigames/dragreading/dragword/DragWordController.h"
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordController.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
 
 namespace Ruridid::Minigames::ChestLetters {

@@ -1,4 +1,4 @@
-#include "minigames/dragreading/dragword/ContentWordQueue.h"
+#include "minigames/framework/dragwords/ContentWordQueue.h"
 
 #include "core/util/Collections.h"
 #include "data/content/ContentUnit.h"

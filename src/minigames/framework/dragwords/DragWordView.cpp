@@ -1,4 +1,4 @@
-#include "minigames/dragreading/dragword/DragWordView.h"
+#include "minigames/framework/dragwords/DragWordView.h"
 
 #include "data/content/ContentUnit.h"
 #include "engine/physics/Collider.h"
