@@ -84,7 +84,9 @@ class BuildTest(ContentTest):
             "art/dangling.svg": '<svg><symbol id="a">\n<use href="#nothing"/></symbol></svg>',
             "art/loop.svg": '<svg>\n<symbol id="a"><use href="#a"/></symbol></svg>',
             "art/spill.svg": '<svg>\n<symbol id="a" viewBox="0 0 9 9"><circle r="900"/></symbol></svg>',
-            "scenes/icon.yaml": "\nimage: noto/no-such-icon",
+            "scenes/icon.yaml": "\nimage: fluent/no-such-icon",
+            "scenes/glossy.yaml": "\nimage: noto/cat",
+            "art/glossy.svg": '<svg>\n<symbol id="a"><use href="noto:cat"/></symbol></svg>',
             "voice/latin.txt": "\na: hello",
             "voice/twice.txt": "a: Д+а\na: Нет",
             "voice/outside.txt": "@address: ../*.wav\na: Д+а",
@@ -124,10 +126,10 @@ class PictureTest(ContentTest):
             "art/b/sheet.svg": '<svg><symbol id="_x"><rect width="10" height="10"/></symbol>'
                                '<symbol id="$" data-each="ink sky" viewBox="0 0 30 10" data-clip="yes">'
                                '<use href="#_x" fill="$"/><use href="a/tile" x="10"/>'
-                               '<use href="noto:green-square" x="20" width="10"/></symbol></svg>',
-            "tables/a.csv": "кот,noto/cat"})
+                               '<use href="fluent:green-square" x="20" width="10"/></symbol></svg>',
+            "tables/a.csv": "кот,fluent/cat"})
         self.assertEqual([name for name in facts if name.endswith(".png")],
-                         ["a/tile.png", "b/ink.png", "b/sky.png", "noto/cat.png"])
+                         ["a/tile.png", "b/ink.png", "b/sky.png", "fluent/cat.png"])
         own, other, icon = (self.picture("b/ink.png")[10, x] for x in (10, 30, 50))
         self.assertEqual([bytes(own).hex(), bytes(other).hex()], ["3b2a5aff", "ffd763ff"])
         self.assertGreater(icon[1], max(icon[0], icon[2]))
@@ -210,9 +212,9 @@ class SoundTest(ContentTest):
 
 class GlowTest(ContentTest):
     def test_a_story_sprite_that_is_to_glow_needs_a_distance_field(self):
-        files = {"sources/sdf/pond.txt": "pond: noto/frog\n",
+        files = {"sources/sdf/pond.txt": "pond: fluent/frog\n",
                  "scenes/pond.yaml": "children:\n"
-                                     "  Frog: {Sprite: noto/frog, StoryHighlight: {}}\n"
+                                     "  Frog: {Sprite: fluent/frog, StoryHighlight: {}}\n"
                                      "  Heap: {use: templates/story/kit/prop, image: pond/heap}\n"
                                      "  Reed: {Sprite: pond/reed}\n"}
         for name, text in files.items():
@@ -237,7 +239,7 @@ class SpellingTest(ContentTest):
                            "say: Полож+ы в сумк+у мол+око\u0301 и +эм, и б+э.\n"
                            "  Вот кар+ова.\n"
                            "tale: Ж+или-б+ыли кар+ова и мал+око.\n",
-            "tables/words.csv": "Word,Syllables,Picture,Category\nкорова,ко-рО-ва,noto:cow,animals\n",
+            "tables/words.csv": "Word,Syllables,Picture,Category\nкорова,ко-рО-ва,fluent:cow,animals\n",
             "tables/syllables.csv": "Letter,Difficulty,Syllables\nм,0,ма мо\n",
             "templates/dialog.yaml": 'Title: {Text: {_text: "Сохранить игру? Мо-мо! МА"}}\n'
                                      "Button: {Text: {_text: Отмнеа}}\n",

@@ -184,7 +184,7 @@ class Library:
             elif key in _PAINTS:
                 attributes[key] = paint.colour(value)
         reference, box = attributes.get("href", ""), None
-        if reference.partition(":")[0] in icons.SETS:
+        if icons.is_icon(reference):
             name = reference.replace(":", "-")
             body, side = icons.body(self.cache, reference)
             extras[name] = f'<g id="{name}" fill="#000" stroke="none">{body}</g>'
@@ -234,10 +234,10 @@ def library(build):
 
 
 def drawing(build, name, origin):
-    """The arguments of raster.render for a drawing ("group/name") or an icon ("noto:name")."""
+    """The arguments of raster.render for a drawing ("group/name") or an icon ("fluent:name")."""
     node = library(build).pictures.get(name)
     try:
-        if name.partition(":")[0] in icons.SETS:
+        if icons.is_icon(name):
             body, side = icons.body(build.cache, name)
             return f'<g transform="scale({128 / side})">{body}</g>', {"box": [0, 0, 128, 128], "scale": [3], "clip": True}
         if not node:
@@ -249,7 +249,7 @@ def drawing(build, name, origin):
 
 
 def picture(build, address, name, origin, **frame):
-    """Plans the PNG `address` from a drawing ("group/name") or an icon ("noto:name")."""
+    """Plans the PNG `address` from a drawing ("group/name") or an icon ("fluent:name")."""
     body, own_frame = drawing(build, name, origin)
     node = library(build).pictures.get(name)
     build.add(address, node.origin if node else origin, raster.render, body, own_frame | frame)

@@ -9,8 +9,16 @@ from pathlib import Path
 from .build import ROOT, ContentError, call, file_digest, locked
 
 PINS = ROOT / "tools/icons"
-SETS = {"noto": ("noto", 128), "fluent": ("fluent-emoji-flat", 32)}
-ADDRESS = re.compile(r"(?<![\w/-])(noto|fluent)/([a-z0-9]+(?:-[a-z0-9]+)*)")
+# One flat set, as flat as the scenes: a glossy, shaded set beside them reads as a placeholder, so the build names the
+# sets it has refused wherever they are still asked for.
+SETS = {"fluent": ("fluent-emoji-flat", 32)}
+REFUSED = {"noto": "glossy and shaded"}
+ADDRESS = re.compile(r"(?<![\w/-])(fluent|noto)/([a-z0-9]+(?:-[a-z0-9]+)*)")
+
+
+def is_icon(reference):
+    """Whether a reference such as "fluent:cat" names an icon of a set rather than a drawing."""
+    return reference.partition(":")[0] in SETS.keys() | REFUSED.keys()
 
 
 def folder(cache):
@@ -39,8 +47,11 @@ def _install(home):
 
 
 def body(cache, reference):
-    """The SVG elements of an icon such as "noto:red-apple", and the side of the square that they fill."""
+    """The SVG elements of an icon such as "fluent:red-apple", and the side of the square that they fill."""
     prefix, _, name = reference.partition(":")
+    if prefix in REFUSED:
+        raise ContentError(f'"{reference}" is from a set that is {REFUSED[prefix]} beside the flat scenes: '
+                           f'draw from the flat set, as "fluent:{name}", or in content/art')
     if prefix not in SETS:
         raise ContentError(f'no picture set "{prefix}"')
     path = folder(cache) / prefix / name

@@ -21,7 +21,8 @@ def plan(build):
         build.copy(str(address), path)
         if path.suffix in (".yaml", ".csv", ".json", ".txt"):
             text = path.read_text(encoding="utf-8", errors="replace")
-            for match in icons.ADDRESS.finditer(text) if any(f"{each}/" in text for each in icons.SETS) else ():
+            asked = any(f"{each}/" in text for each in icons.SETS.keys() | icons.REFUSED.keys())
+            for match in icons.ADDRESS.finditer(text) if asked else ():
                 named.setdefault(match[0], f"{shown(path)}:{text.count(chr(10), 0, match.start()) + 1}")
     for name, origin in named.items():
         with build.reporting():

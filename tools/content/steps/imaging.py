@@ -182,7 +182,7 @@ def _page_options(words, origin, defaults=None):
 
 def _reference(name):
     """A picture's address as art.drawing wants it."""
-    return name.replace("/", ":", 1) if name.startswith(("noto/", "fluent/")) else name
+    return name.replace("/", ":", 1) if name.startswith("fluent/") else name
 
 
 def _rows(build, folder):
