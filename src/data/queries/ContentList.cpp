@@ -35,7 +35,8 @@ auto ContentList<TUnit>::WithWholeDatabase(std::vector<std::string> values) cons
     Units units = _content.GetUnits<TUnit>().GetUnitsByValues(values);
     if (units.empty())
         ThrowNoUnits(_args.GetDatabase());
-    return units;
+    Units suitable = Filtered(units);
+    return suitable.empty() ? units : suitable;
 }
 
 template <class TUnit>
@@ -43,15 +44,32 @@ std::vector<TUnit*> FreeContentList<TUnit>::GetContent(int count) {
     const DifficultyDatabase& database = this->GetDatabase();
     const ModeInfo mode = ModeInfo::CreateFreeModeInfo(database, this->_args.GetContentIndex());
     const std::vector<std::string> values = DifficultyDatabaseDifficultyFilter(mode.difficultyIndex).Filter(database);
-
-    ContentDataSet<TUnit> level;
-    this->_content.template GetUnits<TUnit>().GetUnitsByValues(values, level);
-    const std::vector<TUnit*> suitable = this->Filtered(LetterFilter<TUnit>(mode.GetLetter()).Filter(level.GetUnits()));
-
-    ContentDataSet<TUnit> candidates;
-    candidates.AddRange(suitable.empty() ? this->WithWholeDatabase(values) : suitable);
     this->_args.GetContentIndex().MoveIndex(1);
-    return TakeCycling(candidates.GetRandomUnits(count), count);
+
+    const LetterFilter<TUnit> hasLetter(mode.GetLetter());
+    ContentDataSet<TUnit> drawn;
+    const auto draw = [&](std::span<const std::string> rowValues) {
+        ContentDataSet<TUnit> row;
+        this->_content.template GetUnits<TUnit>().GetUnitsByValues(rowValues, row);
+        drawn.AddRange(ShuffleElements(this->Filtered(hasLetter.Filter(row.GetUnits()))));
+    };
+    draw(values);
+    if (!values.empty() && std::ssize(drawn.GetUnits()) < count) {
+        // Too few at this level: the letter's nearest levels make up the rest, so that the run still asks its letter.
+        std::vector<const DifficultyData*> rows;
+        for (const DifficultyData& row : database.GetDifficultyData())
+            if (row.difficulty >= 0 && row.difficulty != mode.difficultyIndex && row.Match(mode.GetLetter()))
+                rows.push_back(&row);
+        std::ranges::stable_sort(
+            rows, {}, [&](const DifficultyData* row) { return std::abs(row->difficulty - mode.difficultyIndex); });
+        for (const DifficultyData* row : rows)
+            draw(row->units);
+    }
+    if (drawn.IsEmpty())
+        drawn.AddRange(ShuffleElements(this->WithWholeDatabase(values)));
+    std::vector<TUnit*> units = drawn.GetUnits();
+    units.resize(std::min(units.size(), size_t(std::max(count, 0))));
+    return TakeCycling(units, count);
 }
 
 template <class TUnit>

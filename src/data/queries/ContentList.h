@@ -7,7 +7,7 @@
 namespace Ruridid {
 
 /// Draws the syllables or words of one run from its difficulty database. When nothing there suits the run, the whole
-/// database is used; when that is empty too, a draw throws ContentError.
+/// database is used, what passes the filter first; when that is empty too, a draw throws ContentError.
 template <class TUnit>
 class ContentList {
 public:
@@ -35,14 +35,15 @@ public:
 protected:
     const DifficultyDatabase& GetDatabase() const { return _content.RequireDatabase(_args.GetDatabase()); }
     Units Filtered(Units units) const { return filter ? filter->Filter(std::move(units)) : units; }
-    /// The units of the values and then of the whole database.
+    /// The units of the values and then of the whole database; only those that pass the filter, if any do.
     Units WithWholeDatabase(std::vector<std::string> values) const;
 
     const Content& _content;
     RunMinigameArgs _args;
 };
 
-/// Draws at random among the units of the letter and level at the content position, then moves that by one.
+/// Draws at random among the units of the letter and level at the content position, then moves that by one. Where the
+/// level has too few, the letter's units of the nearest other levels make up the count before any repeats.
 template <class TUnit>
 class FreeContentList : public ContentList<TUnit> {
 public:

@@ -140,19 +140,30 @@ TEST_F(QueriesTest, LessonLetterDrawGivesEveryWrongAnswerWithoutTheVowelPair) {
     EXPECT_THAT(Source::GetCorrectValues({"a", "b"}, 6, 4), UnorderedElementsAre("a", "a", "b", "b"));
 }
 
-TEST_F(QueriesTest, FreeListTakesTheLetterAndLevelOfThePositionAndFallsBackUnfiltered) {
-    Make({{"а", 0, "шар"}, {"у", 0, "ум"}, {"м", 1, "муха мама лук лук улитка"}});
+TEST_F(QueriesTest, FreeListTakesTheLetterAndLevelOfThePositionThenItsOtherLevelsThenTheWholeDatabase) {
+    Make({{"а", 0, "шар"}, {"у", 0, "ум"}, {"м", 1, "муха мама лук лук улитка"}, {"у", 2, "утка"}});
     const RunMinigameArgs args = Free(4);
     GameContentList game(*content, args);
     ContentList<Word>& list = game.GetContentList<Word>();
     list.filter = std::make_shared<LengthLimitFilter<Word>>(4);
 
     EXPECT_THAT(list.GetLettersValues(), ElementsAre("у"));
-    EXPECT_THAT(Text(list.GetContent(3)), AnyOf("муха лук муха", "лук муха лук"));
+    // The level has two short words with у; the nearest levels make up the rest, and only then do words repeat.
+    const std::vector<std::string> drawn = Values(list.GetContent(5));
+    EXPECT_THAT(std::vector(drawn.begin(), drawn.begin() + 2), UnorderedElementsAre("муха", "лук"));
+    EXPECT_THAT(std::vector(drawn.begin() + 2, drawn.end()),
+                ElementsAre(AnyOf("ум", "утка"), AnyOf("ум", "утка"), AnyOf("муха", "лук")));
     EXPECT_EQ(Position(args), 5);
 
-    list.filter = std::make_shared<LengthLimitFilter<Word>>(1);
-    EXPECT_THAT(Values(list.GetContent(6)), UnorderedElementsAre("шар", "ум", "муха", "мама", "лук", "улитка"));
+    // Past the last level the whole database is used, its short words first, and all of it when none is short.
+    const RunMinigameArgs past = Free(9);
+    GameContentList pastGame(*content, past);
+    ContentList<Word>& pastList = pastGame.GetContentList<Word>();
+    pastList.filter = std::make_shared<LengthLimitFilter<Word>>(3);
+    EXPECT_THAT(Values(pastList.GetContent(3)), UnorderedElementsAre("шар", "ум", "лук"));
+    pastList.filter = std::make_shared<LengthLimitFilter<Word>>(1);
+    EXPECT_THAT(Values(pastList.GetContent(7)),
+                UnorderedElementsAre("шар", "ум", "муха", "мама", "лук", "улитка", "утка"));
 }
 
 TEST_F(QueriesTest, LessonListReadsOnFromThePositionWithoutMovingIt) {
