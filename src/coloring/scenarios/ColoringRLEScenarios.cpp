@@ -274,12 +274,14 @@ template class ColoringUnitsRLEScenario<ContentLetters, Letter>;
 Promise<std::vector<Syllable*>> ColoringSyllablesRLEScenario::LoadUnits(int count) {
     ContentList<Syllable>& list = gameContent->GetContentList<Syllable>();
     list.filter = std::make_shared<LengthLimitFilter<Syllable>>(3);
-    std::vector<Syllable*> syllables = co_await list.GetContentAsync(count);
-    // A list that is short repeats its syllables, and two colours must never share one.
+    // A list repeats its syllables where it runs out or turns round to its start, and two colours must never share
+    // one: twice as many holds as many different ones as the list has, up to the count.
+    std::vector<Syllable*> syllables = co_await list.GetContentAsync(2 * count);
     std::vector<Syllable*> distinct;
     for (Syllable* syllable : syllables)
-        if (std::ranges::none_of(distinct,
-                                 [&](const Syllable* kept) { return kept->GetValue() == syllable->GetValue(); }))
+        if (std::ssize(distinct) < count && std::ranges::none_of(distinct, [&](const Syllable* kept) {
+                return kept->GetValue() == syllable->GetValue();
+            }))
             distinct.push_back(syllable);
     co_return distinct;
 }

@@ -128,6 +128,8 @@ public:
     /// Null for a colour that no unit names.
     TUnit* UnitOf(RGBAColor color) const;
     TUnit* CurrentUnit() const { return _currentUnit; }
+    /// How many pictures its order goes round.
+    int PicturesCount() const { return int(_picturesOrder->Pictures().size()); }
 
 protected:
     /// Up to so many units, their voices loaded.
