@@ -186,6 +186,15 @@ class SoundTest(ContentTest):
             ("words.csv:9", "fluent:no-such-ball"), ("words.csv:10", "words/ball")])
         self.assertIn('the picture of "фасоль" (words.csv:2)', job.errors[0])
 
+    def test_a_shop_short_of_words_that_fit_its_list_fails(self):
+        def stock(fruit):
+            return [words.Word(value, [], 0, "words/x", "fruit", "here:1") for value in fruit]
+        full = ["кот"] * words.SHOP_WORDS
+        self.assertEqual(next(words.shop_rows(stock(full))), ("fruit", full))
+        for short in (full[1:], [*full[1:], "колокольчик"]):
+            with self.assertRaisesRegex(build.ContentError, "shop of fruit has 11 "):
+                next(words.shop_rows(stock(short)))
+
     def test_letter_sounds_are_cut_from_syllables(self):
         job = build.Build(self.source, self.cache)
         for letter in "пмш":

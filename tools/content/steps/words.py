@@ -15,7 +15,7 @@ IMAGES = "ContentDBImages"
 LETTER_VOICES, SYLLABLE_VOICES, WORD_VOICES = (f"ContentDBAudio{kind}" for kind in ("Letters", "Syllables", "Words"))
 IMAGE, AUDIO = 2, 4
 
-SHOP_CATEGORIES = "fruit vegetables toys groceries clothes sweets stationery household music tools".split()
+SHOP_CATEGORIES = "fruit toys groceries clothes sweets stationery household tools".split()
 # A line of the shopping list shows its word in capitals at 80 px in a box 370 px wide (templates/shopping/line):
 # a longer word would shrink below what a child reads easily. A shop needs 12 words of its category for a game.
 SHOP_FONT_SIZE, SHOP_LINE_WIDTH, SHOP_WORDS = 80, 370, 12
@@ -198,13 +198,16 @@ def with_spare_row(rows, order):
 
 
 def shop_rows(words):
-    """The words of each shop that fit on a line of the list, and only shops that have enough of them."""
+    """The words of each shop that fit on a line of the list. A shop left with too few fails, rather than closing
+    unseen when a word of the table goes."""
     font = ImageFont.truetype(str(FONTS["bold"]), SHOP_FONT_SIZE)
     for category in SHOP_CATEGORIES:
         fitting = [word.value for word in words
                    if word.category == category and font.getlength(word.value.upper()) <= SHOP_LINE_WIDTH]
-        if len(fitting) >= SHOP_WORDS:
-            yield category, fitting
+        if len(fitting) < SHOP_WORDS:
+            raise ContentError(f"the shop of {category} has {len(fitting)} pictured words that fit a line of its list, "
+                               f"fewer than the {SHOP_WORDS} that it needs")
+        yield category, fitting
 
 
 def write_table(out, header, rows):
@@ -280,6 +283,7 @@ def plan(build):
     table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(list(filled_levels(syllable_rows)), order))
     table("words", "Letter Difficulty Words", grading.reading_rows())
     table("syllable-words", "Words", [[grading.shared_syllable_words()]])
-    table("shopping", "Category Words", list(shop_rows(grading.words)))
+    with build.reporting("content/tables/words.csv"):
+        table("shopping", "Category Words", list(shop_rows(grading.words)))
     with build.reporting("content/tables/words.csv"):
         table("letter-words", "Letter Difficulty Words", with_spare_row(list(grading.listening_rows()), order))
