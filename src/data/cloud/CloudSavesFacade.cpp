@@ -50,7 +50,8 @@ Promise<> CloudSavesFacade::Upload(UserAuthInfo authInfo, Promise<SavingStatus> 
     try {
         const UserCloudSaveStatus before = _dataHandler.LoadLocalStatus();
         const DateTime now = DateTime::Now();
-        status = co_await _savesHandler.Save(DumpStampedAt(now), authInfo);
+        std::string content = co_await CloudSavesDataHandler::EncryptLocalSave(DumpStampedAt(now));
+        status = co_await _savesHandler.Save(std::move(content), authInfo);
         const UserCloudSaveStatus after = _dataHandler.LoadLocalStatus();
         const bool isOvertaken = after.CompareTo(before) != 0 && after.GetSaveTime().ToUtc() > now.ToUtc();
         if (status == SavingStatus::Succeeded && !isOvertaken)
@@ -64,11 +65,11 @@ Promise<> CloudSavesFacade::Upload(UserAuthInfo authInfo, Promise<SavingStatus> 
 
 // Were the stamp left behind by an upload that fails or is cut off, the next comparison would take the local data for
 // the newer and overwrite another device's copy unasked.
-std::string CloudSavesFacade::DumpStampedAt(const DateTime& saveTime) {
+DumpModel CloudSavesFacade::DumpStampedAt(const DateTime& saveTime) {
     const DateTime oldTime = _dataHandler.LoadLocalStatus().GetSaveTime();
     _dataHandler.UpdateLocalStatus(saveTime);
     const Disposable restore([&] { _dataHandler.UpdateLocalStatus(oldTime); });
-    return _dataHandler.GetLocalSaveData();
+    return _dataHandler.CreateLocalDump();
 }
 
 Promise<LoadResponse> CloudSavesFacade::LoadFromCloud() {
@@ -85,9 +86,17 @@ Promise<LoadResponse> CloudSavesFacade::LoadFromCloudAndCompare() {
     if (response.status != LoadingStatus::Succeeded)
         co_return response;
     Log::Info("loadResponse.IsEmpty = {0}", response.isEmpty);
-    response.comparisonResult =
-        response.isEmpty ? ComparisonResult::LocalNewer : _dataHandler.CompareSavesByStatus(response.content);
+    if (response.isEmpty) {
+        response.comparisonResult = ComparisonResult::LocalNewer;
+        co_return response;
+    }
+    response.dump = co_await CloudSavesDataHandler::ReadRemoteSave(response.content);
+    response.comparisonResult = _dataHandler.CompareSavesByStatus(*response.dump);
     co_return response;
+}
+
+Promise<> CloudSavesFacade::ApplyRemoteSaveAsync(std::shared_ptr<const DumpModel> remoteSave) {
+    _dataHandler.StoreRemoteSave(co_await _dataHandler.PrepareRemoteSave(std::move(remoteSave)));
 }
 
 } // namespace Ruridid

@@ -41,10 +41,14 @@ public:
     Promise<LoadResponse> LoadFromCloud();
     /// Whether a parent is signed in, without which nothing is sent or fetched.
     bool IsSignedIn() const { return _authInfoConfig->GetInfo().IsAuthorized(); }
-    /// Fails when the cloud's copy is damaged.
+    /// Fails when the cloud's copy is damaged. The copy is decrypted and read on a worker, once, and the response
+    /// carries what was read.
     Promise<LoadResponse> LoadFromCloudAndCompare();
     /// Replaces the local data and reloads the models. A damaged copy throws and changes nothing.
     void ApplyRemoteSave(std::string_view remoteSave) { _dataHandler.ApplyRemoteSave(remoteSave); }
+    /// The same with the copy that LoadFromCloudAndCompare read, whose files are decrypted and encrypted again on a
+    /// worker: it completes in a later frame, and fails where that throws.
+    Promise<> ApplyRemoteSaveAsync(std::shared_ptr<const DumpModel> remoteSave);
     /// Stamps the local data as saved now.
     void UpdateLocalStatus() { _dataHandler.UpdateLocalStatus(); }
 
@@ -58,9 +62,14 @@ public:
         return _dataHandler.GetModelFromRemoteSaveData<T>(data, fileName);
     }
 
+    template <class T>
+    std::optional<T> GetModelFromRemoteSaveData(const DumpModel& data, std::string_view fileName) const {
+        return _dataHandler.GetModelFromRemoteSaveData<T>(data, fileName);
+    }
+
 private:
     Promise<> Upload(UserAuthInfo authInfo, Promise<SavingStatus> outcome);
-    std::string DumpStampedAt(const DateTime& saveTime);
+    DumpModel DumpStampedAt(const DateTime& saveTime);
 
     CloudSavesDataHandler _dataHandler;
     CloudSavesHandler _savesHandler;

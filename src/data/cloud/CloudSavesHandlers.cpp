@@ -1,5 +1,7 @@
 #include "data/cloud/CloudSavesHandlers.h"
 
+#include "core/async/OffMainThread.h"
+
 namespace Ruridid {
 
 ComparisonResult CloudSavesDataHandler::Compare(const ICloudSavesComparer& comparer, std::string_view localData,
@@ -7,15 +9,39 @@ ComparisonResult CloudSavesDataHandler::Compare(const ICloudSavesComparer& compa
     return comparer.Compare(DumpModel::FromEncryptedString(localData), DumpModel::FromEncryptedString(remoteData));
 }
 
-ComparisonResult CloudSavesDataHandler::CompareSavesByStatus(std::string_view remoteData) const {
-    return CloudSavesComparer<UserCloudSaveStatus>(_status->GetFileName())
-        .Compare(_userFiles->CreateDump(), DumpModel::FromEncryptedString(remoteData));
+ComparisonResult CloudSavesDataHandler::CompareSavesByStatus(const DumpModel& remote) const {
+    return CloudSavesComparer<UserCloudSaveStatus>(_status->GetFileName()).Compare(_userFiles->CreateDump(), remote);
 }
 
 void CloudSavesDataHandler::ApplyRemoteSave(std::string_view remoteData) {
     _userFiles->SetDataByEncryptedJson(remoteData);
     _userFiles->LoadFiles();
     UpdateLocalStatus();
+}
+
+Promise<std::shared_ptr<const DumpModel>> CloudSavesDataHandler::ReadRemoteSave(std::string remoteData) {
+    return RunOffMainThread<std::shared_ptr<const DumpModel>>(
+        [remoteData = std::move(remoteData), dumpKey = CryptHelper::StdKey()] {
+            return std::make_shared<const DumpModel>(DumpModel::FromEncryptedString(remoteData, dumpKey));
+        });
+}
+
+Promise<IStorage::Entries> CloudSavesDataHandler::PrepareRemoteSave(std::shared_ptr<const DumpModel> remote) const {
+    return RunOffMainThread<IStorage::Entries>(
+        [remote = std::move(remote), deviceKey = CryptHelper::Key(), checks = _userFiles->GetJsonChecks()] {
+            return UserFilesConfig::PrepareDump(*remote, deviceKey, checks);
+        });
+}
+
+void CloudSavesDataHandler::StoreRemoteSave(const IStorage::Entries& entries) {
+    _userFiles->StoreDump(entries);
+    _userFiles->LoadFiles();
+    UpdateLocalStatus();
+}
+
+Promise<std::string> CloudSavesDataHandler::EncryptLocalSave(DumpModel local) {
+    return RunOffMainThread<std::string>(
+        [local = std::move(local), dumpKey = CryptHelper::StdKey()] { return local.ToEncryptedString(dumpKey); });
 }
 
 void CloudSavesDataHandler::UpdateLocalStatus() {

@@ -47,8 +47,21 @@ public:
 
     static ComparisonResult Compare(const ICloudSavesComparer& comparer, std::string_view localData,
                                     std::string_view remoteData);
-    ComparisonResult CompareSavesByStatus(std::string_view remoteData) const;
+    ComparisonResult CompareSavesByStatus(std::string_view remoteData) const {
+        return CompareSavesByStatus(DumpModel::FromEncryptedString(remoteData));
+    }
+    ComparisonResult CompareSavesByStatus(const DumpModel& remote) const;
     void ApplyRemoteSave(std::string_view remoteData);
+
+    // A copy of megabytes takes a frame's time for each pass of the cipher over it, so these make those passes on a
+    // worker, and complete in a later frame. They fail as their namesakes throw.
+    /// The remote dump text decrypted and read.
+    static Promise<std::shared_ptr<const DumpModel>> ReadRemoteSave(std::string remoteData);
+    /// ApplyRemoteSave in two: the files as this device will store them, then storing them.
+    Promise<IStorage::Entries> PrepareRemoteSave(std::shared_ptr<const DumpModel> remote) const;
+    void StoreRemoteSave(const IStorage::Entries& entries);
+    /// The encrypted dump text of that dump of the local files.
+    static Promise<std::string> EncryptLocalSave(DumpModel local);
 
     /// The stored status, read afresh.
     UserCloudSaveStatus LoadLocalStatus();
@@ -58,6 +71,7 @@ public:
     /// device whose clock runs ahead would otherwise stay the newer one, and the parent be asked again and again.
     void UpdateLocalStatus();
     std::string GetLocalSaveData() const { return _userFiles->GetDataAsEncryptedJson(); }
+    DumpModel CreateLocalDump() const { return _userFiles->CreateDump(); }
 
     template <class T>
     std::optional<T> GetModelFromLocalSaveData(std::string_view fileName) const {
@@ -66,7 +80,12 @@ public:
 
     template <class T>
     std::optional<T> GetModelFromRemoteSaveData(std::string_view data, std::string_view fileName) const {
-        return DumpModel::FromEncryptedString(data).Decode<T>(fileName);
+        return GetModelFromRemoteSaveData<T>(DumpModel::FromEncryptedString(data), fileName);
+    }
+
+    template <class T>
+    std::optional<T> GetModelFromRemoteSaveData(const DumpModel& data, std::string_view fileName) const {
+        return data.Decode<T>(fileName);
     }
 
 private:

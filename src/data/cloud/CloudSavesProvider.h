@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/async/Promise.h"
+#include "data/storage/DumpModel.h"
 #include "engine/scene/Config.h"
+
+#include <memory>
 
 namespace Ruridid {
 
@@ -35,6 +38,8 @@ struct LoadResponse {
     /// True when the cloud answered that it has nothing.
     bool isEmpty = false;
     ComparisonResult comparisonResult = ComparisonResult::None;
+    /// The content decrypted and read, once LoadFromCloudAndCompare has compared it; null when empty.
+    std::shared_ptr<const DumpModel> dump;
 };
 
 /// A place that keeps one dump for each account.

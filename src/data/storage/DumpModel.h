@@ -53,18 +53,24 @@ struct DumpModel {
         return file ? std::optional(file->Decode<TUserModel>(key)) : std::nullopt;
     }
 
-    std::string ToEncryptedString() const;
+    std::string ToEncryptedString() const { return ToEncryptedString(CryptHelper::StdKey()); }
     /// Throws CipherError or JsonError when the text is no dump.
-    static DumpModel FromEncryptedString(std::string_view text);
+    static DumpModel FromEncryptedString(std::string_view text) {
+        return FromEncryptedString(text, CryptHelper::StdKey());
+    }
+
+    // The same under a dump key given, which reads no settings: a worker may call them.
+    std::string ToEncryptedString(std::string_view dumpKey) const;
+    static DumpModel FromEncryptedString(std::string_view text, std::string_view dumpKey);
 };
 BOOST_DESCRIBE_STRUCT(DumpModel, (), (key, files, prefs, binaryFiles))
 
-inline std::string DumpModel::ToEncryptedString() const {
-    return CryptHelper::Encrypt(Json::Write(*this), CryptHelper::StdKey());
+inline std::string DumpModel::ToEncryptedString(std::string_view dumpKey) const {
+    return CryptHelper::Encrypt(Json::Write(*this), dumpKey);
 }
 
-inline DumpModel DumpModel::FromEncryptedString(std::string_view text) {
-    return Json::Read<DumpModel>(CryptHelper::Decrypt(text, CryptHelper::StdKey()));
+inline DumpModel DumpModel::FromEncryptedString(std::string_view text, std::string_view dumpKey) {
+    return Json::Read<DumpModel>(CryptHelper::Decrypt(text, dumpKey));
 }
 
 struct DumpFileAttachment {

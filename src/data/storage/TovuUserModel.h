@@ -5,6 +5,7 @@
 #include "engine/scene/Config.h"
 
 #include <exception>
+#include <functional>
 #include <map>
 
 namespace Ruridid {
@@ -79,7 +80,9 @@ public:
     /// Pushes the model's state into the running app.
     void Apply() { OnApply(); }
     /// Throws JsonError when Load could not read this text.
-    virtual void CheckJson(std::string_view json) const = 0;
+    void CheckJson(std::string_view json) const { JsonCheck()(json); }
+    /// CheckJson as a function that holds nothing of the model, so that a worker may call it.
+    virtual std::function<void(std::string_view)> JsonCheck() const = 0;
     /// Whether the model's last good text is also kept outside the storage (LastGoodCopies), and taken up when a load
     /// finds the stored text lost or damaged.
     virtual bool KeepsLastGoodCopy() const { return false; }
@@ -131,9 +134,11 @@ public:
         }
     }
 
-    void CheckJson(std::string_view json) const override {
-        TUserModel trial;
-        Json::ReadOver(json, trial);
+    std::function<void(std::string_view)> JsonCheck() const override {
+        return [](std::string_view json) {
+            TUserModel trial;
+            Json::ReadOver(json, trial);
+        };
     }
 
     /// The model as the dump has it, or nothing. Throws when it cannot be read.

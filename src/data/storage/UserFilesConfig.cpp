@@ -28,7 +28,18 @@ std::vector<DumpFile> UserFilesConfig::CreateDumpFiles(const std::vector<std::st
 }
 
 void UserFilesConfig::SetDataByEncryptedJson(std::string_view text) const {
-    const DumpModel dump = DumpModel::FromEncryptedString(text);
+    StoreDump(PrepareDump(DumpModel::FromEncryptedString(text), CryptHelper::Key(), GetJsonChecks()));
+}
+
+UserFilesConfig::JsonChecks UserFilesConfig::GetJsonChecks() const {
+    JsonChecks checks;
+    for (const Ref<TovuUserModelBase>& model : _configs)
+        checks.emplace_back(model->GetFileName(), model->JsonCheck());
+    return checks;
+}
+
+IStorage::Entries UserFilesConfig::PrepareDump(const DumpModel& dump, std::string_view deviceKey,
+                                               const JsonChecks& checks) {
     IStorage::Entries entries;
     for (const DumpFile& file : dump.files) {
         if (!Files::IsPlainName(file.key))
@@ -36,11 +47,15 @@ void UserFilesConfig::SetDataByEncryptedJson(std::string_view text) const {
         const std::string json = CryptHelper::Decrypt(file.value, dump.key);
         if (!json.empty())
             Json::CheckIsObject(json);
-        for (const Ref<TovuUserModelBase>& model : _configs)
-            if (model->GetFileName() == file.key)
-                model->CheckJson(json);
-        entries.emplace_back(file.key, CryptHelper::Encrypt(json));
+        for (const auto& [name, check] : checks)
+            if (name == file.key)
+                check(json);
+        entries.emplace_back(file.key, CryptHelper::Encrypt(json, deviceKey));
     }
+    return entries;
+}
+
+void UserFilesConfig::StoreDump(const IStorage::Entries& entries) const {
     TovuStorage::DefaultStorage().WriteAll(entries);
     for (const auto& [file, value] : entries) {
         UnsavedModels::Current().Forget(file);

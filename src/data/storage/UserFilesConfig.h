@@ -29,6 +29,15 @@ public:
     /// Stores every file of a dump under this device's key or, throwing, none. LoadFiles then brings them to life.
     void SetDataByEncryptedJson(std::string_view text) const;
 
+    /// How to check the text of each file that a model reads, by its name.
+    using JsonChecks = std::vector<std::pair<std::string, std::function<void(std::string_view)>>>;
+    JsonChecks GetJsonChecks() const;
+    /// The first half of SetDataByEncryptedJson, which touches nothing but its arguments, so that a worker may do it:
+    /// the dump's files, each decrypted, checked and encrypted again under `deviceKey`. Throws as that does.
+    static IStorage::Entries PrepareDump(const DumpModel& dump, std::string_view deviceKey, const JsonChecks& checks);
+    /// The second half: stores what PrepareDump made.
+    void StoreDump(const IStorage::Entries& entries) const;
+
     static std::string CreateDumpFileName();
     DumpFileAttachment CreateDumpAttachment() const;
 

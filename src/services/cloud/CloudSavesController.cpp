@@ -79,7 +79,7 @@ Promise<CloudSavesOperationResult> CloudSavesController::Sync() {
     switch (response.comparisonResult) {
         case ComparisonResult::NoChanges: _cloudSavesFacade->UpdateLocalStatus(); co_return {Status::Success};
         case ComparisonResult::LocalNewer: co_return co_await Upload();
-        case ComparisonResult::RemoteNewer: co_return co_await Resolve(response.content);
+        case ComparisonResult::RemoteNewer: co_return co_await Resolve(response.dump);
         default: co_return {Status::Fail};
     }
 }
@@ -91,11 +91,11 @@ Promise<CloudSavesOperationResult> CloudSavesController::Upload() {
     co_return {status == SavingStatus::AuthenticationFailed ? Status::FailAuth : Status::Fail};
 }
 
-Promise<CloudSavesOperationResult> CloudSavesController::Resolve(std::string remoteSave) {
+Promise<CloudSavesOperationResult> CloudSavesController::Resolve(std::shared_ptr<const DumpModel> remoteSave) {
     const auto progress =
-        _cloudSavesFacade->GetModelFromRemoteSaveData<UserProgress>(remoteSave, _userProgress->GetFileName());
-    const auto times =
-        _cloudSavesFacade->GetModelFromRemoteSaveData<UserCloudSaveStatus>(remoteSave, _cloudSaveConfig->GetFileName());
+        _cloudSavesFacade->GetModelFromRemoteSaveData<UserProgress>(*remoteSave, _userProgress->GetFileName());
+    const auto times = _cloudSavesFacade->GetModelFromRemoteSaveData<UserCloudSaveStatus>(
+        *remoteSave, _cloudSaveConfig->GetFileName());
     if (!progress || !times)
         throw JsonError("the dump lacks an entry");
 
@@ -107,7 +107,7 @@ Promise<CloudSavesOperationResult> CloudSavesController::Resolve(std::string rem
          DescribeSave(SaveStatus::Remote, *progress, *times)});
     if (kept == SaveStatus::Local)
         co_return co_await Upload();
-    _cloudSavesFacade->ApplyRemoteSave(remoteSave);
+    co_await _cloudSavesFacade->ApplyRemoteSaveAsync(std::move(remoteSave));
     _userProfile->Apply();
     co_return {Status::Success, true};
 }

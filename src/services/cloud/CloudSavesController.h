@@ -21,6 +21,8 @@ class UserProgressConfig;
 
 enum class CloudSavesOperationStatus { None, Success, Fail, FailAuth, ConnectionFail };
 
+struct DumpModel;
+
 struct CloudSavesOperationResult {
     CloudSavesOperationStatus status = CloudSavesOperationStatus::None;
     /// The local progress has been replaced, and the map must be loaded again to show it.
@@ -40,7 +42,7 @@ public:
 private:
     Promise<CloudSavesOperationResult> Sync();
     Promise<CloudSavesOperationResult> Upload();
-    Promise<CloudSavesOperationResult> Resolve(std::string remoteSave);
+    Promise<CloudSavesOperationResult> Resolve(std::shared_ptr<const DumpModel> remoteSave);
     SaveViewArgs DescribeSave(SaveStatus status, const UserProgress& progress, const UserCloudSaveStatus& times) const;
     Promise<> TellOfDamagedCopy(bool isAskedFor);
 

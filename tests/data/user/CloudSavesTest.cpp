@@ -55,8 +55,10 @@ TEST_F(CloudSaves, CarryTheProgressFromOneDeviceToAnother) {
     const LoadResponse remote = Await(*app, cloud->LoadFromCloudAndCompare());
     EXPECT_EQ(remote.comparisonResult, ComparisonResult::RemoteNewer);
     EXPECT_EQ(cloud->GetModelFromRemoteSaveData<UserProgress>(remote.content, "UserProgress")->GetRewardedStars(), 7);
+    ASSERT_NE(remote.dump, nullptr);
+    EXPECT_EQ(cloud->GetModelFromRemoteSaveData<UserProgress>(*remote.dump, "UserProgress")->GetRewardedStars(), 7);
     EXPECT_EQ(cloud->GetModelFromLocalSaveData<UserProgress>("UserProgress")->GetRewardedStars(), 0);
-    cloud->ApplyRemoteSave(remote.content);
+    Await(*app, cloud->ApplyRemoteSaveAsync(remote.dump));
     EXPECT_EQ(app->Stars(), 7);
     EXPECT_EQ(Compare(), ComparisonResult::LocalNewer);
     EXPECT_EQ(Upload(), SavingStatus::Succeeded);
@@ -125,14 +127,25 @@ TEST_F(CloudSaves, AnUploadThatFailsOrIsCutShortNeverHidesANewerCopy) {
 TEST_F(CloudSaves, AnUploadThatNobodyWaitsForAnyMoreStillCounts) {
     Start(tablet, 0);
     cloud->SaveLocalDataToCloud().Terminate();
-    ASSERT_TRUE(app->RunUntil([] { return Transfers::Current().IsIdle(); }));
+    ASSERT_TRUE(app->RunUntil([&] { return !store.Value(kAccount).empty() && Transfers::Current().IsIdle(); }));
     EXPECT_EQ(Compare(), ComparisonResult::NoChanges);
 }
 
 TEST_F(CloudSaves, NeedASignInTheRightSecretAndASoundCopy) {
     Start(tablet, 0);
+    app->Progress().AddBonusStars(2);
     store.SetValue(kAccount, "not a dump");
     EXPECT_THROW(Compare(), CipherError);
+    store.SetValue(kAccount, CryptHelper::Encrypt("[1, 2", CryptHelper::StdKey()));
+    EXPECT_THROW(Compare(), JsonError);
+    // A copy whose whole reads but one of whose files does not changes nothing.
+    DumpModel damaged = app->UserFiles().CreateDump();
+    damaged.files.at(0).value = "not a file";
+    EXPECT_THROW(Await(*app, cloud->ApplyRemoteSaveAsync(std::make_shared<const DumpModel>(damaged))), CipherError);
+    damaged.files.at(0).value = CryptHelper::Encrypt(R"({"_games": 3})", damaged.key);
+    EXPECT_THROW(Await(*app, cloud->ApplyRemoteSaveAsync(std::make_shared<const DumpModel>(damaged))), JsonError);
+    app->UserFiles().LoadFiles();
+    EXPECT_EQ(app->Stars(), 2);
 
     SettingsFile::Current().Set("cloud.appSecret", "wrong");
     CloudSavesFacade stranger(Configs::Load<CloudSavesConfig>("config/cloud-saves"));
@@ -141,7 +154,7 @@ TEST_F(CloudSaves, NeedASignInTheRightSecretAndASoundCopy) {
     SignIn().SetInfo({"Google", kAccount, "token", ""});
     EXPECT_EQ(Upload(), SavingStatus::AuthenticationFailed);
     EXPECT_EQ(Await(*app, cloud->LoadFromCloud()).status, LoadingStatus::AuthenticationFailed);
-    EXPECT_EQ(store.Server().Requests().size(), 2u);
+    EXPECT_EQ(store.Server().Requests().size(), 3u);
 }
 
 TEST_F(CloudSaves, TheSecretAndTheCopyGoOnlyToAStoreOfTheSettingsOverHttps) {

@@ -23,6 +23,10 @@ double StatusMb(std::string_view key) {
     return 0;
 }
 
+double Longest(const std::vector<float>& values) {
+    return values.empty() ? 0 : *std::ranges::max_element(values);
+}
+
 } // namespace
 
 void Meter::AddLaunch(double logicMs) {
@@ -47,8 +51,10 @@ void Meter::AddFrame(double logicMs, double drawMs, bool switching) {
 
 std::string Meter::Json() const {
     return Format(
-        R"("logic_p99_ms":{0:0.000},"frame_p99_ms":{1:0.00},"load_ms":{2:0.0},"launch_ms":{3:0.0},"peak_rss_mb":{4:0.0})",
-        Percentile99(_logic), Percentile99(_frames), _longestSwitchMs, _longestLaunchMs, PeakResidentMb());
+        R"("logic_p99_ms":{0:0.000},"frame_p99_ms":{1:0.00},"frame_max_ms":{2:0.00},"load_ms":{3:0.0},"launch_ms":{4:0.0},)"
+        R"("peak_rss_mb":{5:0.0})",
+        Percentile99(_logic), Percentile99(_frames), Longest(_frames), _longestSwitchMs, _longestLaunchMs,
+        PeakResidentMb());
 }
 
 double Meter::ResidentMb() {
