@@ -10,6 +10,7 @@
 #include "data/queries/FreeContentQuery.h"
 #include "map/launch/MiniGameRunButton.h"
 #include "minigames/MinigameFixture.h"
+#include "minigames/framework/MinigameScenarioRunner.h"
 
 namespace Ruridid {
 namespace {
@@ -58,8 +59,12 @@ public:
     std::string Start(const MinigameData& game, int position) {
         ContentIndex index(game.contentIndexId);
         index.SetIndex(position);
+        return Start(game.scene, MakeRunArgs(game, std::move(index), game.category->mode));
+    }
+
+    std::string Start(const std::string& scene, const RunMinigameArgs& args) {
         _dealt = false;
-        EnterScene(game.scene, MakeRunArgs(game, std::move(index), game.category->mode));
+        EnterScene(scene, args);
         std::vector<std::string> errors;
         app.RunUntil(
             [&] {
@@ -73,6 +78,18 @@ public:
         if (errors.empty() && !_dealt)
             errors.emplace_back("it never told its rounds");
         return Join(errors, "; ");
+    }
+
+    /// The run arguments that the scene names itself, with which it opens on its own, as the scripts and `--scene`
+    /// open it; none once it has gone back to the map.
+    std::optional<RunMinigameArgs> OwnArguments() const {
+        const auto* runner = World::Current().SceneRoot().FindInChildren<MinigameScenarioTestRunner>(Inactive::Include);
+        if (!runner)
+            return std::nullopt;
+        // Copies of run arguments share the run's position, so each start gets a fresh run from the first one.
+        const RunMinigameArgs& own = runner->GetArgs();
+        return RunMinigameArgs(own.GetGameId(), own.GetGameName(), own.GetDatabase(), own.GetLetters(),
+                               ContentIndex(own.GetContentIndex().GetId()), own.GetRunMode(), own.GetContentMode());
     }
 
     /// Counts the colours of the picture of a colouring game that names each colour by a unit; null in other games.
@@ -173,11 +190,43 @@ TEST_P(GamesLoad, AtEveryPointOfTheCourse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Course, GamesLoad, testing::ValuesIn(GameIds()), [](const auto& info) {
+class ScenesOpen : public GamesLoad {};
+
+/// The scenes of the free-play games, the first game of each: every lesson game plays one of them.
+std::vector<std::string> SceneGames() {
+    const TestApp app(RegisterDataLayer);
+    std::vector<std::string> ids, scenes;
+    for (const GamesCategory* category : Configs::Load<GamesDataConfig>("config/games").GetGamesData().GetCategories())
+        for (const MinigameData* game : category->GetMinigames())
+            if (game->letters.empty() && game->devStatus == MinigameData::kDevStatusComplete &&
+                std::ranges::find(scenes, game->scene) == scenes.end()) {
+                scenes.push_back(game->scene);
+                ids.push_back(game->id);
+            }
+    return ids;
+}
+
+TEST_P(ScenesOpen, WithTheirOwnArguments) {
+    const MinigameData& game = course->Games().GameById(GetParam());
+    course->Start(game, 0);
+    ASSERT_TRUE(course->OwnArguments()) << game.scene << " names no run arguments";
+    const int pictures = course->PicturesCount();
+    for (int start = 0; start < std::max(pictures, 1); ++start) {
+        const int picture = pictures > 0 ? course->PictureIndex().GetIndex(pictures) : 0;
+        if (const std::string error = course->Start(game.scene, *course->OwnArguments()); !error.empty())
+            ADD_FAILURE() << game.scene << ", its own arguments"
+                          << (pictures > 0 ? Format(", picture {0}", picture) : "") << ": " << error;
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;
     std::ranges::replace(name, '-', '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, GamesLoad, testing::ValuesIn(GameIds()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Course, ScenesOpen, testing::ValuesIn(SceneGames()), NameOf);
 
 } // namespace
 } // namespace Ruridid
