@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "story/engine/minigames/berry/StoryBerryGame.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "support/Await.h"
 #include "support/TestApp.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/Container.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryAnimator.h"
 #include "support/StubMap.h"
 #include "support/TestApp.h"

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "shell/events/EventBus.h"
 #include "story/engine/minigames/caterpillar/StoryCaterpillarGame.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "support/Await.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"

@@ -2,7 +2,7 @@
 #include "app/Features.h"
 #include "core/animation/BoolAnimator.h"
 #include "engine/audio/AudioMixer.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"

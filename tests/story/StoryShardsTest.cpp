@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "support/Await.h"
 #include "support/TestApp.h"

@@ -1,7 +1,7 @@
 #include "story/engine/minigames/table/StoryTableGame.h"
 #include "app/Features.h"
 #include "engine/physics/Collider.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "support/Await.h"

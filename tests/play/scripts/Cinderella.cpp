@@ -3,7 +3,7 @@
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Story.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/lock/StoryLockGame.h"
 #include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/objects/StoryHero.h"

@@ -4,7 +4,7 @@
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
 #include "play/steps/Story.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
 

@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "play/steps/Map.h"
 #include "play/steps/Rewards.h"
-#include "story/engine/core/StoryBook.h"
+#include "story/engine/chapter/StoryBook.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"
 

@@ -11,7 +11,7 @@
 #include "play/steps/Story.h"
 #include "play/steps/Wardrobe.h"
 #include "shell/dialogs/DialogBehaviour.h"
-#include "story/engine/core/StoryBook.h"
+#include "story/engine/chapter/StoryBook.h"
 
 namespace Ruridid::Play {
 namespace {

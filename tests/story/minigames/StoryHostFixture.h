@@ -4,7 +4,7 @@
 #include "app/Launch.h"
 #include "engine/audio/AudioMixer.h"
 #include "shell/scenes/ScenesLoader.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "support/TestApp.h"
 
 #include <filesystem>

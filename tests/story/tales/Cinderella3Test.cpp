@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/minigames/table/StoryTableGame.h"
 #include "story/engine/objects/StoryHero.h"

@@ -1,5 +1,5 @@
 #include "engine/physics/Collider.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/lock/StoryLockGame.h"
 #include "story/engine/minigames/pumpkin/StoryPumpkinGame.h"
 #include "story/engine/minigames/tool/StoryToolGame.h"

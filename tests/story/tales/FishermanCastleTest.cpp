@@ -1,6 +1,6 @@
 #include "core/animation/BoolAnimator.h"
 #include "engine/physics/Collider.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/tales/TaleFixture.h"
 #include "story/tales/fisherman/scenario3/FishermanScenario3.h"

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Particles.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/tree/StoryTreeGame.h"
 #include "story/engine/minigames/washtub/StoryWashtubGame.h"
 #include "story/engine/objects/StoryGlow.h"

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "kit/dragdrop/DragDrop.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/ice/StoryIceGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/minigames/stories/StoriesGame.h"

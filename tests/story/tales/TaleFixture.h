@@ -7,7 +7,7 @@
 #include "engine/scene/Container.h"
 #include "shell/scenes/ScenesLoader.h"
 #include "shell/scenes/ScenesSwitcher.h"
-#include "story/engine/core/StoryBook.h"
+#include "story/engine/chapter/StoryBook.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "support/TestApp.h"
 #include "support/Touch.h"

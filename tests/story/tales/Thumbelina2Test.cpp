@@ -1,8 +1,8 @@
 #include "core/animation/TriggerAnimator.h"
 #include "engine/ui/Button.h"
-#include "story/engine/core/StoryChapterKit.h"
+#include "story/engine/chapter/StoryChapterKit.h"
 #include "story/engine/minigames/candle/StoryCandleGame.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/tales/TaleFixture.h"
 
 namespace Ruridid::Story {

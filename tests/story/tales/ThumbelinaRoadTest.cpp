@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 #include "story/engine/minigames/caterpillar/StoryCaterpillarGame.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/tales/TaleFixture.h"
 

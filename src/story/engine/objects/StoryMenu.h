@@ -5,8 +5,8 @@
 #include "engine/render/DrawScope.h"
 #include "engine/scene/Config.h"
 #include "engine/scene/Container.h"
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 
 namespace Ruridid::Story {
 

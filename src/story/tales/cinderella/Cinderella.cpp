@@ -1,7 +1,7 @@
 #include "story/tales/cinderella/Cinderella.h"
 
 #include "core/animation/TriggerAnimator.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"

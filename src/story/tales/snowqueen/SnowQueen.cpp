@@ -4,7 +4,7 @@
 #include "core/animation/TriggerAnimator.h"
 #include "imaging/sprites/MaterialHelpers.h"
 #include "shell/audio/TovuAudio.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"

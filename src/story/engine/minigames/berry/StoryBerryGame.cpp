@@ -5,7 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 #include "story/engine/objects/StorySound.h"
 
 namespace Ruridid::Story::MiniGames::BerryGame {

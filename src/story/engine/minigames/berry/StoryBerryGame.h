@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 
 // The berry game: a bush of leaves and berries. A tapped leaf waves; a tapped berry bounces, flies to the middle of
 // the bush and on into the bar, and counts one.

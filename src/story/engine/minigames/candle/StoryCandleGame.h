@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryObjects.h"
 
 namespace Ruridid {

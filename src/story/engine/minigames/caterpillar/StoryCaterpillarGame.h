@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Container.h"
 #include "kit/graph/TovuSplineGraph.h"
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 
 #include <queue>
 

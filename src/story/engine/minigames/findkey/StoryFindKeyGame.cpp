@@ -8,7 +8,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "kit/dragdrop/DragDrop.h"
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 #include "story/engine/objects/StorySound.h"
 
 namespace Ruridid::Story::MiniGames::FindKeyGame {

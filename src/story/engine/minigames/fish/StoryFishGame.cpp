@@ -8,7 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Sprite.h"
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 #include "story/engine/objects/StorySound.h"
 
 namespace Ruridid::Story::MiniGames::FishGame {

@@ -7,7 +7,7 @@
 #include "core/components/ParticlesTrigger.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StorySound.h"
 

@@ -9,7 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteMask.h"
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StorySound.h"
 

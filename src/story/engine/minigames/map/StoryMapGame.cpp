@@ -3,7 +3,7 @@
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/Timeline.h"
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 #include "story/engine/objects/StoryGlow.h"
 #include "story/engine/objects/StorySound.h"
 

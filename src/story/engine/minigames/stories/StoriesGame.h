@@ -2,7 +2,7 @@
 
 #include "engine/animation/Ease.h"
 #include "engine/physics/Collider.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 
 #include <unordered_map>
 

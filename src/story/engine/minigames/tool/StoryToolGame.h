@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/Pointer.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 
 namespace Ruridid {
 class BoolAnimator;

@@ -4,7 +4,7 @@
 #include "core/async/UiAwaiting.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 #include "story/engine/objects/StorySound.h"
 
 namespace Ruridid::Story::MiniGames::TreeGame {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 // Cinderella, the kitchen: the rat tells of Cinderella, who has no carriage for the ball, and of the shard of the

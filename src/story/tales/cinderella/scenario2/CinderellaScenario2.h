@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 // Cinderella, the palace gate: the guard lets nobody in without a reason. The child picks a picture of the prince to

@@ -1,7 +1,7 @@
 #include "story/tales/fisherman/scenario1/FishermanScenario1.h"
 
 #include "core/async/Timeline.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 

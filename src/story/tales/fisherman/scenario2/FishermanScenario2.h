@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 // The fisherman and the golden fish, the beach: the old man's seine is torn, the seagull and the crab would mend it

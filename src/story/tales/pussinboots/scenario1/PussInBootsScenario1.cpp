@@ -1,6 +1,6 @@
 #include "story/tales/pussinboots/scenario1/PussInBootsScenario1.h"
 
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"

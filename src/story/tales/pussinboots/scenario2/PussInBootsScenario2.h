@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 // Puss in Boots, the beach and the river: a stone on the sand hides an old skirt and a shard of the mirror, a fish of

@@ -3,7 +3,7 @@
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"

@@ -3,7 +3,7 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 
 namespace Ruridid::Story::RedHeadStory::Scenario2 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/tales/redhead/RedHeadStory.h"
 

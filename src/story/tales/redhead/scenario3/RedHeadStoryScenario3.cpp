@@ -7,7 +7,7 @@
 #include "core/components/ParticlesTrigger.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StorySound.h"
 

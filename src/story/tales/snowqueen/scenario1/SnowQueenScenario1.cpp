@@ -2,7 +2,7 @@
 
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 // The Snow Queen, the garden: a hurried crow tells where to look, the sad flowers of the garden are planted in their

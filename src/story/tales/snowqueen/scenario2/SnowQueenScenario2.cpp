@@ -1,7 +1,7 @@
 #include "story/tales/snowqueen/scenario2/SnowQueenScenario2.h"
 
 #include "core/async/Timeline.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 
 namespace Ruridid::Story::SnowQueen::Scenario2 {

@@ -5,7 +5,7 @@
 #include "core/async/Timeline.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/TovuAudio.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"

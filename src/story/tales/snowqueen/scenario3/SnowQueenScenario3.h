@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 // The Snow Queen, her hall of ice: the queen herself, the heap of ice from which the letters of her game are made, the

@@ -6,7 +6,7 @@
 #include "core/async/Timeline.h"
 #include "engine/physics/Collider.h"
 #include "imaging/sprites/MaterialHelpers.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryObjects.h"
 #include "story/engine/objects/StorySound.h"
 

@@ -3,8 +3,8 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
-#include "story/engine/core/StoryChapterKit.h"
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/chapter/StoryChapterKit.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "story/engine/core/StoryFork.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryFork.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 // Thumbelina, the field mouse's burrow: the mouse tells where Thumbelina went and what the troll did, the child makes

@@ -1,4 +1,4 @@
-#include "story/engine/minigames/framework/StoryMiniGame.h"
+#include "story/engine/minigames/common/StoryMiniGame.h"
 
 #include "core/animation/BoolAnimator.h"
 #include "core/async/PromiseExtension.h"

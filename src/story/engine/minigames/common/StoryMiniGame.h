@@ -3,7 +3,7 @@
 #include "core/async/Promise.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/DrawScope.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryObjects.h"
 
 namespace Ruridid {

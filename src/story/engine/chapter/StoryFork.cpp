@@ -1,9 +1,9 @@
-#include "story/engine/core/StoryFork.h"
+#include "story/engine/chapter/StoryFork.h"
 
 #include "core/async/Timeline.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryHero.h"
 
 namespace Ruridid::Story {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/PromiseExtension.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryObjects.h"
 
 #include <memory>

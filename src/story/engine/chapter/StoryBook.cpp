@@ -1,4 +1,4 @@
-#include "story/engine/core/StoryBook.h"
+#include "story/engine/chapter/StoryBook.h"
 
 #include "core/async/Timeline.h"
 #include "core/async/UiAwaiting.h"
@@ -14,7 +14,7 @@
 #include "shell/GameMapNavigationBuilder.h"
 #include "shell/dialogs/OkCancelAudioDialog.h"
 #include "shell/scenes/ScenesSwitcher.h"
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryAnimator.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryObjects.h"

@@ -1,4 +1,4 @@
-#include "story/engine/core/StoryChapterKit.h"
+#include "story/engine/chapter/StoryChapterKit.h"
 
 #include "core/animation/TriggerAnimator.h"
 #include "engine/base/Errors.h"

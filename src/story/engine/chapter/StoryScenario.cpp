@@ -1,4 +1,4 @@
-#include "story/engine/core/StoryScenario.h"
+#include "story/engine/chapter/StoryScenario.h"
 
 #include "core/async/Timeline.h"
 #include "engine/base/Errors.h"
