@@ -79,8 +79,9 @@ public:
 };
 
 /// Copies its chapter template under itself, always a frame later, through the scene's container, so that the
-/// chapter's own installers and every injected field are filled. A chapter's factory is a class of one line that only
-/// names T, so that the scene file says which chapter it makes.
+/// chapter's own installers and every injected field are filled. A chapter's factory is this template for its chapter,
+/// under the chapter's own name (`using ...AsyncFactory1 = StoryScenarioDefaultAsyncFactory<...>`, added to the
+/// registry with `AddAs`), so that the scene file says which chapter it makes.
 template <class T>
 class StoryScenarioDefaultAsyncFactory : public StoryScenarioAsyncFactory {
 public:

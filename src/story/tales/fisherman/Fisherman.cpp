@@ -16,26 +16,32 @@ namespace Ruridid {
 
 void RegisterFisherman(Registry& registry) {
     using namespace Story::Fisherman;
-    registry.Add<Scenario1::FishermanStoryScenarioInstaller, Scenario1::FishermanStory1StartBranch,
-                 Scenario1::FishermanStoryWashtubFirstBranch, Scenario1::FishermanStoryOldLadyBranch,
-                 Scenario1::FishermanStoryWashtubSecondBranch, Scenario1::FishermanStoryBroomBranch,
-                 Scenario1::FishermanStoryRagBranch, Scenario1::FishermanStoryBucketBranch,
-                 Scenario1::FishermanStory1ShardBranch, Scenario1::FishermanStory1ExitBranch, FishermanStoryScenario1,
-                 FishermanStoryScenarioAsyncFactory1>();
-    registry.Add<Scenario2::FishermanStoryBeachCharacterAnimator, Scenario2::FishermanStoryBeachCharacter,
-                 Scenario2::FishermanStoryBeachCharacters, Scenario2::FishermanStorySeine,
-                 Scenario2::FishermanStoryScenarioInstaller, Scenario2::FishermanStory2StartBranch,
-                 Scenario2::FishermanStorySeineBranch, Scenario2::FishermanStoryTreeFirstBranch,
-                 Scenario2::FishermanStorySeagullFirstBranch, Scenario2::FishermanStorySeagullSecondBranch,
-                 Scenario2::FishermanStoryTreeSecondBranch, Scenario2::FishermanStoryAfterGameBranch,
-                 Scenario2::FishermanStory2ShardBranch, Scenario2::FishermanStory2ExitBranch, FishermanStoryScenario2,
-                 FishermanStoryScenarioAsyncFactory2>();
-    registry.Add<Scenario3::FishermanStoryOctopus, Scenario3::FishermanStoryOctopusWaypoint,
-                 Scenario3::FishermanStoryOctopusArenaController, Scenario3::FishermanStoryScenarioInstaller,
-                 Scenario3::FishermanStory3StartBranch, Scenario3::FishermanStoryCastleBranch,
-                 Scenario3::FishermanStory3AfterGameBranch, Scenario3::FishermanStoryCastleSecondBranch,
-                 Scenario3::FishermanStory3ShardBranch, Scenario3::FishermanStory3ExitBranch, FishermanStoryScenario3,
-                 FishermanStoryScenarioAsyncFactory3>();
+    registry
+        .Add<Scenario1::FishermanStoryScenarioInstaller, Scenario1::FishermanStory1StartBranch,
+             Scenario1::FishermanStoryWashtubFirstBranch, Scenario1::FishermanStoryOldLadyBranch,
+             Scenario1::FishermanStoryWashtubSecondBranch, Scenario1::FishermanStoryBroomBranch,
+             Scenario1::FishermanStoryRagBranch, Scenario1::FishermanStoryBucketBranch,
+             Scenario1::FishermanStory1ShardBranch, Scenario1::FishermanStory1ExitBranch, FishermanStoryScenario1>();
+    registry
+        .Add<Scenario2::FishermanStoryBeachCharacterAnimator, Scenario2::FishermanStoryBeachCharacter,
+             Scenario2::FishermanStoryBeachCharacters, Scenario2::FishermanStorySeine,
+             Scenario2::FishermanStoryScenarioInstaller, Scenario2::FishermanStory2StartBranch,
+             Scenario2::FishermanStorySeineBranch, Scenario2::FishermanStoryTreeFirstBranch,
+             Scenario2::FishermanStorySeagullFirstBranch, Scenario2::FishermanStorySeagullSecondBranch,
+             Scenario2::FishermanStoryTreeSecondBranch, Scenario2::FishermanStoryAfterGameBranch,
+             Scenario2::FishermanStory2ShardBranch, Scenario2::FishermanStory2ExitBranch, FishermanStoryScenario2>();
+    registry
+        .Add<Scenario3::FishermanStoryOctopus, Scenario3::FishermanStoryOctopusWaypoint,
+             Scenario3::FishermanStoryOctopusArenaController, Scenario3::FishermanStoryScenarioInstaller,
+             Scenario3::FishermanStory3StartBranch, Scenario3::FishermanStoryCastleBranch,
+             Scenario3::FishermanStory3AfterGameBranch, Scenario3::FishermanStoryCastleSecondBranch,
+             Scenario3::FishermanStory3ShardBranch, Scenario3::FishermanStory3ExitBranch, FishermanStoryScenario3>();
+    registry.AddAs<FishermanStoryScenarioAsyncFactory1>(
+        "Ruridid::Story::Fisherman::FishermanStoryScenarioAsyncFactory1");
+    registry.AddAs<FishermanStoryScenarioAsyncFactory2>(
+        "Ruridid::Story::Fisherman::FishermanStoryScenarioAsyncFactory2");
+    registry.AddAs<FishermanStoryScenarioAsyncFactory3>(
+        "Ruridid::Story::Fisherman::FishermanStoryScenarioAsyncFactory3");
 }
 
 } // namespace Ruridid

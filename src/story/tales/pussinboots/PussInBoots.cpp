@@ -19,18 +19,23 @@ void RegisterPussInBoots(Registry& registry) {
     registry.Add<PussInBootsStoryHouse, PussInBootsScenario1Installer, PussInBootsStoryStartBranch,
                  PussInBootsStoryMillerBranch, PussInBootsStoryHouseMillerBranch, PussInBootsStoryHouseBranch,
                  PussInBootsStoryShardBranch, PussInBootsStoryMapBranch, PussInBootsStoryExitBranch,
-                 PussInBootsStoryScenario1, PussInBootsStoryScenarioAsyncFactory1>();
+                 PussInBootsStoryScenario1>();
     using namespace Story::PussInBootsStory::Scenario2;
     registry.Add<PussInBootsScenario2Installer, PussInBootsStory2StartBranch, PussInBootsBeachStoneBranch,
                  PussInBootsStorySkirtBranch, PussInBootsStoryMirrorBranch, PussInBootsStoryAfterBeachBranch,
                  PussInBootsStoryRiverBranch, PussInBootsStoryRiverStoneBranch, PussInBootsStoryRiverStoneSecondBranch,
-                 PussInBoots2ExitBranch, PussInBootsStoryScenario2, PussInBootsStoryScenarioAsyncFactory2>();
+                 PussInBoots2ExitBranch, PussInBootsStoryScenario2>();
     using namespace Story::PussInBootsStory::Scenario3;
     registry.Add<PussInBootsStoryDoor, PussInBootsStoryCarriage, PussInBootsStoryHorse, PussInBootsScenario3Installer,
                  PussInBootsStory3StartBranch, PussInBootsStoryDoorBranch, PussInBootsStoryCastleBranch,
                  PussInBootsStoryAppletreeBranch, PussInBootsStoryCarriageBranch, PussInBootsStoryApplesBranch,
-                 Scenario3::PussInBootsStoryMirrorBranch, PussInBootsStory3ExitBranch, PussInBootsStoryScenario3,
-                 PussInBootsStoryScenarioAsyncFactory3>();
+                 Scenario3::PussInBootsStoryMirrorBranch, PussInBootsStory3ExitBranch, PussInBootsStoryScenario3>();
+    registry.AddAs<PussInBootsStoryScenarioAsyncFactory1>(
+        "Ruridid::Story::PussInBootsStory::PussInBootsStoryScenarioAsyncFactory1");
+    registry.AddAs<PussInBootsStoryScenarioAsyncFactory2>(
+        "Ruridid::Story::PussInBootsStory::PussInBootsStoryScenarioAsyncFactory2");
+    registry.AddAs<PussInBootsStoryScenarioAsyncFactory3>(
+        "Ruridid::Story::PussInBootsStory::PussInBootsStoryScenarioAsyncFactory3");
 }
 
 } // namespace Ruridid

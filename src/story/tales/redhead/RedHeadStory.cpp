@@ -19,20 +19,20 @@ void RegisterRedHeadStory(Registry& registry) {
     namespace Scenario2 = Story::RedHeadStory::Scenario2;
     namespace Scenario3 = Story::RedHeadStory::Scenario3;
     registry.Add<RedHeadStoryDoorAnimator, RedHeadStoryDoor>();
-    registry.Add<RedHeadStoryDog, RedHeadStoryDogsFoodAnimator, RedHeadStoryDogsFood, RedHeadStoryDogsBowlAnimator,
-                 RedHeadStoryMirrorHint, RedHeadStoryScenarioInstaller, RedHeadStory1StartBranch,
-                 RedHeadStoryDoorFirstBranch, RedHeadStoryDogBranch, RedHeadStoryBasketBranch,
-                 RedHeadStoryMirrorSkipBranch, RedHeadStoryHouseExitQuestionBranch, RedHeadStoryMirrorTakeBranch,
-                 RedHeadStoryClotheslineBranch, RedHeadStoryFlowerbedBranch, RedHeadStory1ExitBranch,
-                 RedHeadStoryScenario1, RedHeadStoryScenarioAsyncFactory1>();
-    registry.Add<Scenario2::RedHeadStoryCrow, Scenario2::RedHeadStoryScenarioInstaller,
-                 Scenario2::RedHeadStoryStartBranch, Scenario2::RedHeadStoryDoorBranch,
-                 Scenario2::RedHeadStoryCrowRopeBranch, Scenario2::RedHeadStoryBerryBushBranch,
-                 Scenario2::RedHeadStoryCrowBerryBranch, Scenario2::RedHeadStoryRopeBranch,
-                 Scenario2::RedHeadStoryDoorOpenBranch, Scenario2::RedHeadStoryDoorOpenSecondBranch,
-                 Scenario2::RedHeadStoryCourtyardBranch, Scenario2::RedHeadStoryMirrorBranch,
-                 Scenario2::RedHeadStoryTraceShowBranch, Scenario2::RedHeadStoryTraceBranch,
-                 Scenario2::RedHeadStoryExitBranch, RedHeadStoryScenario2, RedHeadStoryScenarioAsyncFactory2>();
+    registry
+        .Add<RedHeadStoryDog, RedHeadStoryDogsFoodAnimator, RedHeadStoryDogsFood, RedHeadStoryDogsBowlAnimator,
+             RedHeadStoryMirrorHint, RedHeadStoryScenarioInstaller, RedHeadStory1StartBranch,
+             RedHeadStoryDoorFirstBranch, RedHeadStoryDogBranch, RedHeadStoryBasketBranch, RedHeadStoryMirrorSkipBranch,
+             RedHeadStoryHouseExitQuestionBranch, RedHeadStoryMirrorTakeBranch, RedHeadStoryClotheslineBranch,
+             RedHeadStoryFlowerbedBranch, RedHeadStory1ExitBranch, RedHeadStoryScenario1>();
+    registry
+        .Add<Scenario2::RedHeadStoryCrow, Scenario2::RedHeadStoryScenarioInstaller, Scenario2::RedHeadStoryStartBranch,
+             Scenario2::RedHeadStoryDoorBranch, Scenario2::RedHeadStoryCrowRopeBranch,
+             Scenario2::RedHeadStoryBerryBushBranch, Scenario2::RedHeadStoryCrowBerryBranch,
+             Scenario2::RedHeadStoryRopeBranch, Scenario2::RedHeadStoryDoorOpenBranch,
+             Scenario2::RedHeadStoryDoorOpenSecondBranch, Scenario2::RedHeadStoryCourtyardBranch,
+             Scenario2::RedHeadStoryMirrorBranch, Scenario2::RedHeadStoryTraceShowBranch,
+             Scenario2::RedHeadStoryTraceBranch, Scenario2::RedHeadStoryExitBranch, RedHeadStoryScenario2>();
     registry.Add<
         Scenario3::RedHeadStoryBroomAnimator, Scenario3::RedHeadStoryClearSparkles,
         Scenario3::RedHeadStoryPlatesAnimator, Scenario3::RedHeadStoryTrollAnimator, Scenario3::RedHeadStoryTrollHero,
@@ -44,8 +44,13 @@ void RegisterRedHeadStory(Registry& registry) {
         Scenario3::RedHeadStoryPortraitWithShardBranch, Scenario3::RedHeadStoryShardBranch,
         Scenario3::RedHeadStoryMirrorUnitedBranch, Scenario3::RedHeadStoryGrannyBranch,
         Scenario3::RedHeadStoryRedHoodBranch, Scenario3::RedHeadStoryWolfBranch, Scenario3::RedHeadStoryTrollBranch,
-        Scenario3::RedHeadStoryExitBranch, RedHeadStoryMessBranch, RedHeadStoryScenario3,
-        RedHeadStoryScenarioAsyncFactory3>();
+        Scenario3::RedHeadStoryExitBranch, RedHeadStoryMessBranch, RedHeadStoryScenario3>();
+    registry.AddAs<RedHeadStoryScenarioAsyncFactory1>(
+        "Ruridid::Story::RedHeadStory::RedHeadStoryScenarioAsyncFactory1");
+    registry.AddAs<RedHeadStoryScenarioAsyncFactory2>(
+        "Ruridid::Story::RedHeadStory::RedHeadStoryScenarioAsyncFactory2");
+    registry.AddAs<RedHeadStoryScenarioAsyncFactory3>(
+        "Ruridid::Story::RedHeadStory::RedHeadStoryScenarioAsyncFactory3");
 }
 
 } // namespace Ruridid

@@ -19,28 +19,35 @@ namespace Ruridid {
 void RegisterSnowQueen(Registry& registry) {
     using namespace Story::SnowQueen;
     using namespace Story::SnowQueen::Scenario1;
-    registry
-        .Add<SnowQueenStoryFlowers, SnowQueenStory1StartBranch, SnowQueenStoryCrowBranch, SnowQueenStoryFlowerBranch,
-             SnowQueenStoryFlowerGameBranch, SnowQueenStoryFlowerReviveBranch, SnowQueenStoryFlowerDialogueBranch,
-             SnowQueenStoryShardSearchBranch, SnowQueenStory1ShardBranch, SnowQueenStory1Shard2Branch,
-             SnowQueenStory1ExitBranch, SnowQueenStoryScenario1, SnowQueenStoryScenarioAsyncFactory1>();
+    registry.Add<SnowQueenStoryFlowers, SnowQueenStory1StartBranch, SnowQueenStoryCrowBranch,
+                 SnowQueenStoryFlowerBranch, SnowQueenStoryFlowerGameBranch, SnowQueenStoryFlowerReviveBranch,
+                 SnowQueenStoryFlowerDialogueBranch, SnowQueenStoryShardSearchBranch, SnowQueenStory1ShardBranch,
+                 SnowQueenStory1Shard2Branch, SnowQueenStory1ExitBranch, SnowQueenStoryScenario1>();
     using namespace Story::SnowQueen::Scenario2;
     registry.Add<SnowQueenStoryPigeon, SnowQueenStory2StartBranch, SnowQueenStoryStrawBranch,
                  SnowQueenStoryChestFirstBranch, SnowQueenStoryPigeonsLockedBranch, SnowQueenStoryChestSecondBranch,
                  SnowQueenStoryPigeonsUnlockBranch, SnowQueenStoryPigeonsReleasedBranch, SnowQueenStoryHairpinBranch,
                  SnowQueenStoryBraceletBranch, SnowQueenStory2ShardBranch, SnowQueenStory2ExitBranch,
-                 SnowQueenStoryScenario2, SnowQueenStoryScenarioAsyncFactory2>();
+                 SnowQueenStoryScenario2>();
     using namespace Story::SnowQueen::Scenario3;
     registry.Add<SnowQueenStoryTroll, SnowQueenStoryScenarioInstaller, SnowQueenStory3StartBranch,
                  SnowQueenStoryIceHeapBranch, SnowQueenStorySnowQueenBranch, SnowQueenStoryIceHeapSecondBranch,
                  SnowQueenStoryHeapHideBranch, SnowQueenStoryAfterGameBranch, SnowQueenStory3ShardBranch,
-                 SnowQueenStory3ExitBranch, SnowQueenStoryScenario3, SnowQueenStoryScenarioAsyncFactory3>();
+                 SnowQueenStory3ExitBranch, SnowQueenStoryScenario3>();
     namespace Scenario4 = Story::SnowQueen::Scenario4;
     registry.Add<Scenario4::SnowQueenStoryPictureRopes, Scenario4::SnowQueenStoryScenarioInstaller,
                  Scenario4::SnowQueenStory4StartBranch, Scenario4::SnowQueenStoryPageFirstBranch,
                  Scenario4::SnowQueenStoryTrollBranch, Scenario4::SnowQueenStoryPageSecondBranch,
                  Scenario4::SnowQueenStoryPageFlipBranch, Scenario4::SnowQueenStoryTrollLooseBranch,
-                 Scenario4::SnowQueenStory4ExitBranch, SnowQueenStoryScenario4, SnowQueenStoryScenarioAsyncFactory4>();
+                 Scenario4::SnowQueenStory4ExitBranch, SnowQueenStoryScenario4>();
+    registry.AddAs<SnowQueenStoryScenarioAsyncFactory1>(
+        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory1");
+    registry.AddAs<SnowQueenStoryScenarioAsyncFactory2>(
+        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory2");
+    registry.AddAs<SnowQueenStoryScenarioAsyncFactory3>(
+        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory3");
+    registry.AddAs<SnowQueenStoryScenarioAsyncFactory4>(
+        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory4");
 }
 
 } // namespace Ruridid

@@ -19,19 +19,24 @@ void RegisterThumbelina(Registry& registry) {
     using namespace Story::Thumbelina::Scenario1;
     registry.Add<ThumbelinaStory1StartBranch, ThumbelinaStoryFrogBranch, ThumbelinaStoryMosquitoFirstBranch,
                  ThumbelinaStoryMosquitoSecondBranch, ThumbelinaStoryAfterGameBranch, ThumbelinaStorySpoonBranch,
-                 ThumbelinaStory1ShardBranch, ThumbelinaStory1ExitBranch, ThumbelinaStoryScenario1,
-                 ThumbelinaStoryScenarioAsyncFactory1>();
-    registry.Add<Scenario2::ThumbelinaStory2StartBranch, Scenario2::ThumbelinaStoryMouseBranch,
-                 Scenario2::ThumbelinaStoryTableBranch, Scenario2::ThumbelinaStory2AfterGameBranch,
-                 Scenario2::ThumbelinaStory2ShardBranch, Scenario2::ThumbelinaStory2ExitBranch,
-                 ThumbelinaStoryScenario2, ThumbelinaStoryScenarioAsyncFactory2>();
-    registry.Add<Scenario3::StoryClickableObjectColliderControl, Scenario3::ThumbelinaStoryCaterpillars,
-                 Scenario3::ThumbelinaStoryHoleController, Scenario3::ThumbelinaStoryScenarioInstaller,
-                 Scenario3::ThumbelinaStory3StartBranch, Scenario3::ThumbelinaStoryCaterpillarsBranch,
-                 Scenario3::ThumbelinaStoryCastleFirstBranch, Scenario3::ThumbelinaStoryRoadBranch,
-                 Scenario3::ThumbelinaStory3AfterGameBranch, Scenario3::ThumbelinaStoryCastleSecondBranch,
-                 Scenario3::ThumbelinaStory3ShardBranch, Scenario3::ThumbelinaStory3ExitBranch,
-                 ThumbelinaStoryScenario3, ThumbelinaStoryScenarioAsyncFactory3>();
+                 ThumbelinaStory1ShardBranch, ThumbelinaStory1ExitBranch, ThumbelinaStoryScenario1>();
+    registry
+        .Add<Scenario2::ThumbelinaStory2StartBranch, Scenario2::ThumbelinaStoryMouseBranch,
+             Scenario2::ThumbelinaStoryTableBranch, Scenario2::ThumbelinaStory2AfterGameBranch,
+             Scenario2::ThumbelinaStory2ShardBranch, Scenario2::ThumbelinaStory2ExitBranch, ThumbelinaStoryScenario2>();
+    registry
+        .Add<Scenario3::StoryClickableObjectColliderControl, Scenario3::ThumbelinaStoryCaterpillars,
+             Scenario3::ThumbelinaStoryHoleController, Scenario3::ThumbelinaStoryScenarioInstaller,
+             Scenario3::ThumbelinaStory3StartBranch, Scenario3::ThumbelinaStoryCaterpillarsBranch,
+             Scenario3::ThumbelinaStoryCastleFirstBranch, Scenario3::ThumbelinaStoryRoadBranch,
+             Scenario3::ThumbelinaStory3AfterGameBranch, Scenario3::ThumbelinaStoryCastleSecondBranch,
+             Scenario3::ThumbelinaStory3ShardBranch, Scenario3::ThumbelinaStory3ExitBranch, ThumbelinaStoryScenario3>();
+    registry.AddAs<ThumbelinaStoryScenarioAsyncFactory1>(
+        "Ruridid::Story::Thumbelina::ThumbelinaStoryScenarioAsyncFactory1");
+    registry.AddAs<ThumbelinaStoryScenarioAsyncFactory2>(
+        "Ruridid::Story::Thumbelina::ThumbelinaStoryScenarioAsyncFactory2");
+    registry.AddAs<ThumbelinaStoryScenarioAsyncFactory3>(
+        "Ruridid::Story::Thumbelina::ThumbelinaStoryScenarioAsyncFactory3");
 }
 
 } // namespace Ruridid

@@ -26,25 +26,11 @@ void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
 
 Promise<> CinderellaStory1StartBranch::Play() {
     co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
+    co_await SayInTurn({{_speaker, _speakerIntroPhrase}, {_hero, _heroIntroPhrase}});
     co_await _wizardEyeFx->SetVisibleAsync(true);
     co_await Timeline::Delay(1);
-    co_await _hero->Phrase(_heroWizardEyePhrase);
-    co_await _speaker->Phrase(_speakerWizardEyePhrase);
+    co_await SayInTurn({{_hero, _heroWizardEyePhrase}, {_speaker, _speakerWizardEyePhrase}});
     co_await _wizardEyeFx->SetVisibleAsync(false);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryRatBranch::Play() {
-    co_await _hero->Phrase(_heroGreetingsPhrase);
-    co_await _rat->Phrase(_ratGreetingsPhrase);
-    co_await _hero->Phrase(_heroWannaHelpPhrase);
-    co_await _rat->Phrase(_ratCinderellaPhrase);
-    co_await _hero->Phrase(_heroWhereShardPhrase);
-    co_await _rat->Phrase(_ratShardPhrase);
-    co_await _hero->Phrase(_heroGiveMeShardPhrase);
-    co_await _rat->Phrase(_ratPumpkinPhrase);
     EndBranch();
 }
 

@@ -1,35 +1,19 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Cinderella, the kitchen: the rat tells of Cinderella, who has no carriage for the ball, and of the shard of the
 // broken mirror; the child makes a carriage of the pumpkin, and the rat gives the shard.
-
-namespace Ruridid::Story {
-class Story2StatesClickableObject;
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::Cinderella::Scenario1 {
 
 /// The ids of the chapter's phrases, as its installer binds them.
 namespace CinderellaStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroGiveMeShardPhrase = "heroGiveMeShardPhrase",
-                                  heroGreetingsPhrase = "heroGreetingsPhrase",
-                                  heroShardReactionPhrase = "heroShardReactionPhrase",
-                                  heroWannaHelpPhrase = "heroWannaHelpPhrase",
-                                  heroWhereShardPhrase = "heroWhereShardPhrase",
-                                  heroWizardEyePhrase = "heroWizardEyePhrase",
-                                  ratCinderellaPhrase = "ratCinderellaPhrase",
-                                  ratGreetingsPhrase = "ratGreetingsPhrase", ratPumpkinPhrase = "ratPumpkinPhrase",
-                                  ratShardPhrase = "ratShardPhrase", ratThanksPhrase = "ratThanksPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerWizardEyePhrase = "speakerWizardEyePhrase";
+RURIDID_STORY_IDS(heroIntroPhrase, heroGiveMeShardPhrase, heroGreetingsPhrase, heroShardReactionPhrase,
+                  heroWannaHelpPhrase, heroWhereShardPhrase, heroWizardEyePhrase, ratCinderellaPhrase,
+                  ratGreetingsPhrase, ratPumpkinPhrase, ratShardPhrase, ratThanksPhrase, speakerIntroPhrase,
+                  speakerWizardEyePhrase)
 } // namespace CinderellaStoryScenarioBindings
 
 /// Binds the rat, the pumpkin and the mirror by their types, and the chapter's lines by id.
@@ -69,11 +53,13 @@ private:
 };
 
 /// The hero and the rat talk: of Cinderella, of the shard, and of the pumpkin.
-class CinderellaStoryRatBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryRatBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroGreetingsPhrase},   {_rat, _ratGreetingsPhrase},    {_hero, _heroWannaHelpPhrase},
+                {_rat, _ratCinderellaPhrase},    {_hero, _heroWhereShardPhrase}, {_rat, _ratShardPhrase},
+                {_hero, _heroGiveMeShardPhrase}, {_rat, _ratPumpkinPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _rat;
     Inject<StoryPhrase> _heroGreetingsPhrase{"heroGreetingsPhrase"}, _heroWannaHelpPhrase{"heroWannaHelpPhrase"},
@@ -81,7 +67,7 @@ private:
         _ratGreetingsPhrase{"ratGreetingsPhrase"}, _ratCinderellaPhrase{"ratCinderellaPhrase"},
         _ratShardPhrase{"ratShardPhrase"}, _ratPumpkinPhrase{"ratPumpkinPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryRatBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(CinderellaStoryRatBranch, (StoryTalkBranch), (), (),
                          (_hero, _rat, _heroGreetingsPhrase, _heroWannaHelpPhrase, _heroWhereShardPhrase,
                           _heroGiveMeShardPhrase, _ratGreetingsPhrase, _ratCinderellaPhrase, _ratShardPhrase,
                           _ratPumpkinPhrase))
@@ -153,8 +139,6 @@ private:
                          (_afterGameBranch, _rat, _pumpkin, _shardMenu))
 };
 
-class CinderellaStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario1> {
-    BOOST_DESCRIBE_CLASS(CinderellaStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using CinderellaStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario1>;
 
 } // namespace Ruridid::Story::Cinderella

@@ -45,16 +45,6 @@ Promise<> CinderellaStory2StartBranch::Play() {
     EndBranch();
 }
 
-Promise<> CinderellaStoryGuardBranch::Play() {
-    co_await _guard->Phrase(_guardStopPhrase);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryPrinceBranch::Play() {
-    co_await _speaker->Phrase(_speakerQuestionPhrase);
-    EndBranch();
-}
-
 Promise<> CinderellaStoryPrinceHappyBranch::Play() {
     co_await _hero->Phrase(_heroInvitedPhrase);
     co_await _princeHappyIcon->Hide();
@@ -64,25 +54,6 @@ Promise<> CinderellaStoryPrinceHappyBranch::Play() {
 Promise<> CinderellaStoryPrinceAfraidBranch::Play() {
     co_await _hero->Phrase(_heroDangerPhrase);
     co_await _princeAfraidIcon->Hide();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryLieBranch::Play() {
-    co_await _guard->Phrase(_guardLiePhrase);
-    co_await _speaker->Phrase(_speakerLiePhrase);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryTruthBranch::Play() {
-    co_await _guard->Phrase(_guardProofPhrase);
-    co_await _hero->Phrase(_heroCinderellaPhrase);
-    co_await _guard->Phrase(_guardShowPhrase);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryShardBranch::Play() {
-    co_await _hero->Phrase(_heroShardPhrase);
-    co_await _mirror->Take(_hero->Object().Position());
     EndBranch();
 }
 
@@ -104,8 +75,7 @@ Promise<> CinderellaStoryDoorOpenBranch::Play() {
 }
 
 Promise<> CinderellaStoryAfterGameBranch::Play() {
-    co_await _guard->Phrase(_guardThanksPhrase);
-    co_await _hero->Phrase(_heroWizardEyePhrase);
+    co_await SayInTurn({{_guard, _guardThanksPhrase}, {_hero, _heroWizardEyePhrase}});
     co_await _wizardEyeFx->SetVisibleAsync(true);
     EndBranch();
 }

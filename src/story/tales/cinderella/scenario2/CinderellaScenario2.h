@@ -1,37 +1,21 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Cinderella, the palace gate: the guard lets nobody in without a reason. The child picks a picture of the prince to
 // answer him; a glad prince is a mix-up that the guard sees through, an afraid one the truth. The hero takes the shard,
 // mends the gate's lock in its game, and finds a letter for the prince.
 
-namespace Ruridid::Story {
-class Story2StatesClickableObject;
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::Cinderella::Scenario2 {
 
 /// The ids of the chapter's phrases and close-view objects, as its installer binds them.
 namespace CinderellaStoryScenarioBindings {
-inline constexpr std::string_view guardHideItPhrase = "guardHideItPhrase", guardLiePhrase = "guardLiePhrase",
-                                  guardProofPhrase = "guardProofPhrase", guardShowPhrase = "guardShowPhrase",
-                                  guardStopPhrase = "guardStopPhrase", guardThanksPhrase = "guardThanksPhrase",
-                                  heroIntroPhrase = "heroIntroPhrase", heroCinderellaPhrase = "heroCinderellaPhrase",
-                                  heroDangerPhrase = "heroDangerPhrase", heroInvitedPhrase = "heroInvitedPhrase",
-                                  heroLetterPhrase = "heroLetterPhrase", heroOutroPhrase = "heroOutroPhrase",
-                                  heroShardPhrase = "heroShardPhrase", heroWizardEyePhrase = "heroWizardEyePhrase",
-                                  speakerLetterPhrase = "speakerLetterPhrase", speakerLiePhrase = "speakerLiePhrase",
-                                  speakerQuestionPhrase = "speakerQuestionPhrase",
-                                  speakerWrongCogPhrase = "speakerWrongCogPhrase", mirror = "mirror", shard = "shard",
-                                  letter = "letter", princeAfraidIcon = "princeAfraidIcon",
-                                  princeHappyIcon = "princeHappyIcon";
+RURIDID_STORY_IDS(guardHideItPhrase, guardLiePhrase, guardProofPhrase, guardShowPhrase, guardStopPhrase,
+                  guardThanksPhrase, heroIntroPhrase, heroCinderellaPhrase, heroDangerPhrase, heroInvitedPhrase,
+                  heroLetterPhrase, heroOutroPhrase, heroShardPhrase, heroWizardEyePhrase, speakerLetterPhrase,
+                  speakerLiePhrase, speakerQuestionPhrase, speakerWrongCogPhrase, mirror, shard, letter,
+                  princeAfraidIcon, princeHappyIcon)
 } // namespace CinderellaStoryScenarioBindings
 
 /// Binds the guard and the door by their types, and the close-view objects and the chapter's lines by id.
@@ -69,27 +53,23 @@ private:
 };
 
 /// The guard stops the hero.
-class CinderellaStoryGuardBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryGuardBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_guard, _guardStopPhrase}}; }
 
-private:
     Inject<StoryClickableStaticCharacter> _guard;
     Inject<StoryPhrase> _guardStopPhrase{"guardStopPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryGuardBranch, (StoryScenarioBranch), (), (), (_guard, _guardStopPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryGuardBranch, (StoryTalkBranch), (), (), (_guard, _guardStopPhrase))
 };
 
 /// The owl asks which prince the hero will speak of: the intro of the prince menus.
-class CinderellaStoryPrinceBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryPrinceBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_speaker, _speakerQuestionPhrase}}; }
 
-private:
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerQuestionPhrase{"speakerQuestionPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceBranch, (StoryScenarioBranch), (), (), (_speaker, _speakerQuestionPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceBranch, (StoryTalkBranch), (), (), (_speaker, _speakerQuestionPhrase))
 };
 
 /// The glad prince: the hero says the prince has invited them, and the picture goes.
@@ -121,45 +101,38 @@ private:
 };
 
 /// The guard sees through the mix-up, and the owl says so kindly.
-class CinderellaStoryLieBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryLieBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_guard, _guardLiePhrase}, {_speaker, _speakerLiePhrase}}; }
 
-private:
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _guard;
     Inject<StoryPhrase> _guardLiePhrase{"guardLiePhrase"}, _speakerLiePhrase{"speakerLiePhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryLieBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(CinderellaStoryLieBranch, (StoryTalkBranch), (), (),
                          (_speaker, _guard, _guardLiePhrase, _speakerLiePhrase))
 };
 
 /// The guard asks for proof, the hero tells of Cinderella, and the guard asks to see it.
-class CinderellaStoryTruthBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryTruthBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_guard, _guardProofPhrase}, {_hero, _heroCinderellaPhrase}, {_guard, _guardShowPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _guard;
     Inject<StoryPhrase> _heroCinderellaPhrase{"heroCinderellaPhrase"}, _guardProofPhrase{"guardProofPhrase"},
         _guardShowPhrase{"guardShowPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryTruthBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(CinderellaStoryTruthBranch, (StoryTalkBranch), (), (),
                          (_hero, _guard, _heroCinderellaPhrase, _guardProofPhrase, _guardShowPhrase))
 };
 
 /// The hero shows the mirror's shard, and it flies to the hero.
-class CinderellaStoryShardBranch : public StoryScenarioBranch {
+class CinderellaStoryShardBranch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    CinderellaStoryShardBranch() : StoryShardBranch(Order::SpeakThenTake, "mirror") {}
 
-private:
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-    Inject<StoryCloseViewObject> _mirror{"mirror"};
-
-    BOOST_DESCRIBE_CLASS(CinderellaStoryShardBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardPhrase, _mirror))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryShardBranch, (StoryShardBranch), (), (), ())
 };
 
 /// A tap on the shard in the close view puts it away.
@@ -262,8 +235,6 @@ private:
                           _guardShardBranch, _princeMenu, _princeAfterLieMenu, _letterMenu, _shardMenu))
 };
 
-class CinderellaStoryScenarioAsyncFactory2 : public StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario2> {
-    BOOST_DESCRIBE_CLASS(CinderellaStoryScenarioAsyncFactory2, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using CinderellaStoryScenarioAsyncFactory2 = StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario2>;
 
 } // namespace Ruridid::Story::Cinderella

@@ -38,32 +38,8 @@ void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_prince, std::string(Ids::prince));
 }
 
-Promise<> CinderellaStory3StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntroPhrase);
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryOwl1Branch::Play() {
-    co_await _owl->Phrase(_owlReactionPhrase);
-    co_await _speaker->Phrase(_speakerOwlPhrase);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryTable1Branch::Play() {
-    co_await _hero->Phrase(_heroTable1Phrase);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryBookcaseBranch::Play() {
-    co_await _hero->Phrase(_heroBooksPhrase);
-    EndBranch();
-}
-
 Promise<> CinderellaStoryDresser1Branch::Play() {
-    co_await _hero->Phrase(_heroClosedPhrase);
-    co_await _speaker->Phrase(_speakerDresserPhrase);
+    co_await SayInTurn({{_hero, _heroClosedPhrase}, {_speaker, _speakerDresserPhrase}});
     _table->ResetHighlight();
     EndBranch();
 }
@@ -86,17 +62,9 @@ Promise<> CinderellaStoryDresser2Branch::Play() {
 }
 
 Promise<> CinderellaStoryOwl2Branch::Play() {
-    co_await _owl->Phrase(_owlGreetingPhrase);
-    co_await _hero->Phrase(_heroOwlPhrase);
-    co_await _owl->Phrase(_owlShardPhrase);
-    co_await _hero->Phrase(_heroThanksPhrase);
+    co_await SayInTurn(
+        {{_owl, _owlGreetingPhrase}, {_hero, _heroOwlPhrase}, {_owl, _owlShardPhrase}, {_hero, _heroThanksPhrase}});
     _bookcase->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryShardBranch::Play() {
-    co_await _mirror->Take(_hero->Object().Position());
-    co_await _hero->Phrase(_heroShardPhrase);
     EndBranch();
 }
 

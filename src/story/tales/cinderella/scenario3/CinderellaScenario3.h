@@ -1,42 +1,21 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 #include "story/engine/objects/StoryObjects.h"
 
 // Cinderella, the owl's room: an old owl dozes by the window, the first dresser is locked, the messy table hides the
 // key of the second one, and when that opens the curtains stir and the owl wakes. She tells the hero that the last
 // shard of the mirror lies in the bookcase; once the mirror is whole, Cinderella, the prince and the fairy come.
 
-namespace Ruridid {
-class TriggerAnimator;
-} // namespace Ruridid
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-namespace MiniGames {
-class StoryMiniGameBranch;
-class StoryMiniGameRightAnswerEffect;
-} // namespace MiniGames
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::Cinderella::Scenario3 {
 
 /// The ids that the chapter binds; each is its own name.
 namespace CinderellaStoryScenarioBindings {
-inline constexpr std::string_view heroBooksPhrase = "heroBooksPhrase", heroClosedPhrase = "heroClosedPhrase",
-                                  heroCurtainsPhrase = "heroCurtainsPhrase", heroOwlPhrase = "heroOwlPhrase",
-                                  heroShardPhrase = "heroShardPhrase", heroTable1Phrase = "heroTable1Phrase",
-                                  heroTable2Phrase = "heroTable2Phrase", heroThanksPhrase = "heroThanksPhrase",
-                                  heroIntroPhrase = "heroIntroPhrase", speakerDresserPhrase = "speakerDresserPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase", speakerOutroPhrase = "speakerOutroPhrase",
-                                  speakerOwlPhrase = "speakerOwlPhrase", owlReactionPhrase = "owlReactionPhrase",
-                                  owlGreetingPhrase = "owlGreetingPhrase", owlShardPhrase = "owlShardPhrase",
-                                  cinderella = "cinderella", fairy = "fairy", prince = "prince", bookcase = "bookcase",
-                                  table = "table";
+RURIDID_STORY_IDS(heroBooksPhrase, heroClosedPhrase, heroCurtainsPhrase, heroOwlPhrase, heroShardPhrase,
+                  heroTable1Phrase, heroTable2Phrase, heroThanksPhrase, heroIntroPhrase, speakerDresserPhrase,
+                  speakerIntroPhrase, speakerOutroPhrase, speakerOwlPhrase, owlReactionPhrase, owlGreetingPhrase,
+                  owlShardPhrase, cinderella, fairy, prince, bookcase, table)
 } // namespace CinderellaStoryScenarioBindings
 
 /// The room's old owl: she dozes and mumbles when tapped, and once woken opens her eyes with a sparkle.
@@ -79,54 +58,43 @@ private:
 };
 
 /// The hero comes into the room and speaks first; then the owl of the book.
-class CinderellaStory3StartBranch : public StoryScenarioBranch {
+class CinderellaStory3StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    CinderellaStory3StartBranch() : StoryStartBranch(Order::HeroFirst) {}
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(CinderellaStory3StartBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStory3StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The sleeping owl mumbles, and the owl of the book says that she will not wake yet; this ends the first fork.
-class CinderellaStoryOwl1Branch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryOwl1Branch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_owl, _owlReactionPhrase}, {_speaker, _speakerOwlPhrase}}; }
 
-private:
     Inject<CinderellaStoryOwl> _owl;
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _owlReactionPhrase{"owlReactionPhrase"}, _speakerOwlPhrase{"speakerOwlPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryOwl1Branch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(CinderellaStoryOwl1Branch, (StoryTalkBranch), (), (),
                          (_owl, _speaker, _owlReactionPhrase, _speakerOwlPhrase))
 };
 
 /// The hero's remark on the messy table.
-class CinderellaStoryTable1Branch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryTable1Branch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroTable1Phrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroTable1Phrase{"heroTable1Phrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryTable1Branch, (StoryScenarioBranch), (), (), (_hero, _heroTable1Phrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryTable1Branch, (StoryTalkBranch), (), (), (_hero, _heroTable1Phrase))
 };
 
 /// The hero's remark on the bookcase.
-class CinderellaStoryBookcaseBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryBookcaseBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroBooksPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroBooksPhrase{"heroBooksPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryBookcaseBranch, (StoryScenarioBranch), (), (), (_hero, _heroBooksPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryBookcaseBranch, (StoryTalkBranch), (), (), (_hero, _heroBooksPhrase))
 };
 
 /// The first dresser is locked; the owl of the book sends the hero to look for its key, and the table glows again.
@@ -192,16 +160,11 @@ private:
 };
 
 /// The shard flies to the hero first, and the hero speaks of it after.
-class CinderellaStoryShardBranch : public StoryScenarioBranch {
+class CinderellaStoryShardBranch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    CinderellaStoryShardBranch() : StoryShardBranch(Order::TakeThenSpeak) {}
 
-private:
-    Inject<StoryCloseViewObject> _mirror;
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-
-    BOOST_DESCRIBE_CLASS(CinderellaStoryShardBranch, (StoryScenarioBranch), (), (), (_mirror, _hero, _heroShardPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryShardBranch, (StoryShardBranch), (), (), ())
 };
 
 /// Cinderella, the prince and the fairy come on together, and the owl of the book ends the tale.
@@ -247,8 +210,6 @@ private:
                           _mirrorMenu, _tableGame, _shardGame))
 };
 
-class CinderellaStoryScenarioAsyncFactory3 : public StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario3> {
-    BOOST_DESCRIBE_CLASS(CinderellaStoryScenarioAsyncFactory3, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using CinderellaStoryScenarioAsyncFactory3 = StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario3>;
 
 } // namespace Ruridid::Story::Cinderella

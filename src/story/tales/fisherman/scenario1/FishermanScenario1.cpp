@@ -34,30 +34,12 @@ void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
         container.BindInstance(**phrase, std::string(id));
 }
 
-Promise<> FishermanStory1StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
-    EndBranch();
-}
-
-Promise<> FishermanStoryWashtubFirstBranch::Play() {
-    co_await _hero->Phrase(_heroWashtubFirstPhrase);
-    EndBranch();
-}
-
 Promise<> FishermanStoryOldLadyBranch::Play() {
-    co_await _hero->Phrase(_heroGreetingsPhrase);
-    co_await _oldLady->Phrase(_oldLadyGreetingsPhrase);
-    co_await _hero->Phrase(_heroWaitPhrase);
-    co_await _oldLady->Phrase(_oldLadyRepairPhrase);
+    co_await SayInTurn({{_hero, _heroGreetingsPhrase},
+                        {_oldLady, _oldLadyGreetingsPhrase},
+                        {_hero, _heroWaitPhrase},
+                        {_oldLady, _oldLadyRepairPhrase}});
     _washtub->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> FishermanStoryWashtubSecondBranch::Play() {
-    co_await _hero->Phrase(_heroRepairPhrase);
-    co_await _speaker->Phrase(_speakerCleanPhrase);
     EndBranch();
 }
 
@@ -86,12 +68,6 @@ Promise<> FishermanStory1ShardBranch::Play() {
 Promise<> FishermanStory1ShardBranch::WaitAndChangeWashtub() {
     co_await Timeline::Delay(3);
     _washtub->ChangeStateWithoutSound();
-}
-
-Promise<> FishermanStory1ExitBranch::Play() {
-    co_await _oldLady->Phrase(_oldLadyOutroPhrase);
-    co_await _speaker->Phrase(_speakerOutroPhrase);
-    EndBranch();
 }
 
 } // namespace Ruridid::Story::Fisherman::Scenario1

@@ -1,35 +1,19 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the old couple's hut by the sea: the old lady asks for her broken washtub to be
 // mended, the child tidies up with the broom, the rag and the bucket, a shard of the broken mirror turns up, and the
 // washtub is mended in its game.
 
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::Fisherman::Scenario1 {
 
 /// The ids that the chapter binds.
 namespace FishermanStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroGreetingsPhrase = "heroGreetingsPhrase",
-                                  heroRepairPhrase = "heroRepairPhrase", heroShardPhrase = "heroShardPhrase",
-                                  heroWaitPhrase = "heroWaitPhrase", heroWashtubFirstPhrase = "heroWashtubFirstPhrase",
-                                  heroWashtubSecondPhrase = "heroWashtubSecondPhrase",
-                                  oldLadyGreetingsPhrase = "oldLadyGreetingsPhrase",
-                                  oldLadyRepairPhrase = "oldLadyRepairPhrase",
-                                  oldLadyOutroPhrase = "oldLadyOutroPhrase", speakerCleanPhrase = "speakerCleanPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase", speakerOutroPhrase = "speakerOutroPhrase",
-                                  broom = "broom", rag = "rag", bucket = "bucket";
+RURIDID_STORY_IDS(heroIntroPhrase, heroGreetingsPhrase, heroRepairPhrase, heroShardPhrase, heroWaitPhrase,
+                  heroWashtubFirstPhrase, heroWashtubSecondPhrase, oldLadyGreetingsPhrase, oldLadyRepairPhrase,
+                  oldLadyOutroPhrase, speakerCleanPhrase, speakerIntroPhrase, speakerOutroPhrase, broom, rag, bucket)
 } // namespace FishermanStoryScenarioBindings
 
 /// Binds the chapter's mirror, washtub, old lady, the three things to tidy up with, and its lines.
@@ -54,29 +38,21 @@ private:
 };
 
 /// The hero comes; the owl begins the tale and the hero answers.
-class FishermanStory1StartBranch : public StoryScenarioBranch {
+class FishermanStory1StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    FishermanStory1StartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(FishermanStory1StartBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStory1StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The hero's remark on the old washtub, heard once.
-class FishermanStoryWashtubFirstBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryWashtubFirstBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroWashtubFirstPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroWashtubFirstPhrase{"heroWashtubFirstPhrase"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryWashtubFirstBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroWashtubFirstPhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStoryWashtubFirstBranch, (StoryTalkBranch), (), (), (_hero, _heroWashtubFirstPhrase))
 };
 
 /// The hero greets the old lady, who asks for her washtub to be mended; the washtub glows again for it.
@@ -97,15 +73,13 @@ private:
 };
 
 /// The hero sets about the repair, and the owl says to tidy up first.
-class FishermanStoryWashtubSecondBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryWashtubSecondBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroRepairPhrase}, {_speaker, _speakerCleanPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroRepairPhrase{"heroRepairPhrase"}, _speakerCleanPhrase{"speakerCleanPhrase"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryWashtubSecondBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(FishermanStoryWashtubSecondBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _heroRepairPhrase, _speakerCleanPhrase))
 };
 
@@ -160,16 +134,16 @@ private:
 };
 
 /// The old lady thanks the child, and the owl says what comes next.
-class FishermanStory1ExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStory1ExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_oldLady, _oldLadyOutroPhrase}, {_speaker, _speakerOutroPhrase}};
+    }
 
-private:
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _oldLady;
     Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"}, _oldLadyOutroPhrase{"oldLadyOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStory1ExitBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(FishermanStory1ExitBranch, (StoryTalkBranch), (), (),
                          (_speaker, _oldLady, _speakerOutroPhrase, _oldLadyOutroPhrase))
 };
 
@@ -195,8 +169,6 @@ private:
                          (_oldLadyBranch, _washtub, _oldLadyFork, _toolsFork, _shardMenu, _washtubGame))
 };
 
-class FishermanStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<FishermanStoryScenario1> {
-    BOOST_DESCRIBE_CLASS(FishermanStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using FishermanStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<FishermanStoryScenario1>;
 
 } // namespace Ruridid::Story::Fisherman

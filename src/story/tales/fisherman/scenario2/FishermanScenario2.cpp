@@ -78,17 +78,8 @@ void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_crab, std::string(Ids::crab));
 }
 
-Promise<> FishermanStory2StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntroPhrase);
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
 Promise<> FishermanStorySeineBranch::Play() {
-    co_await _hero->Phrase(_heroSeinePhrase);
-    co_await _speaker->Phrase(_speakerHelpPhrase);
+    co_await SayInTurn({{_hero, _heroSeinePhrase}, {_speaker, _speakerHelpPhrase}});
     _characters->ResetHighlight();
     EndBranch();
 }
@@ -98,16 +89,15 @@ Promise<> FishermanStoryTreeFirstBranch::Play() {
 }
 
 Promise<> FishermanStorySeagullFirstBranch::Play() {
-    co_await _hero->Phrase(_heroGreetingsPhrase);
-    co_await _seagull->Phrase(_seagullNoPhrase);
+    co_await SayInTurn({{_hero, _heroGreetingsPhrase}, {_seagull, _seagullNoPhrase}});
     _characters->DisableHighlight();
 }
 
 Promise<> FishermanStorySeagullSecondBranch::Play() {
-    co_await _hero->Phrase(_heroHelpPhrase);
-    co_await _seagull->Phrase(_seagullStonePhrase);
-    co_await _crab->Phrase(_crabStonePhrase);
-    co_await _seagull->Phrase(_seagullBrokenPhrase);
+    co_await SayInTurn({{_hero, _heroHelpPhrase},
+                        {_seagull, _seagullStonePhrase},
+                        {_crab, _crabStonePhrase},
+                        {_seagull, _seagullBrokenPhrase}});
     _characters->DisableHighlight();
     _tree->ResetHighlight();
     EndBranch();
@@ -135,12 +125,6 @@ Promise<> FishermanStoryAfterGameBranch::Play() {
     co_await _hero->Phrase(_heroThanksPhrase);
     _seine->ResetHighlight();
     _characters->DisableHighlight();
-    EndBranch();
-}
-
-Promise<> FishermanStory2ShardBranch::Play() {
-    co_await _hero->Phrase(_heroShardPhrase);
-    co_await _mirror->Take(_hero->Object().Position());
     EndBranch();
 }
 

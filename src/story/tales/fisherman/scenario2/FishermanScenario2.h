@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the beach: the old man's seine is torn, the seagull and the crab would mend it
 // but for the tree over their stone, whose branches the wind has turned about; once the child has set the branches
@@ -28,15 +26,10 @@ namespace Ruridid::Story::Fisherman::Scenario2 {
 
 /// The ids that the chapter binds.
 namespace FishermanStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroGreetingsPhrase = "heroGreetingsPhrase",
-                                  heroHelpPhrase = "heroHelpPhrase", heroSeinePhrase = "heroSeinePhrase",
-                                  heroTreePhrase = "heroTreePhrase", heroThanksPhrase = "heroThanksPhrase",
-                                  heroShardPhrase = "heroShardPhrase", seagullBrokenPhrase = "seagullBrokenPhrase",
-                                  seagullStonePhrase = "seagullStonePhrase", seagullNoPhrase = "seagullNoPhrase",
-                                  seagullThanksPhrase = "seagullThanksPhrase", crabStonePhrase = "crabStonePhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase", speakerHelpPhrase = "speakerHelpPhrase",
-                                  tree = "tree", seine = "seine", seineOnBeach = "seineOnBeach", seagull = "seagull",
-                                  crab = "crab";
+RURIDID_STORY_IDS(heroIntroPhrase, heroGreetingsPhrase, heroHelpPhrase, heroSeinePhrase, heroTreePhrase,
+                  heroThanksPhrase, heroShardPhrase, seagullBrokenPhrase, seagullStonePhrase, seagullNoPhrase,
+                  seagullThanksPhrase, crabStonePhrase, speakerIntroPhrase, speakerHelpPhrase, tree, seine,
+                  seineOnBeach, seagull, crab)
 } // namespace FishermanStoryScenarioBindings
 
 /// The animations of a beach character: its figure on the beach goes to the boat, and its figure in the boat comes
@@ -120,17 +113,11 @@ private:
 };
 
 /// The hero comes and speaks, the owl begins, and the wizard's eye opens.
-class FishermanStory2StartBranch : public StoryScenarioBranch {
+class FishermanStory2StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    FishermanStory2StartBranch() : StoryStartBranch(Order::HeroFirst, Eye::Opens) {}
 
-private:
-    Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(FishermanStory2StartBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStory2StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The torn seine: the owl says to ask the beach characters, who glow again.
@@ -223,16 +210,11 @@ private:
 };
 
 /// The mirror's shard in the mended seine flies to the hero.
-class FishermanStory2ShardBranch : public StoryScenarioBranch {
+class FishermanStory2ShardBranch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    FishermanStory2ShardBranch() : StoryShardBranch(Order::SpeakThenTake) {}
 
-private:
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-    Inject<StoryCloseViewObject> _mirror;
-
-    BOOST_DESCRIBE_CLASS(FishermanStory2ShardBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardPhrase, _mirror))
+    BOOST_DESCRIBE_CLASS(FishermanStory2ShardBranch, (StoryShardBranch), (), (), ())
 };
 
 /// Ends the chapter without a word.
@@ -270,8 +252,6 @@ private:
                           _shardMenu, _treeGame))
 };
 
-class FishermanStoryScenarioAsyncFactory2 : public StoryScenarioDefaultAsyncFactory<FishermanStoryScenario2> {
-    BOOST_DESCRIBE_CLASS(FishermanStoryScenarioAsyncFactory2, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using FishermanStoryScenarioAsyncFactory2 = StoryScenarioDefaultAsyncFactory<FishermanStoryScenario2>;
 
 } // namespace Ruridid::Story::Fisherman

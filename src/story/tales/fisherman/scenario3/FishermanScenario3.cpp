@@ -124,18 +124,11 @@ void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_oldCouple, std::string(Ids::oldCouple));
 }
 
-Promise<> FishermanStory3StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
-    EndBranch();
-}
-
 Promise<> FishermanStoryCastleBranch::Play() {
-    co_await _octopus->Phrase(_octopusStopPhrase);
-    co_await _hero->Phrase(_heroLetMeInPhrase);
-    co_await _octopus->Phrase(_octopusNoPhrase);
-    co_await _speaker->Phrase(_speakerFightPhrase);
+    co_await SayInTurn({{_octopus, _octopusStopPhrase},
+                        {_hero, _heroLetMeInPhrase},
+                        {_octopus, _octopusNoPhrase},
+                        {_speaker, _speakerFightPhrase}});
     // Out of the way of the game of catch; the branch after it brings the hero back.
     co_await _hero->HideAsync();
     EndBranch();
@@ -151,12 +144,6 @@ Promise<> FishermanStory3AfterGameBranch::Play() {
 
 Promise<> FishermanStoryCastleSecondBranch::Play() {
     co_await _wizardEyeFx->SetVisibleAsync(false);
-    EndBranch();
-}
-
-Promise<> FishermanStory3ShardBranch::Play() {
-    co_await _hero->Phrase(_heroShardPhrase);
-    co_await _mirror->Take(_hero->Object().Position());
     EndBranch();
 }
 

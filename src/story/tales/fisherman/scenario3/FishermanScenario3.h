@@ -1,20 +1,11 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the sea castle: an octopus guards the door and will let nobody in until it has
 // been caught at its game of catch; then the golden fish is near, the last shard of the mirror lies in the castle, and
 // the old man and his wife are shown happy at the end of the tale.
-
-namespace Ruridid {
-class BoolAnimator;
-class Collider;
-class SortingGroup;
-class TriggerAnimator;
-} // namespace Ruridid
 
 namespace Ruridid::Story {
 class StoryCharacterHint;
@@ -31,12 +22,9 @@ namespace Ruridid::Story::Fisherman::Scenario3 {
 
 /// The ids of the chapter's phrases and objects, as its installer binds them.
 namespace FishermanStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroGoldenFishPhrase = "heroGoldenFishPhrase",
-                                  heroLetMeInPhrase = "heroLetMeInPhrase", heroShardPhrase = "heroShardPhrase",
-                                  octopusNoPhrase = "octopusNoPhrase", octopusStopPhrase = "octopusStopPhrase",
-                                  speakerFightPhrase = "speakerFightPhrase", speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase", speakerWinPhrase = "speakerWinPhrase",
-                                  oldCouple = "oldCouple";
+RURIDID_STORY_IDS(heroIntroPhrase, heroGoldenFishPhrase, heroLetMeInPhrase, heroShardPhrase, octopusNoPhrase,
+                  octopusStopPhrase, speakerFightPhrase, speakerIntroPhrase, speakerOutroPhrase, speakerWinPhrase,
+                  oldCouple)
 } // namespace FishermanStoryScenarioBindings
 
 /// The octopus at the castle's door: it speaks with its own voice, and in the game of catch it ducks under the water
@@ -132,16 +120,11 @@ private:
 };
 
 /// The hero comes to the sea, and the owl and the hero tell where they are.
-class FishermanStory3StartBranch : public StoryScenarioBranch {
+class FishermanStory3StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    FishermanStory3StartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(FishermanStory3StartBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStory3StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The octopus stops the hero at the castle, will not let anyone by, and the owl calls for the game of catch; the hero
@@ -190,16 +173,11 @@ private:
 };
 
 /// The hero finds the mirror's last shard in the castle, and it flies to the hero.
-class FishermanStory3ShardBranch : public StoryScenarioBranch {
+class FishermanStory3ShardBranch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    FishermanStory3ShardBranch() : StoryShardBranch(Order::SpeakThenTake) {}
 
-private:
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-    Inject<StoryCloseViewObject> _mirror;
-
-    BOOST_DESCRIBE_CLASS(FishermanStory3ShardBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardPhrase, _mirror))
+    BOOST_DESCRIBE_CLASS(FishermanStory3ShardBranch, (StoryShardBranch), (), (), ())
 };
 
 /// The old man and his wife come, and the owl ends the tale.
@@ -237,8 +215,6 @@ private:
                          (_castleFirst, _castleSecond, _afterGame, _mirrorMenu, _octopusArena, _shardGame))
 };
 
-class FishermanStoryScenarioAsyncFactory3 : public StoryScenarioDefaultAsyncFactory<FishermanStoryScenario3> {
-    BOOST_DESCRIBE_CLASS(FishermanStoryScenarioAsyncFactory3, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using FishermanStoryScenarioAsyncFactory3 = StoryScenarioDefaultAsyncFactory<FishermanStoryScenario3>;
 
 } // namespace Ruridid::Story::Fisherman

@@ -33,18 +33,6 @@ void PussInBootsScenario1Installer::InstallBindings(Container& container) {
         container.BindInstance(**phrase, std::string(id));
 }
 
-Promise<> PussInBootsStoryStartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryMillerBranch::Play() {
-    co_await _miller->Phrase(_millerPhrase);
-    EndBranch();
-}
-
 Promise<> PussInBootsStoryHouseMillerBranch::Play() {
     // Never ends: the house keeps its remark until the miller has spoken.
     co_await _hero->Phrase(_heroMillerPhrase);
@@ -68,11 +56,6 @@ Promise<> PussInBootsStoryMapBranch::Play() {
     _wizardEyeFx->SetVisible(false);
     co_await _map->Hide();
     _heroEmotions->SetEmotion(StoryHeroEmotion::Happy);
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryExitBranch::Play() {
-    co_await _hero->Phrase(_heroOutroPhrase);
     EndBranch();
 }
 

@@ -1,32 +1,17 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the mill: the miller's youngest son has only his cat left, the house hides a shard of the broken
 // mirror and an old torn map of the way to the castle, and the child mends the map.
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class StorySoundTrigger;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::PussInBootsStory::Scenario1 {
 
 /// The ids that the chapter binds.
 namespace PussInBootsStoryScenario1Bindings {
-inline constexpr std::string_view map = "map", shard = "shard", millerPhrase = "millerPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase", heroIntroPhrase = "heroIntroPhrase",
-                                  heroMillerPhrase = "heroMillerPhrase", heroWizardEyePhrase = "heroWizardEyePhrase",
-                                  heroShardPhrase = "heroShardPhrase", speakerMapPhrase = "speakerMapPhrase",
-                                  heroOutroPhrase = "heroOutroPhrase", heroMapPhrase = "heroMapPhrase";
+RURIDID_STORY_IDS(map, shard, millerPhrase, speakerIntroPhrase, heroIntroPhrase, heroMillerPhrase, heroWizardEyePhrase,
+                  heroShardPhrase, speakerMapPhrase, heroOutroPhrase, heroMapPhrase)
 } // namespace PussInBootsStoryScenario1Bindings
 
 /// The miller's house, whose door creaks open.
@@ -61,28 +46,21 @@ private:
 };
 
 /// The hero comes; the owl begins the tale and the hero answers.
-class PussInBootsStoryStartBranch : public StoryScenarioBranch {
+class PussInBootsStoryStartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    PussInBootsStoryStartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _speakerIntroPhrase{"speakerIntroPhrase"}, _heroIntroPhrase{"heroIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryStartBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _speakerIntroPhrase, _heroIntroPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryStartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The miller tells of his sons and the cat; that ends the fork.
-class PussInBootsStoryMillerBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryMillerBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_miller, _millerPhrase}}; }
 
-private:
     Inject<StoryClickableStaticCharacter> _miller;
     Inject<StoryPhrase> _millerPhrase{"millerPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryMillerBranch, (StoryScenarioBranch), (), (), (_miller, _millerPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryMillerBranch, (StoryTalkBranch), (), (), (_miller, _millerPhrase))
 };
 
 /// The house before the miller has spoken: the hero's remark, at every tap.
@@ -141,15 +119,13 @@ private:
                          (_wizardEyeFx, _map, _heroMapPhrase, _hero, _heroEmotions))
 };
 
-class PussInBootsStoryExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroOutroPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroOutroPhrase{"heroOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryExitBranch, (StoryScenarioBranch), (), (), (_hero, _heroOutroPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryExitBranch, (StoryTalkBranch), (), (), (_hero, _heroOutroPhrase))
 };
 
 } // namespace Ruridid::Story::PussInBootsStory::Scenario1
@@ -174,8 +150,6 @@ private:
                          (_millerBranch, _millerFork, _house, _shardMenu, _mapMenu, _mapGame))
 };
 
-class PussInBootsStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<PussInBootsStoryScenario1> {
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using PussInBootsStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<PussInBootsStoryScenario1>;
 
 } // namespace Ruridid::Story::PussInBootsStory

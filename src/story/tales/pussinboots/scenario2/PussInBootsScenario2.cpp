@@ -39,13 +39,6 @@ void PussInBootsScenario2Installer::InstallBindings(Container& container) {
         container.BindInstance(**phrase, std::string(id));
 }
 
-Promise<> PussInBootsStory2StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntroPhrase);
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    EndBranch();
-}
-
 Promise<> PussInBootsBeachStoneBranch::Play() {
     co_await _wizardEyeFx->SetVisibleAsync(true);
     EndBranch();
@@ -73,19 +66,6 @@ Promise<> PussInBootsStoryAfterBeachBranch::Play() {
     EndBranch();
 }
 
-Promise<> PussInBootsStoryRiverBranch::Play() {
-    co_await _hero->Phrase(_heroFishGreetingPhrase);
-    co_await _fish->Phrase(_fishGreetingPhrase);
-    co_await _hero->Phrase(_heroFishQuestionPhrase);
-    co_await _fish->Phrase(_fishAnswerPhrase);
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryRiverStoneBranch::Play() {
-    co_await _hero->Phrase(_heroStoneGiantPhrase);
-    EndBranch();
-}
-
 Promise<> PussInBootsStoryRiverStoneSecondBranch::Play() {
     co_await _hero->Phrase(_heroStoneHowPhrase);
     // Said with no eye shown: the eye has gone with the beach.
@@ -97,10 +77,10 @@ Promise<> PussInBoots2ExitBranch::Play() {
     co_await _speaker->Phrase(_speakerGameOutroPhrase);
     co_await _stone->WaitActivate();
     co_await _stone->RunAnimation();
-    co_await _fish->Phrase(_fishCatPhrase);
-    co_await _hero->Phrase(_heroOutroPhrase);
-    co_await _fish->Phrase(_fishCastlePhrase);
-    co_await _speaker->Phrase(_speakerOutroPhrase);
+    co_await SayInTurn({{_fish, _fishCatPhrase},
+                        {_hero, _heroOutroPhrase},
+                        {_fish, _fishCastlePhrase},
+                        {_speaker, _speakerOutroPhrase}});
     EndBranch();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the beach and the river: a stone on the sand hides an old skirt and a shard of the mirror, a fish of
 // the river tells where the cat went, and the fish of the river gather to move the great stone at the bank.
@@ -26,20 +24,10 @@ namespace Ruridid::Story::PussInBootsStory::Scenario2 {
 
 /// The ids that the chapter binds. The narrator's line before the game is bound under its outro's name.
 namespace PussInBootsStoryScenario2Bindings {
-inline constexpr std::string_view mirror = "mirror", skirtClose = "skirtClose", beachStone = "beachStone",
-                                  riverStone = "riverStone", fishGreetingPhrase = "fishGreetingPhrase",
-                                  fishAnswerPhrase = "fishAnswerPhrase", fishCatPhrase = "fishCatPhrase",
-                                  fishCastlePhrase = "fishCastlePhrase",
-                                  heroFishGreetingPhrase = "heroFishGreetingPhrase",
-                                  heroFishQuestionPhrase = "heroFishQuestionPhrase",
-                                  heroIntroPhrase = "heroIntroPhrase", heroMirrorPhrase = "heroMirrorPhrase",
-                                  heroOutroPhrase = "heroOutroPhrase", heroSkirtPhrase = "heroSkirtPhrase",
-                                  heroStoneHowPhrase = "heroStoneHowPhrase",
-                                  heroStoneGiantPhrase = "heroStoneGiantPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase", speakerFishPhrase = "speakerFishPhrase",
-                                  speakerGameOutroPhrase = "speakerGameOutroPhrase",
-                                  speakerWizardEyePhrase = "speakerWizardEyePhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase";
+RURIDID_STORY_IDS(mirror, skirtClose, beachStone, riverStone, fishGreetingPhrase, fishAnswerPhrase, fishCatPhrase,
+                  fishCastlePhrase, heroFishGreetingPhrase, heroFishQuestionPhrase, heroIntroPhrase, heroMirrorPhrase,
+                  heroOutroPhrase, heroSkirtPhrase, heroStoneHowPhrase, heroStoneGiantPhrase, speakerIntroPhrase,
+                  speakerFishPhrase, speakerGameOutroPhrase, speakerWizardEyePhrase, speakerOutroPhrase)
 } // namespace PussInBootsStoryScenario2Bindings
 
 /// Binds the chapter's fish, stones, close-view objects, the skirt's animation and the lines.
@@ -66,16 +54,11 @@ private:
 };
 
 /// The hero comes to the beach and speaks; the owl goes on with the tale.
-class PussInBootsStory2StartBranch : public StoryScenarioBranch {
+class PussInBootsStory2StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    PussInBootsStory2StartBranch() : StoryStartBranch(Order::HeroFirst) {}
 
-private:
-    Inject<StoryHero> _speaker{"speaker"}, _hero{"hero"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(PussInBootsStory2StartBranch, (StoryScenarioBranch), (), (),
-                         (_speaker, _hero, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStory2StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The stone on the beach calls up the wizard's eye.
@@ -134,33 +117,33 @@ private:
 };
 
 /// The fish and the hero greet each other, and the fish answers the hero's question; that ends the fork.
-class PussInBootsStoryRiverBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryRiverBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroFishGreetingPhrase},
+                {_fish, _fishGreetingPhrase},
+                {_hero, _heroFishQuestionPhrase},
+                {_fish, _fishAnswerPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _fish;
     Inject<StoryPhrase> _heroFishGreetingPhrase{"heroFishGreetingPhrase"},
         _heroFishQuestionPhrase{"heroFishQuestionPhrase"}, _fishGreetingPhrase{"fishGreetingPhrase"},
         _fishAnswerPhrase{"fishAnswerPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverBranch, (StoryTalkBranch), (), (),
                          (_hero, _fish, _heroFishGreetingPhrase, _heroFishQuestionPhrase, _fishGreetingPhrase,
                           _fishAnswerPhrase))
 };
 
 /// The hero's remark on the great stone, heard once.
-class PussInBootsStoryRiverStoneBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryRiverStoneBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroStoneGiantPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroStoneGiantPhrase{"heroStoneGiantPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverStoneBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroStoneGiantPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverStoneBranch, (StoryTalkBranch), (), (), (_hero, _heroStoneGiantPhrase))
 };
 
 /// The hero wonders how to move the stone, and the owl tells what the eye knows.
@@ -219,8 +202,6 @@ private:
                           _fishGame))
 };
 
-class PussInBootsStoryScenarioAsyncFactory2 : public StoryScenarioDefaultAsyncFactory<PussInBootsStoryScenario2> {
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryScenarioAsyncFactory2, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using PussInBootsStoryScenarioAsyncFactory2 = StoryScenarioDefaultAsyncFactory<PussInBootsStoryScenario2>;
 
 } // namespace Ruridid::Story::PussInBootsStory

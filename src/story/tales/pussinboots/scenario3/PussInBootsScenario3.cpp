@@ -66,17 +66,9 @@ void PussInBootsScenario3Installer::InstallBindings(Container& container) {
         container.BindInstance(**phrase, std::string(id));
 }
 
-Promise<> PussInBootsStory3StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
-    EndBranch();
-}
-
 Promise<> PussInBootsStoryDoorBranch::Play() {
     co_await _door->Knock();
-    co_await _hero->Phrase(_heroClosedPhrase);
-    co_await _speaker->Phrase(_speakerWizardEyePhrase);
+    co_await SayInTurn({{_hero, _heroClosedPhrase}, {_speaker, _speakerWizardEyePhrase}});
     // The eye stays on until the castle branch that always follows.
     co_await _wizardEyeFx->SetVisibleAsync(true);
 }
@@ -94,14 +86,12 @@ Promise<> PussInBootsStoryAppletreeBranch::Play() {
 
 Promise<> PussInBootsStoryCarriageBranch::Play() {
     _carriage->ChangeStateWithoutSound();
-    co_await _hero->Phrase(_heroCarriagePhrase);
-    co_await _speaker->Phrase(_speakerCarriagePhrase);
+    co_await SayInTurn({{_hero, _heroCarriagePhrase}, {_speaker, _speakerCarriagePhrase}});
     // The horse takes a tap only now.
     co_await _horse->WaitActivate();
     co_await _horse->Phrase(_horsePhrase);
     _horse->Hide();
-    co_await _hero->Phrase(_heroHorsePhrase);
-    co_await _speaker->Phrase(_speakerApplePhrase);
+    co_await SayInTurn({{_hero, _heroHorsePhrase}, {_speaker, _speakerApplePhrase}});
     _appleTree->ResetHighlight();
     EndBranch();
 }

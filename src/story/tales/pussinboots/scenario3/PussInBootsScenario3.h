@@ -1,43 +1,19 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the castle: nobody opens the door, the king's carriage stands with a hungry horse, the apples of the
 // tree feed it, the carriage rolls up to the castle, and in the window that opens lies the last shard of the mirror.
-
-namespace Ruridid {
-class BoolAnimator;
-class TriggerAnimator;
-} // namespace Ruridid
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class StorySoundTrigger;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::PussInBootsStory::Scenario3 {
 
 /// The ids that the chapter binds.
 namespace PussInBootsStoryScenario3Bindings {
-inline constexpr std::string_view horse = "horse", mirror = "mirror", miller = "miller", puss = "puss",
-                                  clickableCarriage = "clickableCarriage", appleTree = "appleTree", window = "window",
-                                  horsePhrase = "horsePhrase", heroIntroPhrase = "heroIntroPhrase",
-                                  heroClosedPhrase = "heroClosedPhrase", heroDoesntWorkPhrase = "heroDoesntWorkPhrase",
-                                  heroCarriagePhrase = "heroCarriagePhrase", heroHorsePhrase = "heroHorsePhrase",
-                                  heroAppletreePhrase = "heroAppletreePhrase", heroShardPhrase = "heroShardPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerCarriagePhrase = "speakerCarriagePhrase",
-                                  speakerApplePhrase = "speakerApplePhrase",
-                                  speakerWizardEyePhrase = "speakerWizardEyePhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase";
+RURIDID_STORY_IDS(horse, mirror, miller, puss, clickableCarriage, appleTree, window, horsePhrase, heroIntroPhrase,
+                  heroClosedPhrase, heroDoesntWorkPhrase, heroCarriagePhrase, heroHorsePhrase, heroAppletreePhrase,
+                  heroShardPhrase, speakerIntroPhrase, speakerCarriagePhrase, speakerApplePhrase,
+                  speakerWizardEyePhrase, speakerOutroPhrase)
 } // namespace PussInBootsStoryScenario3Bindings
 
 /// The castle's door, which the hero knocks at twice.
@@ -111,16 +87,11 @@ private:
 };
 
 /// The hero comes to the castle; the owl begins and the hero answers.
-class PussInBootsStory3StartBranch : public StoryScenarioBranch {
+class PussInBootsStory3StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    PussInBootsStory3StartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
 
-private:
-    Inject<StoryHero> _speaker{"speaker"}, _hero{"hero"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(PussInBootsStory3StartBranch, (StoryScenarioBranch), (), (),
-                         (_speaker, _hero, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStory3StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// Two knocks and no answer; the owl calls up the eye, which stays on into the castle branch.
@@ -249,8 +220,6 @@ private:
                          (_door, _castle, _appletree, _window, _carriageBranch, _appleFork, _mirrorMenu, _shardGame))
 };
 
-class PussInBootsStoryScenarioAsyncFactory3 : public StoryScenarioDefaultAsyncFactory<PussInBootsStoryScenario3> {
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryScenarioAsyncFactory3, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using PussInBootsStoryScenarioAsyncFactory3 = StoryScenarioDefaultAsyncFactory<PussInBootsStoryScenario3>;
 
 } // namespace Ruridid::Story::PussInBootsStory

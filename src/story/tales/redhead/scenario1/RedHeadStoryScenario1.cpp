@@ -67,17 +67,14 @@ void RedHeadStoryScenarioInstaller::InstallBindings(Container& container) {
 Promise<> RedHeadStory1StartBranch::Play() {
     co_await _speaker->Phrase(_speakerIntro);
     co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntro);
-    co_await _speaker->Phrase(_speakerDoorHint);
+    co_await SayInTurn({{_hero, _heroIntro}, {_speaker, _speakerDoorHint}});
     EndBranch();
 }
 
 Promise<> RedHeadStoryDoorFirstBranch::Play() {
     co_await _door->Knock();
     co_await _door->SetOpenedStateAsync();
-    co_await _hero->Phrase(_heroNoRedHead);
-    co_await _hero->Phrase(_heroUseMagic);
-    co_await _speaker->Phrase(_speakerUseMagic);
+    co_await SayInTurn({{_hero, _heroNoRedHead}, {_hero, _heroUseMagic}, {_speaker, _speakerUseMagic}});
     co_await _wizardEyeFx->SetVisibleAsync(true);
     EndBranch();
 }
@@ -91,8 +88,7 @@ Promise<> RedHeadStoryDogBranch::Play() {
     co_await _dogsFood->WaitFeed();
     co_await _dogsBowl->WaitFill();
     _dog->SetHappy();
-    co_await _hero->Phrase(_heroAskDog);
-    co_await _dog->Phrase(_dogAnswer);
+    co_await SayInTurn({{_hero, _heroAskDog}, {_dog, _dogAnswer}});
     _dog->SetIdle();
     EndBranch();
 }
@@ -106,12 +102,6 @@ Promise<> RedHeadStoryBasketBranch::Play() {
 Promise<> RedHeadStoryMirrorSkipBranch::Play() {
     co_await _hero->Phrase(_heroHouseMirrorSkip);
     co_await _mirror->Hide();
-    EndBranch();
-}
-
-Promise<> RedHeadStoryHouseExitQuestionBranch::Play() {
-    co_await _hero->Phrase(_heroMirrorHint);
-    co_await _speaker->Phrase(_speakerDogHint);
     EndBranch();
 }
 

@@ -1,40 +1,20 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 #include "story/tales/redhead/RedHeadStory.h"
 
 // Red Riding Hood, the yard: nobody opens the door, the hungry dog is fed and tells where the girl went, and in the
 // house lie a basket of pies and a shard of the broken mirror.
 
-namespace Ruridid {
-class BoolAnimator;
-class TriggerAnimator;
-} // namespace Ruridid
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::RedHeadStory::Scenario1 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
 namespace RedHeadStoryScenarioBindings {
-inline constexpr std::string_view dogAnswer = "dogAnswer", dogRrr = "dogRrr", heroAskDog = "heroAskDog",
-                                  heroClotheslineComment = "heroClotheslineComment",
-                                  heroFlowerbedComment = "heroFlowerbedComment",
-                                  heroHouseBasketTake = "heroHouseBasketTake",
-                                  heroHouseMirrorSkip = "heroHouseMirrorSkip", heroHouseQuestion = "HeroHouseQuestion",
-                                  heroIntro = "heroIntro", heroMirrorHint = "heroMirrorHint",
-                                  heroNoRedHead = "heroNoRedHead", heroOutro = "heroOutro",
-                                  heroUseMagic = "heroUseMagic", speakerDogHint = "speakerDogHint",
-                                  speakerDogShortHint = "speakerDogShortHint", speakerDoorHint = "speakerDoorHint",
-                                  speakerFeedTheDog = "speakerFeedTheDog", speakerIntro = "speakerIntro",
-                                  speakerKnockHint = "speakerKnockHint", speakerUseMagic = "speakerUseMagic",
-                                  basket = "basket", mirror = "mirror";
+RURIDID_STORY_IDS(dogAnswer, dogRrr, heroAskDog, heroClotheslineComment, heroFlowerbedComment, heroHouseBasketTake,
+                  heroHouseMirrorSkip, heroIntro, heroMirrorHint, heroNoRedHead, heroOutro, heroUseMagic,
+                  speakerDogHint, speakerDogShortHint, speakerDoorHint, speakerFeedTheDog, speakerIntro,
+                  speakerKnockHint, speakerUseMagic, basket, mirror)
+inline constexpr std::string_view heroHouseQuestion = "HeroHouseQuestion";
 } // namespace RedHeadStoryScenarioBindings
 
 /// The yard's dog: it growls while hungry, wags its tail once fed, and answers in a voice of its own.
@@ -206,15 +186,13 @@ private:
 };
 
 /// Out of the house for the first time: the hero wonders, and the owl points at the dog.
-class RedHeadStoryHouseExitQuestionBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryHouseExitQuestionBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroMirrorHint}, {_speaker, _speakerDogHint}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroMirrorHint{"HeroHouseQuestion"}, _speakerDogHint{"speakerDogHint"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryHouseExitQuestionBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(RedHeadStoryHouseExitQuestionBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _heroMirrorHint, _speakerDogHint))
 };
 
@@ -303,8 +281,6 @@ private:
                           _dogDoorFork, _doorFork, _houseFirstMenu, _houseWithBasketMenu, _houseWithoutBasketMenu))
 };
 
-class RedHeadStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<RedHeadStoryScenario1> {
-    BOOST_DESCRIBE_CLASS(RedHeadStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using RedHeadStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<RedHeadStoryScenario1>;
 
 } // namespace Ruridid::Story::RedHeadStory

@@ -33,15 +33,7 @@ Promise<> RedHeadStoryStartBranch::Play() {
 
 Promise<> RedHeadStoryDoorBranch::Play() {
     co_await _door->Knock();
-    co_await _hero->Phrase(_heroDoorQuestion);
-    co_await _speaker->Phrase(_speakerDoorSentence);
-    EndBranch();
-}
-
-Promise<> RedHeadStoryCrowRopeBranch::Play() {
-    co_await _crow->Phrase(_crowJealousKarr);
-    co_await _hero->Phrase(_heroCrowReaction);
-    co_await _speaker->Phrase(_speakerCrowHint);
+    co_await SayInTurn({{_hero, _heroDoorQuestion}, {_speaker, _speakerDoorSentence}});
     EndBranch();
 }
 
@@ -78,13 +70,7 @@ Promise<> RedHeadStoryDoorOpenBranch::Play() {
 }
 
 Promise<> RedHeadStoryDoorOpenSecondBranch::Play() {
-    co_await _hero->Phrase(_heroHouseReaction);
-    co_await _hero->Phrase(_heroMirrorReaction);
-}
-
-Promise<> RedHeadStoryCourtyardBranch::Play() {
-    co_await _hero->Phrase(_heroMirrorFound);
-    EndBranch();
+    co_await SayInTurn({{_hero, _heroHouseReaction}, {_hero, _heroMirrorReaction}});
 }
 
 Promise<> RedHeadStoryMirrorBranch::Play() {

@@ -1,42 +1,20 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 #include "story/tales/redhead/RedHeadStory.h"
 
 // Red Riding Hood, the house in the forest: nobody opens, the crow wants berries, the child picks them, the crow lets
 // down the rope that opens the door, and the wizard's eye finds a shard of the mirror and the wolf's tracks.
 
-namespace Ruridid {
-class TriggerAnimator;
-} // namespace Ruridid
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::RedHeadStory::Scenario2 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
 namespace RedHeadStoryScenarioBindings {
-inline constexpr std::string_view crowJealousKarr = "CrowJealousKarr", crowLoudKarr = "crowLoudKarr",
-                                  heroCrowReaction = "heroCrowReaction", heroDoorQuestion = "heroDoorQuestion",
-                                  heroHouseReaction = "heroHouseReaction", heroMirrorFound = "heroMirrorFound",
-                                  heroMirrorReaction = "heroMirrorReaction", heroRopeReaction = "heroRopeReaction",
-                                  heroIntro = "heroIntro", heroTraceReaction = "heroTraceReaction",
-                                  heroWizardEye = "heroWizardEye", heroOutro = "heroOutro",
-                                  speakerBerryGameIntro = "speakerBerryGameIntro",
-                                  speakerBerryGameOutro = "speakerBerryGameOutro",
-                                  speakerBerryHint = "speakerBerryHint", speakerCrowHint = "speakerCrowHint",
-                                  speakerDoorSentence = "speakerDoorSentence", speakerOutro = "speakerOutro",
-                                  mirror = "mirror", traceHuge = "traceHuge", trace = "trace", rope = "rope",
-                                  berries = "berries";
+RURIDID_STORY_IDS(crowLoudKarr, heroCrowReaction, heroDoorQuestion, heroHouseReaction, heroMirrorFound,
+                  heroMirrorReaction, heroRopeReaction, heroIntro, heroTraceReaction, heroWizardEye, heroOutro,
+                  speakerBerryGameIntro, speakerBerryGameOutro, speakerBerryHint, speakerCrowHint, speakerDoorSentence,
+                  speakerOutro, mirror, traceHuge, trace, rope, berries)
+inline constexpr std::string_view crowJealousKarr = "CrowJealousKarr";
 } // namespace RedHeadStoryScenarioBindings
 
 /// The crow on the roof: it caws in a voice of its own and flies to the rope and back.
@@ -95,17 +73,17 @@ private:
 };
 
 /// The crow grumbles that it cannot reach the berries, and the owl points at the bush.
-class RedHeadStoryCrowRopeBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryCrowRopeBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_crow, _crowJealousKarr}, {_hero, _heroCrowReaction}, {_speaker, _speakerCrowHint}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<RedHeadStoryCrow> _crow;
     Inject<StoryPhrase> _crowJealousKarr{"CrowJealousKarr"}, _heroCrowReaction{"heroCrowReaction"},
         _speakerCrowHint{"speakerCrowHint"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryCrowRopeBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(RedHeadStoryCrowRopeBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _crow, _crowJealousKarr, _heroCrowReaction, _speakerCrowHint))
 };
 
@@ -181,15 +159,13 @@ private:
 };
 
 /// Something shines in the house.
-class RedHeadStoryCourtyardBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryCourtyardBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroMirrorFound}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroMirrorFound{"heroMirrorFound"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryCourtyardBranch, (StoryScenarioBranch), (), (), (_hero, _heroMirrorFound))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryCourtyardBranch, (StoryTalkBranch), (), (), (_hero, _heroMirrorFound))
 };
 
 /// The shard flies to the hero.
@@ -281,8 +257,6 @@ private:
                           _traceFork, _mirrorMenu, _traceMenu, _berryGame))
 };
 
-class RedHeadStoryScenarioAsyncFactory2 : public StoryScenarioDefaultAsyncFactory<RedHeadStoryScenario2> {
-    BOOST_DESCRIBE_CLASS(RedHeadStoryScenarioAsyncFactory2, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using RedHeadStoryScenarioAsyncFactory2 = StoryScenarioDefaultAsyncFactory<RedHeadStoryScenario2>;
 
 } // namespace Ruridid::Story::RedHeadStory

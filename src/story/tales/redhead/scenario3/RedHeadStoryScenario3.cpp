@@ -100,19 +100,6 @@ void RedHeadStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance<RedHeadStoryPlatesAnimator>(*_plates);
 }
 
-Promise<> RedHeadStoryStartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
-    EndBranch();
-}
-
-Promise<> RedHeadStorySweepBranch::Play() {
-    co_await _hero->Phrase(_heroLetsLookPhrase);
-    co_await _speaker->Phrase(_speakerSweepPhrase);
-    EndBranch();
-}
-
 Promise<> RedHeadStoryBroomBranch::SweepWith(Promise<> (RedHeadStoryBroomAnimator::*motion)(), TriggerAnimator& mess) {
     co_await PromiseAll(Object(), {Bind(_broom.Get(), motion), Bind(&mess, &TriggerAnimator::RunAsync)});
 }
@@ -183,30 +170,10 @@ Promise<> RedHeadStoryMirrorUnitedBranch::Play() {
     EndBranch();
 }
 
-Promise<> RedHeadStoryGrannyBranch::Play() {
-    co_await _granny->Phrase(_grannyPhrase);
-    EndBranch();
-}
-
-Promise<> RedHeadStoryRedHoodBranch::Play() {
-    co_await _redHood->Phrase(_redHoodPhrase);
-    EndBranch();
-}
-
-Promise<> RedHeadStoryWolfBranch::Play() {
-    co_await _wolf->Phrase(_wolfPhrase);
-    EndBranch();
-}
-
 Promise<> RedHeadStoryTrollBranch::Play() {
     co_await _troll->Appear();
     co_await _troll->Phrase(_trollPhrase);
     co_await _troll->Disappear();
-}
-
-Promise<> RedHeadStoryExitBranch::Play() {
-    co_await _speaker->Phrase(_speakerOutroPhrase);
-    EndBranch();
 }
 
 } // namespace Ruridid::Story::RedHeadStory::Scenario3

@@ -1,46 +1,21 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 #include "story/tales/redhead/RedHeadStory.h"
 
 // Red Riding Hood, granny's room: the child tidies it and sweeps it, finds the last shard, mends the mirror, and
 // granny, the girl and the wolf are together again; the troll looks in once more.
 
-namespace Ruridid {
-class ParticlesTrigger;
-class TriggerAnimator;
-} // namespace Ruridid
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::RedHeadStory::Scenario3 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
 namespace RedHeadStoryScenarioBindings {
-inline constexpr std::string_view redHood = "redHood", granny = "granny", wolf = "wolf", dust = "dust", web1 = "web1",
-                                  web2 = "web2", web3 = "web3", plate1 = "plate1", plate2 = "plate2", plate3 = "plate3",
-                                  cup = "cup", table1 = "table1", table2 = "table2", table3 = "table3",
-                                  blanket = "blanket", portrait = "portrait", mirror = "mirror",
-                                  heroIntroPhrase = "heroIntroPhrase", heroFindShardsPhrase = "heroFindShardsPhrase",
-                                  heroLetsLookPhrase = "heroLetsLookPhrase", heroOutroPhrase = "heroOutroPhrase",
-                                  heroPortraitPhrase = "heroPortraitPhrase", heroShardPhrase = "heroShardPhrase",
-                                  heroWizardEyePhrase = "heroWizardEyePhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerGameIntroPhrase = "speakerGameOutroPhrase",
-                                  speakerMessHintPhrase = "speakerMessHintPhrase",
-                                  speakerOutroPhrase = "SpeakerOutroPhrase",
-                                  speakerSweepHintPhrase = "speakerSweepHintPhrase",
-                                  speakerSweepPhrase = "speakerSweepPhrase", grannyPhrase = "grannyPhrase",
-                                  wolfPhrase = "wolfPhrase", trollPhrase = "trollPhrase", redHatPhrase = "redHatPhrase";
+RURIDID_STORY_IDS(redHood, granny, wolf, dust, web1, web2, web3, plate1, plate2, plate3, cup, table1, table2, table3,
+                  blanket, portrait, mirror, heroIntroPhrase, heroFindShardsPhrase, heroLetsLookPhrase, heroOutroPhrase,
+                  heroPortraitPhrase, heroShardPhrase, heroWizardEyePhrase, speakerIntroPhrase, speakerMessHintPhrase,
+                  speakerSweepHintPhrase, speakerSweepPhrase, grannyPhrase, wolfPhrase, trollPhrase, redHatPhrase)
+inline constexpr std::string_view speakerGameIntroPhrase = "speakerGameOutroPhrase";
+inline constexpr std::string_view speakerOutroPhrase = "SpeakerOutroPhrase";
 } // namespace RedHeadStoryScenarioBindings
 
 /// The broom's motions: each one sweeps and ends with the broom back in its corner.
@@ -158,27 +133,20 @@ private:
                           _broom))
 };
 
-class RedHeadStoryStartBranch : public StoryScenarioBranch {
+class RedHeadStoryStartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    RedHeadStoryStartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(RedHeadStoryStartBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryStartBranch, (StoryStartBranch), (), (), ())
 };
 
-class RedHeadStorySweepBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStorySweepBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroLetsLookPhrase}, {_speaker, _speakerSweepPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroLetsLookPhrase{"heroLetsLookPhrase"}, _speakerSweepPhrase{"speakerSweepPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStorySweepBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(RedHeadStorySweepBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _heroLetsLookPhrase, _speakerSweepPhrase))
 };
 
@@ -339,37 +307,31 @@ private:
                          (_hero, _heroEmotions, _heroOutroPhrase, _wolf, _granny, _redHood))
 };
 
-class RedHeadStoryGrannyBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryGrannyBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_granny, _grannyPhrase}}; }
 
-private:
     Inject<StoryHero> _granny{"granny"};
     Inject<StoryPhrase> _grannyPhrase{"grannyPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryGrannyBranch, (StoryScenarioBranch), (), (), (_granny, _grannyPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryGrannyBranch, (StoryTalkBranch), (), (), (_granny, _grannyPhrase))
 };
 
-class RedHeadStoryRedHoodBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryRedHoodBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_redHood, _redHoodPhrase}}; }
 
-private:
     Inject<StoryHero> _redHood{"redHood"};
     Inject<StoryPhrase> _redHoodPhrase{"redHatPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryRedHoodBranch, (StoryScenarioBranch), (), (), (_redHood, _redHoodPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryRedHoodBranch, (StoryTalkBranch), (), (), (_redHood, _redHoodPhrase))
 };
 
-class RedHeadStoryWolfBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryWolfBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_wolf, _wolfPhrase}}; }
 
-private:
     Inject<StoryHero> _wolf{"wolf"};
     Inject<StoryPhrase> _wolfPhrase{"wolfPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryWolfBranch, (StoryScenarioBranch), (), (), (_wolf, _wolfPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryWolfBranch, (StoryTalkBranch), (), (), (_wolf, _wolfPhrase))
 };
 
 class RedHeadStoryTrollBranch : public StoryScenarioBranch {
@@ -383,15 +345,13 @@ private:
     BOOST_DESCRIBE_CLASS(RedHeadStoryTrollBranch, (StoryScenarioBranch), (), (), (_troll, _trollPhrase))
 };
 
-class RedHeadStoryExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_speaker, _speakerOutroPhrase}}; }
 
-private:
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerOutroPhrase{"SpeakerOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryExitBranch, (StoryScenarioBranch), (), (), (_speaker, _speakerOutroPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryExitBranch, (StoryTalkBranch), (), (), (_speaker, _speakerOutroPhrase))
 };
 
 } // namespace Ruridid::Story::RedHeadStory::Scenario3
@@ -445,8 +405,6 @@ private:
                           _mirrorMenu))
 };
 
-class RedHeadStoryScenarioAsyncFactory3 : public StoryScenarioDefaultAsyncFactory<RedHeadStoryScenario3> {
-    BOOST_DESCRIBE_CLASS(RedHeadStoryScenarioAsyncFactory3, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using RedHeadStoryScenarioAsyncFactory3 = StoryScenarioDefaultAsyncFactory<RedHeadStoryScenario3>;
 
 } // namespace Ruridid::Story::RedHeadStory

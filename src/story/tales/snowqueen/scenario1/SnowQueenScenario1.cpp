@@ -27,21 +27,13 @@ void SnowQueenStoryFlowers::ChangeState() {
         flower->ChangeStateWithoutSound();
 }
 
-Promise<> SnowQueenStory1StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryCrowBranch::Play() {
-    co_await _hero->Phrase(_heroGreetingPhrase);
-    co_await _crow->Phrase(_crowLatePhrase);
-    co_await _hero->Phrase(_heroTrollPhrase);
-    co_await _crow->Phrase(_crowFlowerPhrase);
-    co_await _hero->Phrase(_heroLatePhrase);
-    co_await _crow->Phrase(_crowGardenPhrase);
+    co_await SayInTurn({{_hero, _heroGreetingPhrase},
+                        {_crow, _crowLatePhrase},
+                        {_hero, _heroTrollPhrase},
+                        {_crow, _crowFlowerPhrase},
+                        {_hero, _heroLatePhrase},
+                        {_crow, _crowGardenPhrase}});
     _flowers->ResetHighlight();
     EndBranch();
 }
@@ -67,30 +59,9 @@ Promise<> SnowQueenStoryFlowerReviveBranch::Play() {
     EndBranch();
 }
 
-Promise<> SnowQueenStoryFlowerDialogueBranch::Play() {
-    co_await _flowers->Phrase(_flowerThanksPhrase);
-    co_await _hero->Phrase(_heroTrollQuestionPhrase);
-    co_await _flowers->Phrase(_flowerTrollPhrase);
-    co_await _hero->Phrase(_heroWherePhrase);
-    co_await _flowers->Phrase(_flowerRoguePhrase);
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryShardSearchBranch::Play() {
     co_await _speaker->Phrase(_speakerShardPhrase);
     co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
-Promise<> SnowQueenStory1ShardBranch::Play() {
-    co_await _mirror->Take(_hero->Object().Position());
-    co_await _hero->Phrase(_heroShardPhrase);
-    EndBranch();
-}
-
-Promise<> SnowQueenStory1Shard2Branch::Play() {
-    co_await _mirror->Take(_hero->Object().Position());
-    co_await _hero->Phrase(_heroShardPhrase);
     EndBranch();
 }
 

@@ -1,36 +1,18 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // The Snow Queen, the garden: a hurried crow tells where to look, the sad flowers of the garden are planted in their
 // pots and bloom again, and they say where the little rogue lives. The shard of the mirror hides behind the window.
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::SnowQueen::Scenario1 {
 
 /// The ids of the chapter's phrases, as its template binds them.
 namespace SnowQueenStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase",
-                                  heroFlowerReactionPhrase = "heroFlowerReactionPhrase",
-                                  heroGreetingPhrase = "heroGreetingPhrase", heroLatePhrase = "heroLatePhrase",
-                                  heroShardPhrase = "heroShardPhrase", heroThanksPhrase = "heroThanksPhrase",
-                                  heroTrollPhrase = "heroTrollPhrase",
-                                  heroTrollQuestionPhrase = "heroTrollQuestionPhrase",
-                                  heroWherePhrase = "heroWherePhrase", speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase", speakerShardPhrase = "speakerShardPhrase",
-                                  crowFlowerPhrase = "crowFlowerPhrase", crowGardenPhrase = "crowGardenPhrase",
-                                  crowLatePhrase = "crowLatePhrase", flowerTrollPhrase = "flowerTrollPhrase",
-                                  flowerThanksPhrase = "flowerThanksPhrase", flowerRoguePhrase = "flowerRoguePhrase";
+RURIDID_STORY_IDS(heroIntroPhrase, heroFlowerReactionPhrase, heroGreetingPhrase, heroLatePhrase, heroShardPhrase,
+                  heroThanksPhrase, heroTrollPhrase, heroTrollQuestionPhrase, heroWherePhrase, speakerIntroPhrase,
+                  speakerOutroPhrase, speakerShardPhrase, crowFlowerPhrase, crowGardenPhrase, crowLatePhrase,
+                  flowerTrollPhrase, flowerThanksPhrase, flowerRoguePhrase)
 } // namespace SnowQueenStoryScenarioBindings
 
 /// All the flowers of the garden: they speak with one voice, glow or not together, and bloom together.
@@ -52,17 +34,11 @@ private:
 };
 
 /// The hero comes, the owl begins, the hero looks about, and the wizard's eye opens.
-class SnowQueenStory1StartBranch : public StoryScenarioBranch {
+class SnowQueenStory1StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    SnowQueenStory1StartBranch() : StoryStartBranch(Order::SpeakerFirst, Eye::Opens) {}
 
-private:
-    Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory1StartBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory1StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The crow, in a hurry, speaks of the troll, the flowers and the garden; then the flowers glow again.
@@ -123,18 +99,22 @@ private:
 };
 
 /// The flowers thank the hero and tell of the troll and of the little rogue.
-class SnowQueenStoryFlowerDialogueBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryFlowerDialogueBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_flowers, _flowerThanksPhrase},
+                {_hero, _heroTrollQuestionPhrase},
+                {_flowers, _flowerTrollPhrase},
+                {_hero, _heroWherePhrase},
+                {_flowers, _flowerRoguePhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<SnowQueenStoryFlowers> _flowers;
     Inject<StoryPhrase> _heroTrollQuestionPhrase{"heroTrollQuestionPhrase"}, _heroWherePhrase{"heroWherePhrase"},
         _flowerThanksPhrase{"flowerThanksPhrase"}, _flowerTrollPhrase{"flowerTrollPhrase"},
         _flowerRoguePhrase{"flowerRoguePhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerDialogueBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerDialogueBranch, (StoryTalkBranch), (), (),
                          (_hero, _flowers, _heroTrollQuestionPhrase, _heroWherePhrase, _flowerThanksPhrase,
                           _flowerTrollPhrase, _flowerRoguePhrase))
 };
@@ -154,29 +134,19 @@ private:
 };
 
 /// The shard flies to the hero, who speaks of it: found early, in the forks.
-class SnowQueenStory1ShardBranch : public StoryScenarioBranch {
+class SnowQueenStory1ShardBranch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    SnowQueenStory1ShardBranch() : StoryShardBranch(Order::TakeThenSpeak) {}
 
-private:
-    Inject<StoryCloseViewObject> _mirror;
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory1ShardBranch, (StoryScenarioBranch), (), (), (_mirror, _hero, _heroShardPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory1ShardBranch, (StoryShardBranch), (), (), ())
 };
 
 /// The same, found behind the window after the owl has asked for it.
-class SnowQueenStory1Shard2Branch : public StoryScenarioBranch {
+class SnowQueenStory1Shard2Branch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    SnowQueenStory1Shard2Branch() : StoryShardBranch(Order::TakeThenSpeak) {}
 
-private:
-    Inject<StoryCloseViewObject> _mirror;
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory1Shard2Branch, (StoryScenarioBranch), (), (), (_mirror, _hero, _heroShardPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory1Shard2Branch, (StoryShardBranch), (), (), ())
 };
 
 /// The eye fades while the owl closes the chapter.
@@ -221,8 +191,6 @@ private:
                           _flowerGameBranch, _crowFork, _flowerFork, _mirrorFirstMenu, _mirrorSecondMenu, _flowerGame))
 };
 
-class SnowQueenStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario1> {
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using SnowQueenStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario1>;
 
 } // namespace Ruridid::Story::SnowQueen

@@ -10,14 +10,6 @@ Promise<> SnowQueenStoryPigeon::Phrase(Ref<StoryPhrase> phrase) {
     co_await _speaker->Phrase(phrase);
 }
 
-Promise<> SnowQueenStory2StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _hero->Phrase(_heroIntroPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryStrawBranch::Play() {
     co_await _hero->Phrase(_heroStrawPhrase);
 }
@@ -27,11 +19,11 @@ Promise<> SnowQueenStoryChestFirstBranch::Play() {
 }
 
 Promise<> SnowQueenStoryPigeonsLockedBranch::Play() {
-    co_await _pigeons->Phrase(_pigeonsFasterPhrase);
-    co_await _hero->Phrase(_heroRescuePhrase);
-    co_await _pigeons->Phrase(_pigeonsTrollPhrase);
-    co_await _hero->Phrase(_heroReleasePhrase);
-    co_await _pigeons->Phrase(_pigeonsKeyPhrase);
+    co_await SayInTurn({{_pigeons, _pigeonsFasterPhrase},
+                        {_hero, _heroRescuePhrase},
+                        {_pigeons, _pigeonsTrollPhrase},
+                        {_hero, _heroReleasePhrase},
+                        {_pigeons, _pigeonsKeyPhrase}});
     _chest->ResetHighlight();
     EndBranch();
 }
@@ -48,15 +40,6 @@ Promise<> SnowQueenStoryPigeonsUnlockBranch::Play() {
     EndBranch();
 }
 
-Promise<> SnowQueenStoryPigeonsReleasedBranch::Play() {
-    co_await _speaker->Phrase(_speakerGameOutroPhrase);
-    co_await _pigeons->Phrase(_pigeonsThanksPhrase);
-    co_await _hero->Phrase(_heroThanksPhrase);
-    co_await _speaker->Phrase(_speakerShardPhrase);
-    co_await _pigeons->Phrase(_pigeonsStrawPhrase);
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryHairpinBranch::Play() {
     co_await _hero->Phrase(_heroHairpinPhrase);
     co_await _hairpin->Hide();
@@ -66,17 +49,6 @@ Promise<> SnowQueenStoryHairpinBranch::Play() {
 Promise<> SnowQueenStoryBraceletBranch::Play() {
     co_await _hero->Phrase(_heroBraceletPhrase);
     co_await _bracelet->Hide();
-    EndBranch();
-}
-
-Promise<> SnowQueenStory2ShardBranch::Play() {
-    co_await _hero->Phrase(_heroShardPhrase);
-    co_await _mirror->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> SnowQueenStory2ExitBranch::Play() {
-    co_await _speaker->Phrase(_speakerOutroPhrase);
     EndBranch();
 }
 

@@ -1,38 +1,20 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 #include "story/engine/objects/StoryObjects.h"
 
 // The Snow Queen, the palace room: the pigeons locked in their cage by the troll, the chest whose key lies hidden
 // among the clutter, and the straw in which the shard lies beside a hairpin and a bracelet.
 
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::SnowQueen::Scenario2 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
 namespace SnowQueenStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroBraceletPhrase = "heroBraceletPhrase",
-                                  heroChestPhrase = "heroChestPhrase", heroHairpinPhrase = "heroHairpinPhrase",
-                                  heroShardPhrase = "heroShardPhrase", heroThanksPhrase = "heroThanksPhrase",
-                                  heroKeyPhrase = "heroKeyPhrase", heroReleasePhrase = "heroReleasePhrase",
-                                  heroRescuePhrase = "heroRescuePhrase", speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase", speakerShardPhrase = "speakerShardPhrase",
-                                  heroStrawPhrase = "heroStrawPhrase",
-                                  speakerGameOutroPhrase = "speakerGameOutroPhrase",
-                                  pigeonsFasterPhrase = "pigeonsFasterPhrase", pigeonsKeyPhrase = "pigeonsKeyPhrase",
-                                  pigeonsStrawPhrase = "pigeonsStrawPhrase", pigeonsTrollPhrase = "pigeonsTrollPhrase",
-                                  pigeonsThanksPhrase = "pigeonsThanksPhrase", mirror = "mirror", hairpin = "hairpin",
-                                  bracelet = "bracelet";
+RURIDID_STORY_IDS(heroIntroPhrase, heroBraceletPhrase, heroChestPhrase, heroHairpinPhrase, heroShardPhrase,
+                  heroThanksPhrase, heroKeyPhrase, heroReleasePhrase, heroRescuePhrase, speakerIntroPhrase,
+                  speakerOutroPhrase, speakerShardPhrase, heroStrawPhrase, speakerGameOutroPhrase, pigeonsFasterPhrase,
+                  pigeonsKeyPhrase, pigeonsStrawPhrase, pigeonsTrollPhrase, pigeonsThanksPhrase, mirror, hairpin,
+                  bracelet)
 } // namespace SnowQueenStoryScenarioBindings
 
 /// The pigeons in their cage: one tappable thing with two looks, locked and free, and a voice of its own.
@@ -48,17 +30,11 @@ private:
 };
 
 /// The hero comes, the owl begins, the hero looks about, and the wizard's eye opens.
-class SnowQueenStory2StartBranch : public StoryScenarioBranch {
+class SnowQueenStory2StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    SnowQueenStory2StartBranch() : StoryStartBranch(Order::SpeakerFirst, Eye::Opens) {}
 
-private:
-    Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory2StartBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory2StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The hero's remark on the straw, at every tap.
@@ -129,18 +105,22 @@ private:
 };
 
 /// The freed pigeons and the hero thank each other, and the owl and the pigeons send the hero to the straw.
-class SnowQueenStoryPigeonsReleasedBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryPigeonsReleasedBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_speaker, _speakerGameOutroPhrase},
+                {_pigeons, _pigeonsThanksPhrase},
+                {_hero, _heroThanksPhrase},
+                {_speaker, _speakerShardPhrase},
+                {_pigeons, _pigeonsStrawPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<SnowQueenStoryPigeon> _pigeons;
     Inject<StoryPhrase> _speakerGameOutroPhrase{"speakerGameOutroPhrase"}, _pigeonsThanksPhrase{"pigeonsThanksPhrase"},
         _heroThanksPhrase{"heroThanksPhrase"}, _speakerShardPhrase{"speakerShardPhrase"},
         _pigeonsStrawPhrase{"pigeonsStrawPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryPigeonsReleasedBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryPigeonsReleasedBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _pigeons, _speakerGameOutroPhrase, _pigeonsThanksPhrase, _heroThanksPhrase,
                           _speakerShardPhrase, _pigeonsStrawPhrase))
 };
@@ -173,27 +153,20 @@ private:
 };
 
 /// The hero speaks of the shard, which then flies to the hero.
-class SnowQueenStory2ShardBranch : public StoryScenarioBranch {
+class SnowQueenStory2ShardBranch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    SnowQueenStory2ShardBranch() : StoryShardBranch(Order::SpeakThenTake, "mirror") {}
 
-private:
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-    Inject<StoryCloseViewObject> _mirror{"mirror"};
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory2ShardBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardPhrase, _mirror))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory2ShardBranch, (StoryShardBranch), (), (), ())
 };
 
-class SnowQueenStory2ExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStory2ExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_speaker, _speakerOutroPhrase}}; }
 
-private:
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStory2ExitBranch, (StoryScenarioBranch), (), (), (_speaker, _speakerOutroPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory2ExitBranch, (StoryTalkBranch), (), (), (_speaker, _speakerOutroPhrase))
 };
 
 } // namespace Ruridid::Story::SnowQueen::Scenario2
@@ -222,8 +195,6 @@ private:
                           _pigeonsSpokenFork, _strawFirstMenu, _strawSecondMenu, _findKeyGame))
 };
 
-class SnowQueenStoryScenarioAsyncFactory2 : public StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario2> {
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryScenarioAsyncFactory2, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using SnowQueenStoryScenarioAsyncFactory2 = StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario2>;
 
 } // namespace Ruridid::Story::SnowQueen

@@ -78,37 +78,19 @@ Promise<> SnowQueenStory3StartBranch::Play() {
     EndBranch();
 }
 
-Promise<> SnowQueenStoryIceHeapBranch::Play() {
-    co_await _hero->Phrase(_heroAfraidPhrase);
-    EndBranch();
-}
-
 Promise<> SnowQueenStorySnowQueenBranch::Play() {
-    co_await _hero->Phrase(_heroGreetingPhrase);
-    co_await _snowQueen->Phrase(_queenGreetingPhrase);
-    co_await _hero->Phrase(_heroAnswerPhrase);
-    co_await _snowQueen->Phrase(_queenQuestionPhrase);
-    co_await _hero->Phrase(_heroTrollPhrase);
-    co_await _snowQueen->Phrase(_queenTrollPhrase);
+    co_await SayInTurn({{_hero, _heroGreetingPhrase},
+                        {_snowQueen, _queenGreetingPhrase},
+                        {_hero, _heroAnswerPhrase},
+                        {_snowQueen, _queenQuestionPhrase},
+                        {_hero, _heroTrollPhrase},
+                        {_snowQueen, _queenTrollPhrase}});
     _iceHeap->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryIceHeapSecondBranch::Play() {
-    co_await _hero->Phrase(_heroIcePhrase);
-    co_await _speaker->Phrase(_speakerPigeonsPhrase);
-    co_await _hero->Phrase(_heroCloserPhrase);
     EndBranch();
 }
 
 Promise<> SnowQueenStoryHeapHideBranch::Play() {
     co_await _ice->RunAnimation();
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryAfterGameBranch::Play() {
-    co_await _speaker->Phrase(_speakerWhatsNextPhrase);
-    co_await _hero->Phrase(_heroShardPhrase);
     EndBranch();
 }
 
@@ -127,8 +109,7 @@ Promise<> SnowQueenStory3ExitBranch::Play() {
     co_await _darkness->SetValueAsync(true);
     // The hero slips away in the dark while the owl goes on.
     RunPromise(Object(), Bind(_hero.Get(), &StoryHero::HideAsync));
-    co_await _speaker->Phrase(_speakerLightPhrase);
-    co_await _troll->Phrase(_trollPhrase);
+    co_await SayInTurn({{_speaker, _speakerLightPhrase}, {_troll, _trollPhrase}});
     co_await _darkness->SetValueAsync(false);
     co_await _speaker->Phrase(_speakerOutroPhrase);
     EndBranch();

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // The Snow Queen, her hall of ice: the queen herself, the heap of ice from which the letters of her game are made, the
 // mirror with its shards, and at the end Kay, Gerda and the little rogue together, while the troll grumbles in the
 // dark.
-
-namespace Ruridid {
-class BoolAnimator;
-class TovuAudio;
-} // namespace Ruridid
 
 namespace Ruridid::Story {
 class StoryCloseViewMenuTemplate;
@@ -28,18 +21,11 @@ namespace Ruridid::Story::SnowQueen::Scenario3 {
 
 /// The ids of the chapter's phrases and friends. The hero's question about the troll travels as "heroReleasePhrase".
 namespace SnowQueenStoryScenarioBindings {
-inline constexpr std::string_view heroAnswerPhrase = "heroAnswerPhrase", heroAfraidPhrase = "heroAfraidPhrase",
-                                  heroCloserPhrase = "heroCloserPhrase", heroGreetingPhrase = "heroGreetingPhrase",
-                                  heroShardPhrase = "heroShardPhrase", heroIcePhrase = "heroIcePhrase",
-                                  heroTrollPhrase = "heroReleasePhrase", speakerCheersPhrase = "speakerCheersPhrase",
-                                  speakerLightPhrase = "speakerLightPhrase", speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase",
-                                  speakerPigeonsPhrase = "speakerPigeonsPhrase",
-                                  speakerWhatsNextPhrase = "speakerWhatsNextPhrase",
-                                  queenGreetingPhrase = "queenGreetingPhrase",
-                                  queenQuestionPhrase = "queenQuestionPhrase", queenTrollPhrase = "queenTrollPhrase",
-                                  trollPhrase = "trollPhrase", kay = "kay", gerda = "gerda",
-                                  littleRogue = "littleRogue";
+RURIDID_STORY_IDS(heroAnswerPhrase, heroAfraidPhrase, heroCloserPhrase, heroGreetingPhrase, heroShardPhrase,
+                  heroIcePhrase, speakerCheersPhrase, speakerLightPhrase, speakerIntroPhrase, speakerOutroPhrase,
+                  speakerPigeonsPhrase, speakerWhatsNextPhrase, queenGreetingPhrase, queenQuestionPhrase,
+                  queenTrollPhrase, trollPhrase, kay, gerda, littleRogue)
+inline constexpr std::string_view heroTrollPhrase = "heroReleasePhrase";
 } // namespace SnowQueenStoryScenarioBindings
 
 /// The troll's voice from somewhere in the dark: no figure, no bubble, only the voice and the skip button, which it
@@ -105,15 +91,13 @@ private:
 };
 
 /// Tapped before the queen has spoken, the heap of ice frightens the hero; once is enough.
-class SnowQueenStoryIceHeapBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryIceHeapBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroAfraidPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroAfraidPhrase{"heroAfraidPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryIceHeapBranch, (StoryScenarioBranch), (), (), (_hero, _heroAfraidPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryIceHeapBranch, (StoryTalkBranch), (), (), (_hero, _heroAfraidPhrase))
 };
 
 /// The hero and the queen greet each other, she asks, the hero asks about the troll and she answers; then the heap
@@ -137,16 +121,16 @@ private:
 
 /// The heap once the queen has spoken: the hero looks at the ice, the owl remembers the pigeons, and the hero steps
 /// closer.
-class SnowQueenStoryIceHeapSecondBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryIceHeapSecondBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroIcePhrase}, {_speaker, _speakerPigeonsPhrase}, {_hero, _heroCloserPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroIcePhrase{"heroIcePhrase"}, _heroCloserPhrase{"heroCloserPhrase"},
         _speakerPigeonsPhrase{"speakerPigeonsPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryIceHeapSecondBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryIceHeapSecondBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _heroIcePhrase, _heroCloserPhrase, _speakerPigeonsPhrase))
 };
 
@@ -162,15 +146,13 @@ private:
 };
 
 /// The owl asks what comes next, and the hero speaks of the shard.
-class SnowQueenStoryAfterGameBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryAfterGameBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_speaker, _speakerWhatsNextPhrase}, {_hero, _heroShardPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"}, _speakerWhatsNextPhrase{"speakerWhatsNextPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryAfterGameBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryAfterGameBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _heroShardPhrase, _speakerWhatsNextPhrase))
 };
 
@@ -229,8 +211,6 @@ private:
                          (_iceHeap, _snowQueenBranch, _afterGameBranch, _snowQueenFork, _iceGame, _mirrorMenu))
 };
 
-class SnowQueenStoryScenarioAsyncFactory3 : public StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario3> {
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryScenarioAsyncFactory3, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using SnowQueenStoryScenarioAsyncFactory3 = StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario3>;
 
 } // namespace Ruridid::Story::SnowQueen

@@ -95,12 +95,6 @@ Promise<> SnowQueenStoryTrollBranch::Play() {
     EndBranch();
 }
 
-Promise<> SnowQueenStoryPageSecondBranch::Play() {
-    co_await _hero->Phrase(_heroMGIntroPhrase);
-    co_await _speaker->Phrase(_speakerMGIntroPhrase);
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryPageFlipBranch::Play() {
     _ropes->Hide();
     EndBranch();
@@ -122,8 +116,7 @@ Promise<> SnowQueenStory4ExitBranch::Play() {
     RunPromise(Object(), Bind(_hero.Get(), &StoryHero::ShowAsync));
     co_await _heroAppearanceEffect->RunAsync();
     RunPromise(Object(), Bind(_confettiEffect.Get(), &TriggerAnimator::RunAsync));
-    co_await _hero->Phrase(_heroWinPhrase);
-    co_await _speaker->Phrase(_speakerWinPhrase);
+    co_await SayInTurn({{_hero, _heroWinPhrase}, {_speaker, _speakerWinPhrase}});
     co_await _confettiEffect->RunAsync();
     co_await Timeline::Delay(1);
     EndBranch();

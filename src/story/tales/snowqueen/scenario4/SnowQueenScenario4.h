@@ -1,19 +1,11 @@
 #pragma once
 
 #include "engine/scene/Container.h"
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // The Snow Queen, the way home: in his cellar the troll has hung the torn pages of his book of tales on ropes. The hero
 // asks him about them, puts the pictures of the tale back in order, and the troll's cellar gives way to the spring
 // forest.
-
-namespace Ruridid {
-class BoolAnimator;
-class RenderersGroup;
-class TriggerAnimator;
-} // namespace Ruridid
 
 namespace Ruridid::Story {
 class StorySoundTrigger;
@@ -28,21 +20,12 @@ namespace Ruridid::Story::SnowQueen::Scenario4 {
 
 /// The ids that the chapter binds.
 namespace SnowQueenStoryScenarioBindings {
-inline constexpr std::string_view troll = "troll", heroAppearanceEffect = "heroAppearanceEffect",
-                                  confettiEffect = "confetti", heroIntroPhrase = "heroIntroPhrase",
-                                  heroMGIntroPhrase = "heroMGIntroPhrase", heroPagePhrase = "heroPagePhrase",
-                                  heroTrollAnywayPhrase = "heroTrollAnywayPhrase",
-                                  heroTrollKingPhrase = "heroTrollKingPhrase",
-                                  heroTrollQuestionPhrase = "heroTrollQuestionPhrase",
-                                  heroTrollWhyPhrase = "heroTrollWhyPhrase", heroWinPhrase = "heroWinPhrase",
-                                  speakerWinPhrase = "speakerWinPhrase", speakerMGIntroPhrase = "speakerMGIntroPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase",
-                                  trollEncyclopediaPhrase = "trollEncyclopediaPhrase",
-                                  trollEndDialoguePhrase = "trollEndDialoguePhrase",
-                                  trollIntroPhrase = "trollIntroPhrase", trollKingPhrase = "trollKingPhrase",
-                                  trollLoosePhrase = "trollLoosePhrase",
-                                  trollMotivationPhrase = "trollMotivationPhrase",
-                                  trollShoutPhrase = "trollShoutPhrase";
+RURIDID_STORY_IDS(troll, heroAppearanceEffect, heroIntroPhrase, heroMGIntroPhrase, heroPagePhrase,
+                  heroTrollAnywayPhrase, heroTrollKingPhrase, heroTrollQuestionPhrase, heroTrollWhyPhrase,
+                  heroWinPhrase, speakerWinPhrase, speakerMGIntroPhrase, speakerIntroPhrase, trollEncyclopediaPhrase,
+                  trollEndDialoguePhrase, trollIntroPhrase, trollKingPhrase, trollLoosePhrase, trollMotivationPhrase,
+                  trollShoutPhrase)
+inline constexpr std::string_view confettiEffect = "confetti";
 } // namespace SnowQueenStoryScenarioBindings
 
 /// The torn pages of the troll's book, hanging on ropes with little flags.
@@ -135,15 +118,13 @@ private:
 };
 
 /// A page tapped after the talk: the hero knows the tale, and the owl sets the task.
-class SnowQueenStoryPageSecondBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryPageSecondBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroMGIntroPhrase}, {_speaker, _speakerMGIntroPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _speakerMGIntroPhrase{"speakerMGIntroPhrase"}, _heroMGIntroPhrase{"heroMGIntroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryPageSecondBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryPageSecondBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _speakerMGIntroPhrase, _heroMGIntroPhrase))
 };
 
@@ -213,8 +194,6 @@ private:
                           _forestDecorations, _finalMusic))
 };
 
-class SnowQueenStoryScenarioAsyncFactory4 : public StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario4> {
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryScenarioAsyncFactory4, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using SnowQueenStoryScenarioAsyncFactory4 = StoryScenarioDefaultAsyncFactory<SnowQueenStoryScenario4>;
 
 } // namespace Ruridid::Story::SnowQueen

@@ -10,24 +10,18 @@ namespace Ruridid::Story::Thumbelina::Scenario1 {
 
 Promise<> ThumbelinaStory1StartBranch::Play() {
     co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _speaker->Phrase(_speakerIntroQuestionPhrase);
+    co_await SayInTurn({{_speaker, _speakerIntroPhrase}, {_speaker, _speakerIntroQuestionPhrase}});
     co_await _wizardEyeFx->SetVisibleAsync(true);
     EndBranch();
 }
 
 Promise<> ThumbelinaStoryFrogBranch::Play() {
-    co_await _frog->Phrase(_frogGreetingPhrase);
-    co_await _hero->Phrase(_heroThumbelinaPhrase);
-    co_await _frog->Phrase(_frogTrollPhrase);
-    co_await _hero->Phrase(_heroCanIPhrase);
-    co_await _frog->Phrase(_frogMosquitoPhrase);
+    co_await SayInTurn({{_frog, _frogGreetingPhrase},
+                        {_hero, _heroThumbelinaPhrase},
+                        {_frog, _frogTrollPhrase},
+                        {_hero, _heroCanIPhrase},
+                        {_frog, _frogMosquitoPhrase}});
     _mosquitos->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> ThumbelinaStoryMosquitoFirstBranch::Play() {
-    co_await _hero->Phrase(_heroMosquitoPhrase);
     EndBranch();
 }
 
@@ -42,28 +36,10 @@ Promise<> ThumbelinaStoryMosquitoSecondBranch::WaitAndHideMosquitos() {
     _mosquitos->ChangeStateWithoutSound();
 }
 
-Promise<> ThumbelinaStoryAfterGameBranch::Play() {
-    co_await _frog->Phrase(_frogTastyPhrase);
-    EndBranch();
-}
-
 Promise<> ThumbelinaStorySpoonBranch::Play() {
     co_await _hero->Phrase(_heroSpoonPhrase);
     co_await _spoon->Take(_frog->Object().Position());
     _spoonFrog->Run();
-    EndBranch();
-}
-
-Promise<> ThumbelinaStory1ShardBranch::Play() {
-    co_await _hero->Phrase(_heroShardPhrase);
-    co_await _mirror->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> ThumbelinaStory1ExitBranch::Play() {
-    co_await _hero->Phrase(_heroQuestionPhrase);
-    co_await _frog->Phrase(_frogMousePhrase);
-    co_await _speaker->Phrase(_speakerOutroPhrase);
     EndBranch();
 }
 

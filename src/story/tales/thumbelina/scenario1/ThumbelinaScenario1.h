@@ -1,8 +1,6 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Thumbelina, the pond: the frog tells where Thumbelina went, the child catches the mosquitoes that keep the frog
 // awake, and in the old heap by the water lie a spoon for the frog and a shard of the broken mirror.
@@ -24,16 +22,10 @@ namespace Ruridid::Story::Thumbelina::Scenario1 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
 namespace ThumbelinaStoryScenarioBindings {
-inline constexpr std::string_view frogGreetingPhrase = "frogGreetingPhrase", frogMosquitoPhrase = "frogMosquitoPhrase",
-                                  frogMousePhrase = "frogMousePhrase", frogTastyPhrase = "frogTastyPhrase",
-                                  frogTrollPhrase = "frogTrollPhrase", heroCanIPhrase = "heroCanIPhrase",
-                                  heroMosquitoPhrase = "heroMosquitoPhrase", heroQuestionPhrase = "heroQuestionPhrase",
-                                  heroShardPhrase = "heroShardPhrase", heroSpoonPhrase = "heroSpoonPhrase",
-                                  heroThumbelinaPhrase = "heroThumbelinaPhrase",
-                                  speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerIntroQuestionPhrase = "speakerIntroQuestionPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase", mirror = "mirror", spoon = "spoon",
-                                  frogSpoon = "frogSpoon";
+RURIDID_STORY_IDS(frogGreetingPhrase, frogMosquitoPhrase, frogMousePhrase, frogTastyPhrase, frogTrollPhrase,
+                  heroCanIPhrase, heroMosquitoPhrase, heroQuestionPhrase, heroShardPhrase, heroSpoonPhrase,
+                  heroThumbelinaPhrase, speakerIntroPhrase, speakerIntroQuestionPhrase, speakerOutroPhrase, mirror,
+                  spoon, frogSpoon)
 } // namespace ThumbelinaStoryScenarioBindings
 
 /// The hero comes, the owl begins and asks, and the wizard's eye opens.
@@ -70,16 +62,13 @@ private:
 };
 
 /// The hero's remark on the mosquitoes, heard once.
-class ThumbelinaStoryMosquitoFirstBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStoryMosquitoFirstBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroMosquitoPhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroMosquitoPhrase{"heroMosquitoPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryMosquitoFirstBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroMosquitoPhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryMosquitoFirstBranch, (StoryTalkBranch), (), (), (_hero, _heroMosquitoPhrase))
 };
 
 /// The eye closes; the game begins at once, and the mosquitoes of the picture go two seconds later.
@@ -96,15 +85,13 @@ private:
     BOOST_DESCRIBE_CLASS(ThumbelinaStoryMosquitoSecondBranch, (StoryScenarioBranch), (), (), (_wizardEyeFx, _mosquitos))
 };
 
-class ThumbelinaStoryAfterGameBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStoryAfterGameBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_frog, _frogTastyPhrase}}; }
 
-private:
     Inject<StoryClickableStaticCharacter> _frog;
     Inject<StoryPhrase> _frogTastyPhrase{"frogTastyPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryAfterGameBranch, (StoryScenarioBranch), (), (), (_frog, _frogTastyPhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryAfterGameBranch, (StoryTalkBranch), (), (), (_frog, _frogTastyPhrase))
 };
 
 /// The spoon flies to the frog, who takes it.
@@ -124,29 +111,24 @@ private:
 };
 
 /// The mirror's shard flies to the hero.
-class ThumbelinaStory1ShardBranch : public StoryScenarioBranch {
+class ThumbelinaStory1ShardBranch : public StoryShardBranch {
 public:
-    Promise<> Play() override;
+    ThumbelinaStory1ShardBranch() : StoryShardBranch(Order::SpeakThenTake, "mirror") {}
 
-private:
-    Inject<StoryHero> _hero{"hero"};
-    Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
-    Inject<StoryCloseViewObject> _mirror{"mirror"};
-
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory1ShardBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardPhrase, _mirror))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory1ShardBranch, (StoryShardBranch), (), (), ())
 };
 
-class ThumbelinaStory1ExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStory1ExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroQuestionPhrase}, {_frog, _frogMousePhrase}, {_speaker, _speakerOutroPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _frog;
     Inject<StoryPhrase> _frogMousePhrase{"frogMousePhrase"}, _heroQuestionPhrase{"heroQuestionPhrase"},
         _speakerOutroPhrase{"speakerOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory1ExitBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory1ExitBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _frog, _frogMousePhrase, _heroQuestionPhrase, _speakerOutroPhrase))
 };
 
@@ -173,8 +155,6 @@ private:
                          (_afterGameBranch, _frogBranch, _mosquitos, _trashHeap, _frogFork, _shardMenu, _mosquitoGame))
 };
 
-class ThumbelinaStoryScenarioAsyncFactory1 : public StoryScenarioDefaultAsyncFactory<ThumbelinaStoryScenario1> {
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryScenarioAsyncFactory1, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using ThumbelinaStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<ThumbelinaStoryScenario1>;
 
 } // namespace Ruridid::Story::Thumbelina

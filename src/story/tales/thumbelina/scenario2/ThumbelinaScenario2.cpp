@@ -10,23 +10,6 @@
 
 namespace Ruridid::Story::Thumbelina::Scenario2 {
 
-Promise<> ThumbelinaStory2StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntroPhrase);
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
-Promise<> ThumbelinaStoryMouseBranch::Play() {
-    co_await _mouse->Phrase(_mouseThumbelinaPhrase);
-    co_await _hero->Phrase(_heroMouse1Phrase);
-    co_await _mouse->Phrase(_mouseTrollPhrase);
-    co_await _hero->Phrase(_heroMouse2Phrase);
-    co_await _mouse->Phrase(_mouseShardPhrase);
-    EndBranch();
-}
-
 Promise<> ThumbelinaStoryTableBranch::Play() {
     co_await _wizardEyeFx->SetVisibleAsync(false);
     RunPromise(Object(), Bind(this, &ThumbelinaStoryTableBranch::WaitAndFireCandles));
@@ -38,20 +21,8 @@ Promise<> ThumbelinaStoryTableBranch::WaitAndFireCandles() {
         fire->Run();
 }
 
-Promise<> ThumbelinaStory2AfterGameBranch::Play() {
-    co_await _mouse->Phrase(_mouseThanksPhrase);
-    EndBranch();
-}
-
 Promise<> ThumbelinaStory2ShardBranch::Play() {
     co_await _mirror->Take(_hero->Object().Position());
-}
-
-Promise<> ThumbelinaStory2ExitBranch::Play() {
-    co_await _hero->Phrase(_heroOutroPhrase);
-    co_await _mouse->Phrase(_mouseOutroPhrase);
-    co_await _speaker->Phrase(_speakerOutroPhrase);
-    EndBranch();
 }
 
 } // namespace Ruridid::Story::Thumbelina::Scenario2

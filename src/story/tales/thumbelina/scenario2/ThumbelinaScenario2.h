@@ -1,62 +1,44 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Thumbelina, the field mouse's burrow: the mouse tells where Thumbelina went and what the troll did, the child makes
 // candles for the dark burrow, and the mirror's shard is found there.
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class StoryTriggerAnimatorArray;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::Thumbelina::Scenario2 {
 
 /// The ids of the chapter's phrases, as its template binds them.
 namespace ThumbelinaStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroMouse1Phrase = "heroMouse1Phrase",
-                                  heroMouse2Phrase = "heroMouse2Phrase", heroOutroPhrase = "heroOutroPhrase",
-                                  mouseOutroPhrase = "mouseOutroPhrase", mouseTrollPhrase = "mouseTrollPhrase",
-                                  mouseShardPhrase = "mouseShardPhrase",
-                                  mouseThumbelinaPhrase = "mouseThumbelinaPhrase",
-                                  mouseThanksPhrase = "mouseThanksPhrase", speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase";
+RURIDID_STORY_IDS(heroIntroPhrase, heroMouse1Phrase, heroMouse2Phrase, heroOutroPhrase, mouseOutroPhrase,
+                  mouseTrollPhrase, mouseShardPhrase, mouseThumbelinaPhrase, mouseThanksPhrase, speakerIntroPhrase,
+                  speakerOutroPhrase)
 } // namespace ThumbelinaStoryScenarioBindings
 
 /// The hero comes and speaks, the owl begins, and the wizard's eye opens.
-class ThumbelinaStory2StartBranch : public StoryScenarioBranch {
+class ThumbelinaStory2StartBranch : public StoryStartBranch {
 public:
-    Promise<> Play() override;
+    ThumbelinaStory2StartBranch() : StoryStartBranch(Order::HeroFirst, Eye::Opens) {}
 
-private:
-    Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
-    Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
-
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory2StartBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory2StartBranch, (StoryStartBranch), (), (), ())
 };
 
 /// The talk with the mouse: Thumbelina, the troll, and the shard.
-class ThumbelinaStoryMouseBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStoryMouseBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_mouse, _mouseThumbelinaPhrase},
+                {_hero, _heroMouse1Phrase},
+                {_mouse, _mouseTrollPhrase},
+                {_hero, _heroMouse2Phrase},
+                {_mouse, _mouseShardPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _mouse;
     Inject<StoryPhrase> _heroMouse1Phrase{"heroMouse1Phrase"}, _heroMouse2Phrase{"heroMouse2Phrase"},
         _mouseThumbelinaPhrase{"mouseThumbelinaPhrase"}, _mouseTrollPhrase{"mouseTrollPhrase"},
         _mouseShardPhrase{"mouseShardPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryMouseBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryMouseBranch, (StoryTalkBranch), (), (),
                          (_hero, _mouse, _heroMouse1Phrase, _heroMouse2Phrase, _mouseThumbelinaPhrase,
                           _mouseTrollPhrase, _mouseShardPhrase))
 };
@@ -76,15 +58,13 @@ private:
     BOOST_DESCRIBE_CLASS(ThumbelinaStoryTableBranch, (StoryScenarioBranch), (), (), (_candleFires, _wizardEyeFx))
 };
 
-class ThumbelinaStory2AfterGameBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStory2AfterGameBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_mouse, _mouseThanksPhrase}}; }
 
-private:
     Inject<StoryClickableStaticCharacter> _mouse;
     Inject<StoryPhrase> _mouseThanksPhrase{"mouseThanksPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory2AfterGameBranch, (StoryScenarioBranch), (), (), (_mouse, _mouseThanksPhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory2AfterGameBranch, (StoryTalkBranch), (), (), (_mouse, _mouseThanksPhrase))
 };
 
 /// The mirror flies to the hero, without a word. It completes without ending.
@@ -99,17 +79,17 @@ private:
     BOOST_DESCRIBE_CLASS(ThumbelinaStory2ShardBranch, (StoryScenarioBranch), (), (), (_hero, _mirror))
 };
 
-class ThumbelinaStory2ExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStory2ExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroOutroPhrase}, {_mouse, _mouseOutroPhrase}, {_speaker, _speakerOutroPhrase}};
+    }
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _mouse;
     Inject<StoryPhrase> _heroOutroPhrase{"heroOutroPhrase"}, _speakerOutroPhrase{"speakerOutroPhrase"},
         _mouseOutroPhrase{"mouseOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory2ExitBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory2ExitBranch, (StoryTalkBranch), (), (),
                          (_hero, _speaker, _mouse, _heroOutroPhrase, _speakerOutroPhrase, _mouseOutroPhrase))
 };
 
@@ -134,8 +114,6 @@ private:
                          (_afterGameBranch, _mouse, _table, _shardMenu, _candleGame))
 };
 
-class ThumbelinaStoryScenarioAsyncFactory2 : public StoryScenarioDefaultAsyncFactory<ThumbelinaStoryScenario2> {
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryScenarioAsyncFactory2, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using ThumbelinaStoryScenarioAsyncFactory2 = StoryScenarioDefaultAsyncFactory<ThumbelinaStoryScenario2>;
 
 } // namespace Ruridid::Story::Thumbelina

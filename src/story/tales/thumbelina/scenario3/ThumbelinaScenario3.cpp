@@ -41,18 +41,11 @@ void ThumbelinaStoryScenarioInstaller::InstallBindings(Container& container) {
 
 Promise<> ThumbelinaStory3StartBranch::Play() {
     co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntroPhrase);
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-}
-
-Promise<> ThumbelinaStoryCastleFirstBranch::Play() {
-    co_await _hero->Phrase(_heroCastlePhrase);
-    EndBranch();
+    co_await SayInTurn({{_hero, _heroIntroPhrase}, {_speaker, _speakerIntroPhrase}});
 }
 
 Promise<> ThumbelinaStoryCaterpillarsBranch::Play() {
-    co_await _hero->Phrase(_heroCaterpillarPhrase);
-    co_await _speaker->Phrase(_speakerWizardEyePhrase);
+    co_await SayInTurn({{_hero, _heroCaterpillarPhrase}, {_speaker, _speakerWizardEyePhrase}});
     co_await _wizardEyeFx->SetVisibleAsync(true);
     EndBranch();
 }
@@ -75,8 +68,7 @@ Promise<> ThumbelinaStory3AfterGameBranch::Play() {
 }
 
 Promise<> ThumbelinaStoryCastleSecondBranch::Play() {
-    co_await _hero->Phrase(_heroHolePhrase);
-    co_await _speaker->Phrase(_speakerRepairPhrase);
+    co_await SayInTurn({{_hero, _heroHolePhrase}, {_speaker, _speakerRepairPhrase}});
     _castle->EnableCollider(false);
     EndBranch();
 }

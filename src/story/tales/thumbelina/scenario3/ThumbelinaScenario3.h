@@ -1,35 +1,17 @@
 #pragma once
 
-#include "story/engine/chapter/StoryFork.h"
-#include "story/engine/chapter/StoryScenario.h"
-#include "story/engine/objects/StoryHero.h"
+#include "story/engine/chapter/StoryChapter.h"
 
 // Thumbelina, the road to the castle: caterpillars crawl over the road, the hero finds the way past them to the
 // flower castle, mends the holes in its walls, puts the mirror together, and meets Thumbelina with her prince.
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-class StoryMiniGameRightAnswerEffect;
-} // namespace MiniGames
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::Thumbelina::Scenario3 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
 namespace ThumbelinaStoryScenarioBindings {
-inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", heroCastlePhrase = "heroCastlePhrase",
-                                  heroCaterpillarPhrase = "heroCaterpillarPhrase", heroHolePhrase = "heroHolePhrase",
-                                  heroShardPhrase = "heroShardPhrase", speakerIntroPhrase = "speakerIntroPhrase",
-                                  speakerOutroPhrase = "speakerOutroPhrase",
-                                  speakerMGOutroPhrase = "speakerMGOutroPhrase",
-                                  speakerRepairedPhrase = "speakerRepairedPhrase",
-                                  speakerRepairPhrase = "speakerRepairPhrase",
-                                  speakerWizardEyePhrase = "speakerWizardEyePhrase", thumbelina = "thumbelina",
-                                  prince = "prince", road = "road", castle = "castle";
+RURIDID_STORY_IDS(heroIntroPhrase, heroCastlePhrase, heroCaterpillarPhrase, heroHolePhrase, heroShardPhrase,
+                  speakerIntroPhrase, speakerOutroPhrase, speakerMGOutroPhrase, speakerRepairedPhrase,
+                  speakerRepairPhrase, speakerWizardEyePhrase, thumbelina, prince, road, castle)
 } // namespace ThumbelinaStoryScenarioBindings
 
 /// A tappable thing whose collider the script switches off, so that what lies on it takes the taps instead.
@@ -109,15 +91,13 @@ private:
 };
 
 /// The hero's remark on the castle, heard once.
-class ThumbelinaStoryCastleFirstBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStoryCastleFirstBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroCastlePhrase}}; }
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroCastlePhrase{"heroCastlePhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCastleFirstBranch, (StoryScenarioBranch), (), (), (_hero, _heroCastlePhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCastleFirstBranch, (StoryTalkBranch), (), (), (_hero, _heroCastlePhrase))
 };
 
 /// The eye closes; the game begins at once, and the caterpillars of the picture crawl away three seconds later.
@@ -217,8 +197,6 @@ private:
                           _shardGame, _caterpillarsGame, _holeController))
 };
 
-class ThumbelinaStoryScenarioAsyncFactory3 : public StoryScenarioDefaultAsyncFactory<ThumbelinaStoryScenario3> {
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryScenarioAsyncFactory3, (StoryScenarioDefaultAsyncFactory), (), (), ())
-};
+using ThumbelinaStoryScenarioAsyncFactory3 = StoryScenarioDefaultAsyncFactory<ThumbelinaStoryScenario3>;
 
 } // namespace Ruridid::Story::Thumbelina
