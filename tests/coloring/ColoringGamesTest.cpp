@@ -196,6 +196,25 @@ TEST_F(ColoringGamesTest, TooFewLettersForThePictureNameNoColour) {
         EXPECT_EQ(The<ColoringAuditionRLEScenario>().UnitOf(color), nullptr);
 }
 
+TEST_F(ColoringGamesTest, APictureOfMoreColoursThanTheLessonHasSyllablesGivesWayToTheNextThatTheyFill) {
+    Assets::Current().Provide("scenes/test-short.yaml", R"(use: scenes/coloring-syllables
+ColoringSyllablesRLEScenario:
+  _picturesOrder: {_pictures: [config/coloring/picture-и, config/coloring/picture-э, config/coloring/picture-у]}
+)");
+    Play("test-short", Lesson({"м"}, "Syllables"));
+    WaitForAColour();
+    const auto& scenario = The<ColoringSyllablesRLEScenario>();
+    std::set<std::string> names;
+    for (const RGBAColor color : Controller().GetColors()) {
+        ASSERT_TRUE(scenario.UnitOf(color));
+        names.insert(scenario.UnitOf(color)->GetValue());
+    }
+    EXPECT_EQ(names.size(), 4u) << "М has five syllables: the two pictures of six colours are passed over";
+    EXPECT_EQ(Controller().GetColors().size(), 4u);
+    EXPECT_EQ(Configs::Load<ColoringPictureIndexConfig>("config/coloring-picture-index").GetIndex(3), 1)
+        << "the order goes on from the picture that was due";
+}
+
 TEST_F(ColoringGamesTest, TheStoredPlaceFallsInsideTheOrderEvenWhenNegativeAndAnEmptyOrderHasNone) {
     auto& index = Configs::Load<ColoringPictureIndexConfig>("config/coloring-picture-index");
     index.Load();

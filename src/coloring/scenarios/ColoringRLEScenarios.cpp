@@ -200,18 +200,26 @@ Promise<> ColoringUnitsRLEScenario<TGameContent, TUnit>::OnLoad() {
     if (pictures.empty())
         throw ContentError("The picture order '" + _picturesOrder->Name() + "' has no pictures");
     _pictureIndex->Load();
-    const int index = _pictureIndex->GetIndex(int(pictures.size()));
+    const int count = int(pictures.size());
+    const int index = _pictureIndex->GetIndex(count);
     _pictureIndex->IncrementIndex();
-    const std::string& address = pictures[size_t(index)].address;
 
     co_await Promise<>::Yield();
-    _coloring = &Configs::Load<TovuColoringRLEConfig>(address);
-    _pictureController->SetConfig(*_coloring);
-    _pictureController->LoadConfig();
-    const std::vector<RGBAColor> colors = _pictureController->GetColors();
-
+    const auto show = [&](int turn) {
+        _coloring = &Configs::Load<TovuColoringRLEConfig>(pictures[size_t((index + turn) % count)].address);
+        _pictureController->SetConfig(*_coloring);
+        _pictureController->LoadConfig();
+        return _pictureController->GetColors();
+    };
+    std::vector<RGBAColor> colors = show(0);
     _units = co_await LoadUnits(int(colors.size()));
+    // Where the content has too few units for the picture's colours, the next picture of the order that they can
+    // fill is shown in its place.
+    for (int turn = 1; _units.size() < colors.size() && turn < count; ++turn)
+        if (std::vector<RGBAColor> next = show(turn); next.size() <= _units.size())
+            colors = std::move(next);
     if (_units.size() < colors.size()) {
+        show(0);
         Log::Error(NotEnoughFormat(), _units.size(), _coloring->Name());
         co_return;
     }
