@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/content/Content.h"
 #include "data/content/ContentUnit.h"
 #include "engine/base/Utf8.h"
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace Ruridid {
 
@@ -71,6 +73,32 @@ public:
 
 private:
     std::string _letter;
+};
+
+/// Keeps the units made only of letters that the teaching order reaches by the given one, in either case: what a child
+/// can read once that letter is taught. A letter outside the order keeps every unit.
+template <class TUnit>
+class TaughtLettersFilter : public ContentIndependentFilter<TUnit> {
+public:
+    explicit TaughtLettersFilter(std::string_view letter) {
+        const std::string last = Utf8::ToLower(letter);
+        for (const std::string& each : Content::GetLettersOrder()) {
+            const std::string value = Utf8::ToLower(each);
+            _taught.insert(value);
+            if (value == last)
+                return;
+        }
+        _taught.clear();
+    }
+
+    bool FilterUnit(const TUnit& unit) const override {
+        return _taught.empty() || std::ranges::all_of(unit.GetLetters(), [this](const Letter* letter) {
+                   return _taught.contains(Utf8::ToLower(letter->GetValue()));
+               });
+    }
+
+private:
+    std::set<std::string> _taught;
 };
 
 /// Keeps the syllables that are read from shorter ones.

@@ -47,13 +47,16 @@ std::vector<TUnit*> FreeContentList<TUnit>::GetContent(int count) {
     this->_args.GetContentIndex().MoveIndex(1);
 
     const LetterFilter<TUnit> hasLetter(mode.GetLetter());
+    // The first time through the letters, the child reads only those taught so far.
+    const TaughtLettersFilter<TUnit> taught(mode.difficultyIndex == 0 ? mode.GetLetter() : "");
     ContentDataSet<TUnit> drawn;
-    const auto draw = [&](std::span<const std::string> rowValues) {
+    const auto draw = [&](std::span<const std::string> rowValues, bool ofTheLetter) {
         ContentDataSet<TUnit> row;
         this->_content.template GetUnits<TUnit>().GetUnitsByValues(rowValues, row);
-        drawn.AddRange(ShuffleElements(this->Filtered(hasLetter.Filter(row.GetUnits()))));
+        std::vector<TUnit*> units = taught.Filter(row.GetUnits());
+        drawn.AddRange(ShuffleElements(this->Filtered(ofTheLetter ? hasLetter.Filter(std::move(units)) : units)));
     };
-    draw(values);
+    draw(values, true);
     if (!values.empty() && std::ssize(drawn.GetUnits()) < count) {
         // Too few at this level: the letter's nearest levels make up the rest, so that the run still asks its letter.
         std::vector<const DifficultyData*> rows;
@@ -63,7 +66,10 @@ std::vector<TUnit*> FreeContentList<TUnit>::GetContent(int count) {
         std::ranges::stable_sort(
             rows, {}, [&](const DifficultyData* row) { return std::abs(row->difficulty - mode.difficultyIndex); });
         for (const DifficultyData* row : rows)
-            draw(row->units);
+            draw(row->units, true);
+        // The first letters spell few syllables: those of the letters before them join in.
+        if (mode.difficultyIndex == 0 && std::ssize(drawn.GetUnits()) < count)
+            draw(values, false);
     }
     if (drawn.IsEmpty())
         drawn.AddRange(ShuffleElements(this->WithWholeDatabase(values)));

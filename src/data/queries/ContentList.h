@@ -43,7 +43,8 @@ protected:
 };
 
 /// Draws at random among the units of the letter and level at the content position, then moves that by one. Where the
-/// level has too few, the letter's units of the nearest other levels make up the count before any repeats.
+/// level has too few, the letter's units of the nearest other levels make up the count before any repeats. On the first
+/// level it takes only units of the letters taught by then, and the other such units make up what is still short.
 template <class TUnit>
 class FreeContentList : public ContentList<TUnit> {
 public:

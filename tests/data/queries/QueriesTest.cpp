@@ -166,6 +166,18 @@ TEST_F(QueriesTest, FreeListTakesTheLetterAndLevelOfThePositionThenItsOtherLevel
                 UnorderedElementsAre("шар", "ум", "муха", "мама", "лук", "улитка", "утка"));
 }
 
+TEST_F(QueriesTest, FreeListTakesOnlyTaughtLettersOnItsFirstRoundThroughThem) {
+    Make({{"у", 0, "ау уа ум"}, {"м", 0, "ма мама"}, {"у", 1, "шум ум"}});
+    const auto drawn = [&](int position) {
+        const std::vector<std::string> values = Values(FreeContentList<Word>(*content, Free(position)).GetContent(6));
+        return std::set(values.begin(), values.end());
+    };
+    // М has fewer than asked and takes the others that can be read; past the first level every letter has been met.
+    EXPECT_THAT(drawn(0), ElementsAre("ау", "уа"));
+    EXPECT_THAT(drawn(1), ElementsAre("ау", "ма", "мама", "уа", "ум"));
+    EXPECT_THAT(drawn(2), ElementsAre("ау", "уа", "ум", "шум"));
+}
+
 TEST_F(QueriesTest, LessonListReadsOnFromThePositionWithoutMovingIt) {
     Make({{"м", 0, "ма мам мама"}, {"р", 0, "ра"}, {"", 2, "ум машина"}});
     const RunMinigameArgs args = Lesson("М", 1);
