@@ -6,7 +6,7 @@ from pathlib import Path
 import numpy
 from PIL import Image
 
-from content import audio, build, festival, icons, speech, strokes
+from content import audio, build, festival, icons, speech, strokes, taught
 from content.steps import stress, voice, words
 
 STEPS = ["files", "music", "pictures", "sounds", "voice"]
@@ -233,6 +233,36 @@ class GlowTest(ContentTest):
         self.assertIn("scenes/pond.yaml:3", errors[0])
         self.assertIn('"pond/heap"', errors[0])
 
+
+
+class TaughtTest(unittest.TestCase):
+    def test_a_reading_game_shows_only_letters_taught_by_its_lesson_or_its_row_in_free_play(self):
+        Game, Row, Value = taught.Game, taught.Row, taught.Value
+        syllables = [Row(["м"], 0, [Value("ма", "s:2"), Value("мы", "s:2")]), Row(["с"], 0, [Value("сы", "s:3")])]
+        tables = {"Syllables": syllables, "LetterWords": [Row(["м"], 0, [Value("мышь", "w:9")])],
+                  "SyllableWords": [Row([], -1, [Value("ма-ши-на", "w:4"), Value("у-сы", "w:5")])]}
+        lessons = [taught.Lesson("l1", "а", [Game("g1", ["а"], "Syllables", "Mountaineering", "Syllables", "lg:2")]),
+                   taught.Lesson("l2", "у", [Game("g2", ["у"], "Words", "Railway", "SyllableWords", "lg:3")]),
+                   taught.Lesson("l3", "м", [Game("g3", ["м"], "Syllables", "Mountaineering", "Syllables", "lg:4"),
+                                             Game("g4", ["м"], "Letters", "Island", "LetterWords", "lg:5")])]
+        free = [Game("free", [], "Syllables", "Mountaineering", "Syllables", "g:2")]
+        faults = taught.check(list("аумсы"), lessons, free, tables)
+        # A lesson whose letters have no row reads the whole table; railway reads the syllables of its words; a game
+        # that asks for sounds is free; free play reads a row once its letter is taught.
+        self.assertEqual([fault.split(" is read ")[0] for fault in faults],
+                         ['s:2: "ма"', 's:2: "мы"', 's:3: "сы"', 'w:4: "ма"', 'w:4: "ши"', 'w:4: "на"', 'w:5: "сы"'])
+        self.assertIn('s:2: "мы" is read in g1 (lg:2), a game of the lesson of А, before м, ы are taught', faults)
+        self.assertIn('s:3: "сы" is read in g1 (lg:2), a game of the lesson of А, before с, ы are taught', faults)
+
+        lessons[0] = taught.Lesson("l1", "а", [])
+        lessons[1] = taught.Lesson("l2", "у", [])
+        self.assertEqual(taught.check(list("аумсы"), lessons, free, tables),
+                         ['s:2: "мы" is read in g3 (lg:4), a game of the lesson of М, before ы is taught',
+                          's:3: "сы" is read at С in free play on Syllables before ы is taught'])
+        # Potions makes up its eight from the whole table.
+        lessons[2] = taught.Lesson("l3", "м", [Game("g3", ["м"], "Syllables", "Potions", "Syllables", "lg:4")])
+        self.assertIn('s:3: "сы" is read in g3 (lg:4), a game of the lesson of М, before с, ы are taught',
+                      taught.check(list("аумсы"), lessons, free, tables))
 
 
 class SpellingTest(ContentTest):

@@ -240,7 +240,8 @@ TEST_F(ContentCheck, ShopsAreStockedAndAskedSyllablesHaveTwoWords) {
         EXPECT_THAT(row.units, SizeIs(Ge(12))) << row.category;
 
     const std::vector<Word*> words = content.GetWordsByValues(content.RequireDatabase("SyllableWords").GetUnits());
-    EXPECT_THAT(words, SizeIs(Ge(40)));
+    // Railway shows eight of them a round, and holds only the words that its first lesson can read.
+    EXPECT_THAT(words, SizeIs(Ge(16)));
     std::map<std::string, std::set<const Word*>> wordsBySyllable;
     for (const Word* word : words)
         for (const Syllable* syllable : word->GetSyllables())

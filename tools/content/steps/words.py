@@ -7,7 +7,7 @@ from collections import Counter, namedtuple
 
 from PIL import ImageFont
 
-from .. import art, speech
+from .. import art, speech, taught
 from ..build import ContentError, shown
 from .files import FONTS
 
@@ -21,6 +21,8 @@ SHOP_CATEGORIES = "fruit toys groceries clothes sweets stationery household tool
 SHOP_FONT_SIZE, SHOP_LINE_WIDTH, SHOP_WORDS = 80, 370, 12
 VOWEL_PAIRS = dict(zip("аяоёэеую", "яаёоеэюу"))
 RIGHT_ANSWERS, WRONG_ANSWERS, LESSON_WORDS, LEVELS = 5, 8, 9, 3
+# A round of a reading game shows its word among five others.
+READABLE_WORDS = RIGHT_ANSWERS + 1
 
 Word = namedtuple("Word", "value syllables stress picture category origin")
 
@@ -102,23 +104,28 @@ class Grading:
         return max(word.value, key=self.order.index)
 
     def reading_rows(self):
-        """For each letter, the words that it makes readable, by length. A letter that has few borrows the nearest
-        words that contain it, and failing those the latest readable ones."""
+        """For each letter, the words that can be read once it is taught: those whose last-taught letter it is, by
+        length, and short earlier ones to make up a lesson. A letter after which a round of a reading game cannot yet
+        be filled has no row, so that no game borrows a word with a letter still to come."""
         for position, letter in enumerate(self.order):
             own = [word for word in self.words if self.last_taught(word) == letter]
-            later = [word for word in self.words if letter in word.value and word not in own]
-            borrowed = later[:max(0, LESSON_WORDS - len(own))]
+            earlier = [word for word in self.words if self.order.index(self.last_taught(word)) < position
+                       and len(word.value) <= 5]
+            if not own or len(own) + len(earlier) < READABLE_WORDS:
+                continue
             if len(own) >= 2 * LESSON_WORDS:
                 levels = [[word for word in own if min(2, max(0, len(word.value) - 3) // 2) == level]
                           for level in range(LEVELS)]
             else:
-                levels = split_evenly(sorted(own + borrowed, key=lambda word: len(word.value)), 3)
-            earlier = [word for word in self.words if self.order.index(self.last_taught(word)) < position
-                       and letter not in word.value and len(word.value) <= 5]
-            levels[-1] += earlier[::-1][:max(0, LESSON_WORDS - len(own + borrowed))]
+                levels = split_evenly(own, 3)
+            levels[-1] += earlier[::-1][:max(0, LESSON_WORDS - len(own))]
             for level, words in enumerate(levels):
                 if words:
                     yield letter, level, [word.value for word in words]
+
+    def readable(self, letters):
+        """The words made only of `letters`; all of them when that is None."""
+        return [word for word in self.words if letters is None or set(word.value) <= letters]
 
     def listening_rows(self):
         """For each letter, words in which it is heard: first at the start, then in short words, then in long ones."""
@@ -134,9 +141,9 @@ class Grading:
             for level, words in enumerate(at_least(tiers, RIGHT_ANSWERS)):
                 yield letter, level, words
 
-    def shared_syllable_words(self):
-        """The most words of which every syllable of two to four letters is also in another one."""
-        words = [word for word in self.words if len(word.syllables) > 1]
+    def shared_syllable_words(self, letters=None):
+        """The most words of `letters` of which every syllable of two to four letters is also in another one."""
+        words = [word for word in self.readable(letters) if len(word.syllables) > 1]
         while True:
             uses = Counter(syllable for word in words for syllable in set(word.syllables))
             kept = [word for word in words if all(uses[each] > 1 for each in word.syllables if 2 <= len(each) <= 4)]
@@ -177,7 +184,8 @@ def filled_levels(rows):
     easier = {}
     for letter, level, values in rows:
         known = easier.setdefault(letter, [])
-        yield letter, level, values + [value for value in known[::-1] if value not in values][:RIGHT_ANSWERS - len(values)]
+        extra = [value for value in known[::-1] if value not in values]
+        yield letter, level, values + extra[:RIGHT_ANSWERS - len(values)]
         known += values
 
 
@@ -279,11 +287,77 @@ def plan(build):
     table("units", "Type Value File Parts Requirements",
           [*plan_letters(build, letters), *plan_syllables(build, syllables, words), *plan_words(build, words, drawn)])
     grading = Grading(order, words)
+    lessons = read_lessons(build)
     syllable_rows = [(letter, int(level), values(cell)) for letter, level, cell, _ in syllables]
-    table("letter-syllables", "Letter Difficulty Syllables", with_spare_row(list(filled_levels(syllable_rows)), order))
-    table("words", "Letter Difficulty Words", grading.reading_rows())
-    table("syllable-words", "Words", [[grading.shared_syllable_words()]])
+    # The first row also holds what the letters before it spell, as ау and уа, which ask for no letter.
+    own_syllables = [(letter, level, [value for value in row if letter in value])
+                     for letter, level, row in syllable_rows]
+    letter_syllables = with_spare_row(list(filled_levels(own_syllables)), order)
+    table("letter-syllables", "Letter Difficulty Syllables", letter_syllables)
+    reading = list(grading.reading_rows())
+    table("words", "Letter Difficulty Words", reading)
+    # Railway and the shop draw their words whatever the letters of the lesson: they hold only what can be read by
+    # the first lesson that plays them.
+    shared = grading.shared_syllable_words(taught.taught_when_first_read(lessons, "SyllableWords"))
+    table("syllable-words", "Words", [[shared]])
+    shops = []
     with build.reporting("content/tables/words.csv"):
-        table("shopping", "Category Words", list(shop_rows(grading.words)))
+        shops = list(shop_rows(grading.readable(taught.taught_when_first_read(lessons, "Shopping"))))
+        table("shopping", "Category Words", shops)
     with build.reporting("content/tables/words.csv"):
         table("letter-words", "Letter Difficulty Words", with_spare_row(list(grading.listening_rows()), order))
+
+    check_taught_letters(build, order, syllables, letter_syllables, reading, shared, shops, lessons, words)
+
+
+def check_taught_letters(build, order, syllables, letter_syllables, reading, shared, shops, lessons, words):
+    """Fails on a syllable, word or text that a reading game can show before its letters are taught."""
+    by_value = {word.value: word for word in words}
+
+    def by_word(row):
+        return [taught.Value("-".join(by_value[value].syllables), by_value[value].origin) for value in row]
+
+    def of_syllables(letter, level, row, origin):
+        return taught.Row([letter] if letter else [], level, [taught.Value(value, origin) for value in row])
+
+    tables = {
+        "Syllables": [of_syllables(letter, int(level), values(cell), origin)
+                      for letter, level, cell, origin in syllables],
+        "LetterSyllables": [of_syllables(*row, "content/tables/syllables.csv") for row in letter_syllables],
+        "Words": [taught.Row([letter], level, by_word(row)) for letter, level, row in reading],
+        "SyllableWords": [taught.Row([], -1, by_word(shared))],
+        "Shopping": [taught.Row([], -1, by_word(row)) for _, row in shops],
+        "PictureTexts": list(text_rows(build, "picture-texts.csv", "Pictures Text Answers")),
+        "MetroSentences": list(text_rows(build, "metro-sentences.csv", "Picture Text")),
+    }
+    games = read_course(build, "games/games.csv", "ID", "Category", "Minigame", "Database")
+    free_games = [taught.Game(id, [], category, minigame, database, origin)
+                  for id, category, minigame, database, origin in games]
+    build.errors += taught.check(order, lessons, free_games, tables)
+
+
+def read_course(build, name, *columns):
+    """The rows of a table of the course, which a content folder may lack."""
+    return read(build, name, *columns) if (build.source / "tables" / name).is_file() else []
+
+
+def read_lessons(build):
+    lessons = read_course(build, "games/lessons.csv", "TrainerId", "Day")
+    games = [(trainer, taught.Game(id, [letter.lower() for letter in values(letters)], category, minigame, database,
+                                   origin))
+             for trainer, id, letters, category, minigame, database, origin
+             in read_course(build, "games/lesson-games.csv", "TrainerId", "GameId", "Letters", "Category", "Minigame",
+                     "Database")]
+    return taught.lessons_in_order(lessons, games)
+
+
+def text_rows(build, name, columns):
+    """The rows of a table of texts, each with the words that the child reads: the text with its gaps filled."""
+    for letter, level, *cells, origin in read_course(build, name, "Letter", "Difficulty", *columns.split()):
+        text = cells[-2 if "Answers" in columns else -1]
+        if "Answers" in columns:
+            for gap, answer in enumerate(values(cells[-1])):
+                text = text.replace(f"{{{gap}}}", answer)
+        level = int(level) if re.fullmatch("-?[0-9]+", level) else -1
+        yield taught.Row([letter.lower()], level, [taught.Value(word, origin)
+                                                   for word in re.findall("[а-яё]+", text.lower())])
