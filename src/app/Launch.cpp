@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Trace.h"
 #include "engine/scene/Expand.h"
 #include "engine/scene/World.h"
 
@@ -19,6 +20,7 @@ std::string FirstSceneName(const std::string& scene) {
 } // namespace
 
 void Launch(const std::string& scene) {
+    const Trace::Scope scope("start", "launch");
     if (Assets::Current().Find("scenes/project.yaml"))
         World::Current().LoadProject("project");
     World::Current().LoadScene(FirstSceneName(scene));
@@ -30,6 +32,7 @@ std::future<FirstScene> ReadAhead(const std::string& scene, std::optional<Vec2i>
     const auto pictures = std::make_shared<std::promise<FirstScene>>();
     // The first scene's pictures are wanted first, while the window opens; the project only once it has.
     workers.Run([&assets, &workers, pictures, decodeFor, first = "scenes/" + FirstSceneName(scene)] {
+        const Trace::Scope scope("start", "read the first scene and begin its pictures");
         FirstScene found;
         try {
             if (assets.Find(first, ".yaml")) {

@@ -1,6 +1,7 @@
 #include "app/Features.h"
 #include "app/Launch.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/SettingsFile.h"
@@ -24,6 +25,7 @@ struct Arguments {
     AppOptions app{.seed = std::random_device()(), .realTime = true};
     std::string scene;
     bool fullscreen = false;
+    std::filesystem::path trace;
 };
 
 /// Gives the exit code when the command line is all that there was to deal with.
@@ -42,6 +44,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments& arguments) {
     command.add_option("--data-dir", arguments.app.dataFolder, "Where the user's progress is kept")->type_name("DIR");
     command.add_option("--settings", arguments.app.settingsFile, "The settings file")->type_name("FILE");
     command.add_option("--seed", arguments.app.seed, "Make the random choices repeatable")->type_name("N");
+    command.add_option("--trace", arguments.trace, "Write a time line of the run here, for a trace viewer")
+        ->type_name("FILE");
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -51,10 +55,17 @@ std::optional<int> Parse(int argc, char** argv, Arguments& arguments) {
 }
 
 int Run(Arguments arguments) {
+    std::optional<Trace::Scope> step(std::in_place, "start", "open the display ahead");
+    // Each step of the start is traced, the one before ending as the next begins.
+    const auto next = [&](const char* name) {
+        step.reset();
+        step.emplace("start", name);
+    };
     const WindowOptions windowOptions{.mode = arguments.fullscreen ? WindowMode::Fullscreen : WindowMode::Windowed,
                                       .icon = "owl/icon"};
     // The display and the window open while the app's parts are made, its settings read and its first scene loaded.
     const VideoAhead video(windowOptions, arguments.app.screenSize);
+    next("load the font libraries");
     // Loaded now, while the display is being opened: once the window asks for the graphics driver, loading that holds
     // up every other library that is loaded for some 25 ms.
     Font::LoadLibraries();
@@ -63,9 +74,12 @@ int Run(Arguments arguments) {
     if (arguments.app.settingsFile.empty())
         arguments.app.settingsFile = Folders::DefaultSettingsFile();
 
+    next("register the features");
     Registry registry;
     RegisterFeatures(registry);
+    next("make the app");
     App app(registry, arguments.app);
+    next("read the first scene ahead");
     // The scenes' files are parsed while the settings are read and the window opens, and the start scene's pictures
     // then decode at once. The scale that a window of the asked size shows them at is known already; a full screen's
     // is not. A scene named on the command line comes in under the loading screen, which its first frames show
@@ -82,14 +96,20 @@ int Run(Arguments arguments) {
         }
     } ended{firstScene};
     // These read the settings and write to the data folder, so a fault in either shows before a window does.
+    next("read the settings");
     SettingsFile::Current();
+    next("claim the data folder");
     Folders::Current().Claim();
+    next("read the device's id");
     Device::Current().UniqueId();
+    next("open the window and launch");
     // The decodings are the window's to take up once it draws; by the end of the launch they have long begun.
     Window window(windowOptions, [&] {
         Launch(arguments.scene);
+        const Trace::Scope scope("start", "take up the early decodings");
         app.Get<EarlyDecodings>().Start(std::move(firstScene.get().decodings));
     });
+    step.reset();
     return window.Run();
 }
 
@@ -100,6 +120,9 @@ int main(int argc, char** argv) {
         Arguments arguments;
         if (const std::optional<int> exitCode = Parse(argc, argv, arguments))
             return *exitCode;
+        std::optional<Trace::Recording> recording;
+        if (!arguments.trace.empty())
+            recording.emplace(arguments.trace);
         return Run(std::move(arguments));
     } catch (...) {
         std::cerr << "ruridid: " << Log::MessageOf() << '\n';

@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "engine/base/Trace.h"
 #include "play/driver/Player.h"
 
 #include <CLI/CLI.hpp>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) try {
                      "Run as in the app's window: frames keep to the real clock and last as long as they take, every "
                      "frame is drawn, and the sound device is used");
     command.add_flag("--verbose", options.verbose, "Print the app's whole log");
+    std::filesystem::path trace;
+    command.add_option("--trace", trace, "Write a time line of the run here, for a trace viewer")->type_name("FILE");
     try {
         command.parse(argc, argv);
         if (!list && options.name.empty())
@@ -68,6 +71,9 @@ int main(int argc, char** argv) try {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     options.style = styles.at(style);
     options.app.screenSize = *ParseScreenSize(size);
+    std::optional<Trace::Recording> recording;
+    if (!trace.empty())
+        recording.emplace(trace);
     return Run(Scripts().at(options.name), options);
 } catch (...) {
     std::cerr << "playtest: " << Log::MessageOf() << '\n';

@@ -1,6 +1,7 @@
 #include "engine/assets/Workers.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/scene/App.h"
 
 #include <atomic>
@@ -19,11 +20,13 @@ struct Workers::Pool {
     };
 
     void Serve(const std::stop_token& stop) {
+        Trace::NameThread("worker");
         std::unique_lock lock(mutex);
         while (changed.wait(lock, stop, [&] { return started < jobs.size(); }) && !stop.stop_requested()) {
             Job& job = jobs[started++];
             lock.unlock();
             try {
+                const Trace::Scope scope("workers", "job");
                 job.work();
             } catch (...) {
                 job.failure = std::current_exception();
@@ -137,6 +140,7 @@ void Workers::Report() {
         if (job.failure)
             Log::Exception({}, job.failure);
         try {
+            const Trace::Scope scope("workers", "report");
             job.done();
         } catch (...) {
             Log::Exception();

@@ -4,6 +4,7 @@
 #include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/render/EarlyDecodings.h"
 #include "engine/render/ShrunkDecoding.h"
 #include "engine/scene/App.h"
@@ -221,6 +222,9 @@ TextureCache::Request TextureCache::RequestFor(std::shared_ptr<const AssetFile> 
 TextureCache::Decoding TextureCache::Begin(const Request& request) {
     const auto job = std::make_shared<std::packaged_task<Prepared()>>([request] {
         const AssetFile& file = *request.file;
+        Trace::Scope scope("pictures", "decode");
+        if (scope)
+            scope.Arg("file", file.address);
         const std::optional<Vec2i>& sizeIfBig = request.sizeIfBig;
         const std::string bytes = file.Read();
         const std::span pixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -312,6 +316,7 @@ void TextureCache::Collect(Entry& entry) {
 }
 
 void TextureCache::Upload(Entry& entry, Prepared prepared) {
+    const Trace::Scope scope("pictures", "upload");
     const Bitmap& top = prepared.levels.front();
     const bool alphaOnly = top.GetFormat() == PixelFormat::Alpha;
     // A texture that changes keeps its storage while its size and kind of pixels stay.

@@ -4,6 +4,7 @@
 #include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/base/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EarlyDecodings.h"
@@ -409,15 +410,24 @@ VideoAhead::VideoAhead(WindowOptions options, Vec2i size) : _options(std::move(o
     _current = this;
     // SDL has the display's library made safe for threads before it first uses it.
     _thread = std::thread([this] {
+        Trace::NameThread("display");
         [[maybe_unused]] const DriverMemory driverMemory;
         SetVideoHints(false);
-        _opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        {
+            const Trace::Scope scope("start", "open the display");
+            _opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        }
         if (!_opened || _options.mode == WindowMode::Offscreen)
             return;
         try {
-            SDL_Window* window = OpenWindow(_options, _size);
+            SDL_Window* window = nullptr;
+            {
+                const Trace::Scope scope("start", "open the window");
+                window = OpenWindow(_options, _size);
+            }
             // Current here while the first frame's programs are compiled, the context is then let go, to be made
             // current on the thread that draws.
+            const Trace::Scope scope("start", "make the context and its programs");
             const SDL_GLContext context = SDL_GL_CreateContext(window);
             Painter::Compiled programs;
             if (context)
@@ -490,6 +500,7 @@ struct Window::Parts {
     uint64_t changedBytesAtReturn = 0;
     /// Set when the window's picture must be shown again, though it has not changed.
     bool unshown = true;
+    bool drawnOnce = false;
 };
 
 Window::Window(const WindowOptions& options, const std::function<void()>& whileOpening) {
@@ -502,11 +513,15 @@ Window::Window(const WindowOptions& options, const std::function<void()>& whileO
     World::Current().sceneLoaded += Bind(this, &Window::SceneLoaded);
     // A window that fills the screen is of a size that is known only once it is open.
     const bool sized = options.mode != WindowMode::Fullscreen;
-    if (whileOpening && sized)
+    if (whileOpening && sized) {
+        const Trace::Scope scope("start", "while the window opens");
         whileOpening();
+    }
     VideoAhead* ahead = VideoAhead::_current;
-    if (ahead)
+    if (ahead) {
+        const Trace::Scope scope("start", "wait for the window");
         ahead->Wait();
+    }
     SDL_Window* openedWindow = nullptr;
     SDL_GLContext openedContext = nullptr;
     Painter::Compiled programs;
@@ -525,7 +540,10 @@ Window::Window(const WindowOptions& options, const std::function<void()>& whileO
             SDL_DestroyWindow(opened->window);
         }
     }
-    _parts = std::make_unique<Parts>(options, openedWindow, openedContext, std::move(programs));
+    {
+        const Trace::Scope scope("start", "take up the window");
+        _parts = std::make_unique<Parts>(options, openedWindow, openedContext, std::move(programs));
+    }
     if (ahead)
         ahead->HandOver();
     if (icon.valid())
@@ -535,8 +553,10 @@ Window::Window(const WindowOptions& options, const std::function<void()>& whileO
         decodeAhead->DecodeInto(_parts->painter.Textures());
         _parts->decodeAhead = std::move(decodeAhead);
     }
-    if (whileOpening && !sized)
+    if (whileOpening && !sized) {
+        const Trace::Scope scope("start", "once the window is open");
         whileOpening();
+    }
 }
 
 void Window::SceneLoaded() {
@@ -556,10 +576,14 @@ int Window::Run() {
     };
     Clock::time_point frameStart = Clock::now(), previousStart = frameStart - period();
     while (!app.ExitCode()) {
-        PollEvents();
-        app.Step(Seconds(frameStart - previousStart).count());
-        if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED))
-            Draw();
+        {
+            // The frame's work, without the wait for the next.
+            const Trace::Scope frame("frame", "frame");
+            PollEvents();
+            app.Step(Seconds(frameStart - previousStart).count());
+            if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED))
+                Draw();
+        }
         // Counting from when the frame was due, not from when the sleep ended, keeps the steps even.
         previousStart = std::exchange(frameStart, std::max(frameStart + period(), Clock::now()));
         std::this_thread::sleep_until(frameStart);
@@ -648,7 +672,10 @@ bool Window::Paint() {
 }
 
 void Window::Draw() {
+    const Trace::Scope scope("frame", "draw");
     const bool changed = Paint();
+    if (!std::exchange(_parts->drawnOnce, true))
+        Trace::Instant("start", "first frame drawn");
     if (_parts->offscreen) {
         if (changed)
             glFinish();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/scene/World.h"
 
 namespace Ruridid {
@@ -64,6 +65,7 @@ void* App::AddService(size_t index, std::shared_ptr<void> service) {
 }
 
 void App::Step(float seconds) {
+    Trace::Scope scope("frame", "logic");
     ++_clock.frame;
     _clock.unscaledDelta = std::clamp(seconds, 0.f, kLongestFrame);
     _clock.delta = _clock.unscaledDelta * Time::Scale();

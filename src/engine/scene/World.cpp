@@ -7,6 +7,7 @@
 #include "engine/base/FetchAhead.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Config.h"
@@ -50,6 +51,9 @@ World& World::Current() {
 }
 
 SceneObject& World::LoadProject(const std::string& name) {
+    Trace::Scope scope("scenes", "load project");
+    if (scope)
+        scope.Arg("scene", name);
     SceneObject& project = _persistentRoot->Attach(ObjectLoader::Load("scenes/" + name, name));
     Container::Install(project);
     project.RefreshActive();
@@ -57,6 +61,9 @@ SceneObject& World::LoadProject(const std::string& name) {
 }
 
 SceneObject& World::LoadScene(const std::string& name) {
+    Trace::Scope scope("scenes", "load scene");
+    if (scope)
+        scope.Arg("scene", name);
     const unsigned turn = Assets::Current().NewReadingTurn();
     return Enter(ObjectLoader::Load("scenes/" + name, name), turn);
 }
@@ -83,6 +90,7 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name, bool h
         load = std::make_shared<SceneLoad>();
         load->_name = name;
     }
+    Trace::Instant("scenes", held ? "scene prepared" : "scene asked for", "scene", name);
     load->_held = held;
     if (!load->_done)
         _loads.push_back(load);
@@ -132,6 +140,9 @@ bool World::Advance(SceneLoad& load) {
                 load._readingTurn = Assets::Current().NewReadingTurn();
                 auto expand = std::make_shared<std::packaged_task<Data()>>(
                     [address = "scenes/" + load._name, &assets = Assets::Current(), held = load._held] {
+                        Trace::Scope scope("scenes", "expand");
+                        if (scope)
+                            scope.Arg("scene", address);
                         Data data = Expand(assets.LoadData(address), assets);
                         if (held)
                             ParseNamedFiles(data, assets);
@@ -155,6 +166,9 @@ bool World::Advance(SceneLoad& load) {
             // A prepared scene is built a part at a time, so that the scene that plays keeps its pace; once it is
             // taken over, at once.
             ObjectLoader::StepwiseBuild& build = *building.at(&load);
+            Trace::Scope scope("scenes", "build");
+            if (scope)
+                scope.Arg("scene", load._name);
             if (!build.Step(prepared ? kPreparingPerFrame : std::chrono::steady_clock::duration::max()))
                 return false;
             load._root = build.Take();
@@ -181,6 +195,9 @@ bool World::Advance(SceneLoad& load) {
 }
 
 SceneObject& World::Enter(std::unique_ptr<SceneObject> root, unsigned readingTurn) {
+    Trace::Scope scope("scenes", "enter");
+    if (scope)
+        scope.Arg("scene", root->Name());
     SetScene(std::move(root));
     _sceneTurn = readingTurn;
     // What the scenes before read is let go with them. A switch passes through a transit scene, so the last three

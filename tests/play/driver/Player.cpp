@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/Launch.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/base/Trace.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
@@ -133,6 +134,8 @@ void Player::Step(int frames) {
     using namespace std::chrono;
     constexpr nanoseconds kPeriod = nanoseconds(1s) / kFramesPerSecond;
     for (int i = 0; i < frames; ++i) {
+        // The frame's work, without its sleep.
+        std::optional<Trace::Scope> frame(std::in_place, "frame", "frame");
         const auto frameStart = steady_clock::now();
         const bool drawn = _options.timing || _options.app.realTime;
         const bool wasSwitching = drawn && IsSwitching();
@@ -149,6 +152,7 @@ void Player::Step(int frames) {
         const double drawMs = drawn ? Milliseconds([&] { GetWindow().Draw(); }) : 0;
         if (_options.timing)
             _meter.AddFrame(logicMs, drawMs, switching);
+        frame.reset();
         // A switch's frames take as long as in the app's window, where its fixed waits give the decoders their time.
         if (switching && !_options.app.realTime)
             std::this_thread::sleep_until(frameStart + kPeriod);
