@@ -46,6 +46,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& arguments) {
     command.add_option("--seed", arguments.app.seed, "Make the random choices repeatable")->type_name("N");
     command.add_option("--trace", arguments.trace, "Write a time line of the run here, for a trace viewer")
         ->type_name("FILE");
+    command.add_flag("--stats", arguments.app.stats, "Show the counts of the last frame in a corner");
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -6,6 +6,7 @@
 #include "engine/render/Window.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestApp.h"
+#include "support/TestScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -126,6 +127,32 @@ TEST(TraceTest, ArgumentsAreWrittenAsTheyWereGiven) {
     ASSERT_NE(thread, trace.traceEvents.end());
     EXPECT_EQ(thread->args.name, "main \"thread\"");
     EXPECT_EQ(thread->tid, span->tid);
+}
+
+TEST(StatsTest, DrawTheCountsInTheTopLeftCornerOnly) {
+    TestApp app{RegisterFeatures, {.stats = true}};
+    TestScreen screen;
+    app.Load(R"(
+Camera: {background: '#000'}
+children:
+  Sky: {Backdrop: {colors: ['#36c', '#fff']}}
+)");
+    app.Step();
+    screen.Draw();
+    app.Step();
+    const Bitmap shown = screen.Draw("stats");
+    World::Current().PersistentRoot().FindChild("FrameStats")->SetActive(false);
+    const Bitmap hidden = screen.Draw("none");
+
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.Get(x, y) != hidden.Get(x, y)) {
+                ++differing;
+                // Rows count from the bottom, as the screen's do.
+                ASSERT_TRUE(x < shown.Width() * 2 / 5 && y >= shown.Height() * 5 / 6) << x << ", " << y;
+            }
+    EXPECT_GT(differing, 1000);
 }
 
 } // namespace

@@ -55,6 +55,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--verbose", options.verbose, "Print the app's whole log");
     std::filesystem::path trace;
     command.add_option("--trace", trace, "Write a time line of the run here, for a trace viewer")->type_name("FILE");
+    command.add_flag("--stats", options.app.stats, "Show the counts of the last frame in a corner");
     try {
         command.parse(argc, argv);
         if (!list && options.name.empty())

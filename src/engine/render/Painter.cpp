@@ -397,6 +397,7 @@ void Painter::Draw(const DrawList::Batch& batch, const View& view) {
 }
 
 void Painter::Pace() {
+    ++_counts.drawCalls;
     if (++_drawsSinceMark >= kDrawsInFlight)
         Mark();
 }
@@ -425,6 +426,7 @@ void Painter::EndPacing() {
 }
 
 bool Painter::Paint(DrawList& list, Color background) {
+    _counts = {};
     if (_framesSinceCompile && ++*_framesSinceCompile > kFramesBeforeReleasingCompiler) {
         glReleaseShaderCompiler();
         _framesSinceCompile.reset();
@@ -573,6 +575,8 @@ void Painter::BindTarget(bool kept) {
 
 void Painter::PaintBox(const DrawList& list, Color background, const PixelBox& box, size_t from, size_t to, bool kept,
                        bool copied) {
+    ++_counts.passes;
+    _counts.pixels += int64_t(box.max.x - box.min.x) * (box.max.y - box.min.y);
     _current = {};
     _box = box;
     BindTarget(kept);

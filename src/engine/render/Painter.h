@@ -57,6 +57,14 @@ public:
     /// What was last painted, made opaque.
     Bitmap ReadPixels() const;
 
+    /// What the last frame painted cost: its draw calls, and the boxes drawn (each a pass over what lies in it) with
+    /// their pixels.
+    struct Counts {
+        int drawCalls = 0, passes = 0;
+        int64_t pixels = 0;
+    };
+    const Counts& FrameCounts() const { return _counts; }
+
 private:
     enum class Variant { Plain, Masked, MaskWriter };
 
@@ -198,6 +206,7 @@ private:
     std::optional<int> _boundMask;
     /// Frames since a program was last compiled, until the compiler is released.
     std::optional<int> _framesSinceCompile;
+    Counts _counts;
 };
 
 class Painter::Compiled {

@@ -94,6 +94,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::BeginFrame() {
     ++_frame;
+    _counts = {};
     std::erase_if(_asked, [&](const Asked& asked) { return asked.frame + kClosedFrames < _frame; });
     // What goes is given back before what has been decoded is uploaded, so that the two are never held at once.
     for (auto it = _entries.begin(); it != _entries.end();) {
@@ -305,6 +306,7 @@ TextureCache::Prepared TextureCache::Prepare(Bitmap pixels, TextureFilter filter
 }
 
 void TextureCache::Collect(Entry& entry) {
+    ++_counts.decodes;
     try {
         if (const auto claim = std::exchange(entry.claim, {}))
             claim();
@@ -347,6 +349,8 @@ void TextureCache::Upload(Entry& entry, Prepared prepared) {
     entry.uploaded.Renew();
     _changedFrame = _frame;
     _changedBytes += uint64_t(top.Width()) * uint64_t(top.Height()) * (alphaOnly ? 1 : 4);
+    ++_counts.uploads;
+    _counts.uploadedBytes += uint64_t(top.Width()) * uint64_t(top.Height()) * (alphaOnly ? 1 : 4);
 }
 
 bool TextureCache::UploadRows(Entry& entry, const Texture& texture) {

@@ -41,6 +41,13 @@ public:
     /// The bytes of every picture uploaded or freed so far, at the size the driver holds it.
     uint64_t ChangedBytes() const { return _changedBytes; }
 
+    /// What the frame has done since BeginFrame: the decodings that came in, and the pictures uploaded.
+    struct Counts {
+        int decodes = 0, uploads = 0;
+        uint64_t uploadedBytes = 0;
+    };
+    const Counts& FrameCounts() const { return _counts; }
+
     /// True while a file has not yet been decoded for the first time and the decoding has not finished.
     bool IsDecoding(const Texture& texture);
     /// Of a big picture or a nine-slice. Null while the texture is on its first decoding, which Bind waits for. A
@@ -139,6 +146,7 @@ private:
     std::vector<Asked> _asked;
     bool _askedSinceLook = false;
     uint64_t _frame = 0, _changedFrame = 0, _changedBytes = 0;
+    Counts _counts;
     float _screenScale = 1;
     int _largestSide = 0;
 };

@@ -16,6 +16,9 @@
 #include "engine/scene/App.h"
 #include "engine/scene/ObjectLoader.h"
 #include "engine/scene/World.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
@@ -500,8 +503,53 @@ struct Window::Parts {
     uint64_t changedBytesAtReturn = 0;
     /// Set when the window's picture must be shown again, though it has not changed.
     bool unshown = true;
+    /// With the stats on: the text that shows them, and how long the last Draw took.
+    Ref<Text> statsText;
+    double drawMs = 0;
     bool drawnOnce = false;
 };
+
+namespace {
+
+/// A small text on a dark panel in the top left corner, over everything and never in the pointer's way. The panel
+/// keeps it legible over any scene, and its size stays put as the counts change.
+Text& MakeStatsText() {
+    constexpr float kTextSize = 16, kLineHeight = 1.2f, kPadding = 6;
+    constexpr int kLines = 3;
+    SceneObject& root = World::Current().PersistentRoot().AddChild("FrameStats");
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.layer = SortingLayer::Overlay;
+    canvas.order = std::numeric_limits<int>::max();
+    CanvasGroup& group = root.Add<CanvasGroup>();
+    group.interactable = false;
+    group.catchesPointer = false;
+    SceneObject& panel = root.AddChild("Panel");
+    UiRect& area = panel.Add<UiRect>();
+    area.anchor = {{0, 1}, {0, 1}};
+    area.pivot = {0, 1};
+    area.pos = {4, -4};
+    area.size = {450, kTextSize * kLineHeight * kLines + 2 * kPadding};
+    Image& backing = panel.Add<Image>();
+    backing.color = {0, 0, 0, 0.62f};
+    backing.catchesPointer = false;
+    SceneObject& label = panel.AddChild("Counts");
+    UiRect& rect = label.Add<UiRect>();
+    rect.anchor = {{0, 0}, {1, 1}};
+    rect.margin = {kPadding + 2, kPadding, kPadding, kPadding};
+    Text& text = label.Add<Text>();
+    text.size = kTextSize;
+    text.align = TextAlign::Left;
+    text.verticalAlign = TextVerticalAlign::Top;
+    text.wrap = false;
+    text.rich = false;
+    text.lineHeight = kLineHeight;
+    text.color = Color{1, 1, 1, 1};
+    // Placed now: a window opened once the scene is at play shows the counts in the frame that it first paints.
+    canvas.GetRect().Rebuild();
+    return text;
+}
+
+} // namespace
 
 Window::Window(const WindowOptions& options, const std::function<void()>& whileOpening) {
     [[maybe_unused]] const DriverMemory driverMemory;
@@ -637,8 +685,25 @@ void Window::PollEvents() {
         app.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+void Window::ShowStats() {
+    App& app = App::Current();
+    if (!_parts->statsText)
+        _parts->statsText = MakeStatsText();
+    const Painter::Counts& painted = _parts->painter.FrameCounts();
+    const TextureCache::Counts& textures = _parts->painter.Textures().FrameCounts();
+    _parts->statsText->SetText(Format("frame {0:0.00} ms: logic {1:0.00}, draw {2:0.00}\n"
+                                      "draw calls {3}, passes {4} ({5:0.000} Mpx), batches {6}\n"
+                                      "decodes {7}, uploads {8} ({9:0.0} KiB)",
+                                      app.stepMs + _parts->drawMs, app.stepMs, _parts->drawMs, painted.drawCalls,
+                                      painted.passes, double(painted.pixels) / 1e6, _parts->list.Batches().size(),
+                                      textures.decodes, textures.uploads, double(textures.uploadedBytes) / 1024));
+}
+
 bool Window::Paint() {
     FollowSize();
+    // What the last frame counted, before this one counts anew.
+    if (App::Current().Options().stats)
+        ShowStats();
     TextureCache& textures = _parts->painter.Textures();
     textures.BeginFrame();
     // Pictures come and go with the pages that show them, and the pixels that were decoded for them are freed once
@@ -673,6 +738,16 @@ bool Window::Paint() {
 
 void Window::Draw() {
     const Trace::Scope scope("frame", "draw");
+    if (!App::Current().Options().stats) {
+        PaintAndShow();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    PaintAndShow();
+    _parts->drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Window::PaintAndShow() {
     const bool changed = Paint();
     if (!std::exchange(_parts->drawnOnce, true))
         Trace::Instant("start", "first frame drawn");

@@ -85,6 +85,9 @@ private:
 
     /// False when nothing changed.
     bool Paint();
+    void PaintAndShow();
+    /// Sets the text of the stats to the counts of the last frame, and makes it first.
+    void ShowStats();
     void FollowSize();
     void SceneLoaded();
 

@@ -66,6 +66,7 @@ void* App::AddService(size_t index, std::shared_ptr<void> service) {
 
 void App::Step(float seconds) {
     Trace::Scope scope("frame", "logic");
+    const auto start = _options.stats ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     ++_clock.frame;
     _clock.unscaledDelta = std::clamp(seconds, 0.f, kLongestFrame);
     _clock.delta = _clock.unscaledDelta * Time::Scale();
@@ -93,6 +94,8 @@ void App::Step(float seconds) {
     world.DestroyPending();
     Raise(FramePhase::FrameEnd);
     world.FreeDestroyed();
+    if (_options.stats)
+        stepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void App::StepPhysics() {

@@ -24,6 +24,8 @@ struct AppOptions {
     Vec2i screenSize{1280, 720};
     /// False for tests and the scripted player, whose clock is the sum of their frames.
     bool realTime = false;
+    /// Draws the counts of the last frame over the scene (FrameStats).
+    bool stats = false;
 };
 
 /// The moments of a frame, in order. The components' callback of the same name runs just before a phase's handlers.
@@ -101,6 +103,8 @@ public:
     /// On a virtual clock, the milliseconds of real time that frames have spent waiting for servers and programs,
     /// which keep real time. A measure of the app's own work leaves them out.
     double pacingMs = 0;
+    /// With the stats on, how long the last Step took.
+    double stepMs = 0;
 
     Event<> screenSizeChanged;
     Event<bool> focusChanged;
