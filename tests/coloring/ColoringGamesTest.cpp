@@ -201,7 +201,7 @@ TEST_F(ColoringGamesTest, APictureOfMoreColoursThanTheLessonHasSyllablesGivesWay
 ColoringSyllablesRLEScenario:
   _picturesOrder: {_pictures: [config/coloring/picture-и, config/coloring/picture-э, config/coloring/picture-у]}
 )");
-    Play("test-short", Lesson({"м"}, "Syllables"));
+    Play("test-short", Lesson({"ш"}, "Syllables"));
     WaitForAColour();
     const auto& scenario = The<ColoringSyllablesRLEScenario>();
     std::set<std::string> names;
@@ -209,7 +209,7 @@ ColoringSyllablesRLEScenario:
         ASSERT_TRUE(scenario.UnitOf(color));
         names.insert(scenario.UnitOf(color)->GetValue());
     }
-    EXPECT_EQ(names.size(), 4u) << "М has five syllables: the two pictures of six colours are passed over";
+    EXPECT_EQ(names.size(), 4u) << "Ш has five syllables: the two pictures of six colours are passed over";
     EXPECT_EQ(Controller().GetColors().size(), 4u);
     EXPECT_EQ(Configs::Load<ColoringPictureIndexConfig>("config/coloring-picture-index").GetIndex(3), 1)
         << "the order goes on from the picture that was due";
