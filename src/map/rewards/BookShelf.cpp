@@ -1,5 +1,6 @@
 #include "map/rewards/BookShelf.h"
 
+#include "core/animation/BoolAnimator.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/catalogue/StickerBookRun.h"
 #include "data/user/UserProgress.h"
@@ -65,6 +66,13 @@ void UIStickerBookStatusView::Refresh() {
     const auto count =
         RewardsCountStatus::BuildStatus(book, *_rewardsOrder, *_userProgress, UserRewardStatus::Unpacked);
     SetText(Format(_statusFormat, count.rewardedCount, count.totalCount));
+}
+
+void UIStickerBookWaitingView::Refresh() {
+    const size_t waiting =
+        MakeStickerBookRunArgs("", book.bookData->id, *_rewardsOrder, *_userProgress).GetRewardStickers().size();
+    _text->SetText(Format(_textFormat, waiting));
+    _animator->SetValue(waiting > 0);
 }
 
 void UIBookStatusViewController::Refresh() {

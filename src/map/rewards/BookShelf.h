@@ -7,10 +7,12 @@
 
 namespace Ruridid {
 
+class BoolAnimator;
 class Button;
 class OpenBookScenarioRunner;
 class RewardsOrder;
 class ScenesSwitcher;
+class Text;
 class UserProgressConfig;
 
 struct BookViewInfo {
@@ -110,6 +112,18 @@ class UIStickerBookStatusView : public UIBookViewController {
     std::string _statusFormat = "Заполнено {0}/{1}";
 
     BOOST_DESCRIBE_CLASS(UIStickerBookStatusView, (UIBookViewController), (), (), (_statusFormat))
+};
+
+/// A badge on an album that counts its stickers waiting to be placed, the same count as the album's own badge; hidden
+/// while none waits.
+class UIStickerBookWaitingView : public UIBookViewController {
+    void Refresh() override;
+
+    Ref<Text> _text;
+    Ref<BoolAnimator> _animator;
+    std::string _textFormat = "+{0}";
+
+    BOOST_DESCRIBE_CLASS(UIStickerBookWaitingView, (UIBookViewController), (), (), (_text, _animator, _textFormat))
 };
 
 /// The stars missing for the book's next reward; nothing when none is left to earn.

@@ -51,8 +51,14 @@ TEST_F(RewardRunners, AStickerGoesThroughItsPackToItsAlbum) {
     Tap(Find("ToAlbum"));
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetForceSticker(), "forest-hedgehog");
     EXPECT_EQ(SavedStatus("forest-hedgehog"), Status::Unpacked);
+    // The albums page counts the sticker that waits to be placed, as the album's own badge does.
+    EnterWith(0, "Rewards/Stickers");
+    EXPECT_EQ(TextOf("StickerShelf/Waiting/Count"), "+1");
+    EXPECT_TRUE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue());
 
     Child().FindReward("forest-hedgehog")->Complete();
+    EnterWith(0, "Rewards/Stickers");
+    EXPECT_FALSE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue()) << "nothing waits once it is placed";
     EnterWith(0);
     Tap(Card("forest-hedgehog").Object());
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetFocusSticker(), "forest-hedgehog");
