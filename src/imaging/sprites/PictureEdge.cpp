@@ -15,6 +15,11 @@ void PictureEdge::OnCreate() {
 
 void PictureEdge::OnLateUpdate() {
     Sprite& own = Object().Get<Sprite>();
+    // An edge that found no picture, or whose picture is gone, shows nothing rather than failing every frame.
+    if (!_source) {
+        own.image = nullptr;
+        return;
+    }
     const Sprite& source = *_source;
     own.image = source.IsEnabled() ? source.image : nullptr;
     own.size = source.size;
