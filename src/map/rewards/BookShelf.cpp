@@ -5,8 +5,10 @@
 #include "data/catalogue/StickerBookRun.h"
 #include "data/user/UserProgress.h"
 #include "engine/text/Text.h"
+#include "map/MapEvents.h"
 #include "map/rewards/BookContentsScenarios.h"
 #include "map/rewards/UIStreamingImage.h"
+#include "shell/events/EventBus.h"
 #include "shell/scenes/ScenesSwitcher.h"
 
 namespace Ruridid {
@@ -60,6 +62,16 @@ void UIBookProgressViewController::Refresh() {
     const auto count =
         RewardsCountStatus::BuildStatus(book, *_rewardsOrder, *_userProgress, UserRewardStatus::Rewarded);
     SetText(Format(_textFormat, count.rewardedCount, count.totalCount));
+}
+
+void UIStickerBookCountView::OnCreate() {
+    if (_eventBus)
+        _eventBus->Subscribe<RefreshUIRewardBusEvent>(Bind(this, &UIStickerBookCountView::Recount));
+}
+
+void UIStickerBookCountView::Recount() {
+    if (book.bookData)
+        Refresh();
 }
 
 void UIStickerBookStatusView::Refresh() {

@@ -69,6 +69,19 @@ TEST_F(RewardRunners, AStickerGoesThroughItsPackToItsAlbum) {
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetFocusSticker(), "");
 }
 
+TEST_F(RewardRunners, TheAlbumsPageCountsAStickerUnpackedOnTheStripAtOnce) {
+    EnterWith(2);
+    EXPECT_FALSE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue());
+    TapAndRun(Card("forest-hedgehog").Object(), 0.5f);
+    TapAndRun(Find("Pack1"), 3);
+    TapAndRun(Find("UnpackSticker/Close"), 1);
+    ASSERT_EQ(SavedStatus("forest-hedgehog"), Status::Unpacked);
+    // The shelf was made before the sticker was unpacked, and counts it as the album's own badge does.
+    EXPECT_EQ(TextOf("StickerShelf/Waiting/Count"), "+1");
+    EXPECT_TRUE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue());
+    EXPECT_EQ(TextOf("StickerShelf/Label"), "Заполнено 1/1");
+}
+
 TEST_F(RewardRunners, ClosingTheUnpackDialogEarlyLeavesNothingForTheNextShow) {
     EnterWith(2);
     const auto isRevealed = [&](const std::string& pack) {
