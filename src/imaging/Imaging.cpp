@@ -6,13 +6,15 @@
 #include "imaging/sprites/ColoringTextsEditing.h"
 #include "imaging/sprites/JpgImages.h"
 #include "imaging/sprites/MaterialHelpers.h"
+#include "imaging/sprites/PictureEdge.h"
 #include "imaging/sprites/SpriteScroll.h"
 
 namespace Ruridid {
 
 void RegisterImaging(Registry& registry) {
     registry.Add<TovuUIJpgImage, TovuUIJpgImageOptions, TovuSpriteJpg, TovuSpriteAdditionalJpgTexture>();
-    registry.Add<SpriteUVOffset, SpriteUVScroll, SpriteUVScrollX, BackgroundHorizontalScroll, BackgroundScroll>();
+    registry.Add<SpriteUVOffset, SpriteUVScroll, SpriteUVScrollX, BackgroundHorizontalScroll, BackgroundScroll,
+                 PictureEdge>();
     registry.Add<AlignToCamera, DistributeChilds, SpawnChilds, NoiseFlipXModule, NoiseOffsetModule, NoiseScaleModule,
                  SpriteNoiseColorModule>();
     registry.Add<TovuMaterialsColor, TovuSpriteMaterialCenter, TovuSpriteMaterialTextureTransform, VignetingSprite,

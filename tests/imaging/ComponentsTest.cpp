@@ -5,6 +5,7 @@
 #include "imaging/sprites/Alignment.h"
 #include "imaging/sprites/JpgImages.h"
 #include "imaging/sprites/MaterialHelpers.h"
+#include "imaging/sprites/PictureEdge.h"
 #include "imaging/sprites/SpriteScroll.h"
 #include "support/TestScreen.h"
 
@@ -199,6 +200,49 @@ children:
         module->Apply(u, middle);
     EXPECT_EQ(middle.LocalScale(), Vec3(-2, 2, 2));
     EXPECT_EQ(middle.Position(), Vec3(6, 1, 0));
+}
+
+using PictureEdges = ImagingFixture;
+
+TEST_F(PictureEdges, AnEdgeDrawsItsPictureAsItIsShownNowAndWithoutOneIsNamedOnce) {
+    // One copy, half a unit to the right of a red picture two units wide, on white.
+    app.Load(R"(
+children:
+  Camera: {at: [0, 0, -10], Camera: {background: white}}
+  Picture:
+    SortingGroup: {}
+    Sprite: {image: ui/pixel, size: [2, 2], color: '#f00'}
+    children:
+      Edge: {at: [0.5, 0], Sprite: {order: -1, color: black, material: {shader: silhouette}}, PictureEdge: {}}
+)");
+    TestScreen screen;
+    Sprite& picture = app.Get<Sprite>("Picture");
+    const auto edge = [&] {
+        app.Step();
+        screen.Draw();
+        return screen.At(1.25f, 0);
+    };
+    EXPECT_EQ(edge(), (Color32{0, 0, 0, 255}));
+    EXPECT_PRED3(IsNear, screen.At(0.75f, 0), (Color32{255, 0, 0, 255}), 3) << "under the picture";
+    EXPECT_EQ(screen.At(-1.25f, 0), (Color32{255, 255, 255, 255}));
+
+    picture.color.a = 0.5f;
+    EXPECT_PRED3(IsNear, edge(), (Color32{128, 128, 128, 255}), 3) << "it fades with its picture";
+    picture.color.a = 1;
+    picture.size = {1, 2};
+    EXPECT_EQ(edge(), (Color32{255, 255, 255, 255})) << "it takes its picture's box";
+    picture.size = {2, 2};
+    picture.SetEnabled(false);
+    EXPECT_EQ(edge(), (Color32{255, 255, 255, 255})) << "it goes with its picture";
+    picture.SetEnabled(true);
+    EXPECT_EQ(edge(), (Color32{0, 0, 0, 255}));
+
+    // Without a picture above it, it is named once and then stays empty.
+    app.Load("children: {Edge: {Sprite: ui/pixel, PictureEdge: {}}}");
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Edge has no picture above it")));
+    app.Step(3);
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(app.Get<Sprite>("Edge").image);
 }
 
 using MaterialHelpers = ImagingFixture;

@@ -3,6 +3,7 @@
 #include "engine/platform/SettingsFile.h"
 #include "engine/ui/Button.h"
 #include "services/auth/GoogleIdAuth.h"
+#include "services/auth/SignInPlugin.h"
 #include "services/auth/TovuAuthFacade.h"
 #include "services/auth/UserAuthProfile.h"
 #include "support/Await.h"
@@ -72,7 +73,7 @@ TEST_F(SignInTest, EveryFailureOfTheProgramKeepsThePreviousAccount) {
     const UserAuthInfo previous("Google", "1", "t", "old@b.ru");
     Configs::Load<UserAuthInfoConfig>("config/user-auth-info").SetInfo(previous);
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{}, "Auth failed with unknown error"},
+        {{}, SignInPlugin::kNoProgram},
         {{"true"}, "Auth failed with unknown error"},
         {{"sh", "-c", "echo refused >&2; exit 1"}, "refused"},
         {{"/no/such/program"}, "cannot be started"},

@@ -142,22 +142,53 @@ std::vector<ShapedText::Row> ShapedText::BalancedRows(const TextSetting& setting
         const float middle = (narrow + wide) / 2;
         (RowsWithin(setting, middle).size() == rows.size() ? wide : narrow) = middle;
     }
-    return RowsWithin(setting, wide);
+    rows = RowsWithin(setting, wide);
+    // The narrowest width with as many rows can still leave the last word alone, after a long first row.
+    KeepLastWordCompany(rows, setting, limit);
+    return rows;
+}
+
+ShapedText::Row ShapedText::MeasureRow(int first, int count, const TextSetting& setting) const {
+    Row row{first, count};
+    float pen = 0;
+    for (int i = first; i < first + count; ++i) {
+        pen += Advance(i, setting);
+        row.scale = std::max(row.scale, _characters[i].scale);
+        if (!IsSpace(_characters[i].code))
+            row.width = pen - setting.letterSpacing * _characters[i].scale;
+    }
+    return row;
+}
+
+void ShapedText::KeepLastWordCompany(std::vector<Row>& rows, const TextSetting& setting, float limit) const {
+    Row &previous = rows[rows.size() - 2], &last = rows.back();
+    const auto space = [&](int i) { return IsSpace(_characters[i].code); };
+    const int end = last.first + last.count;
+    int ink = end;
+    while (ink > last.first && space(ink - 1))
+        --ink;
+    for (int i = last.first; i < ink; ++i)
+        if (space(i))
+            return;
+    // The start of the previous row's last word, which must not be its only one.
+    int word = last.first;
+    while (word > previous.first && space(word - 1))
+        --word;
+    while (word > previous.first && !space(word - 1))
+        --word;
+    if (word <= previous.first)
+        return;
+    const Row joined = MeasureRow(word, end - word, setting);
+    if (joined.width > limit)
+        return;
+    previous = MeasureRow(previous.first, word - previous.first, setting);
+    last = joined;
 }
 
 std::vector<ShapedText::Row> ShapedText::RowsWithin(const TextSetting& setting, float limit) const {
     std::vector<Row> rows;
-    for (int first = 0; first < int(_characters.size()); first += rows.back().count) {
-        Row row{first, EndOfRow(first, limit, setting) - first};
-        float pen = 0;
-        for (int i = first; i < first + row.count; ++i) {
-            pen += Advance(i, setting);
-            row.scale = std::max(row.scale, _characters[i].scale);
-            if (!IsSpace(_characters[i].code))
-                row.width = pen - setting.letterSpacing * _characters[i].scale;
-        }
-        rows.push_back(row);
-    }
+    for (int first = 0; first < int(_characters.size()); first += rows.back().count)
+        rows.push_back(MeasureRow(first, EndOfRow(first, limit, setting) - first, setting));
     if (_characters.empty() || _characters.back().code == U'\n')
         rows.push_back({.first = int(_characters.size()), .scale = 1});
     return rows;

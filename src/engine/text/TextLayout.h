@@ -98,6 +98,10 @@ private:
     std::vector<Row> BreakRows(const TextSetting& setting, float size) const;
     /// The same number of rows, as even as they can be: how a short message is laid out.
     std::vector<Row> BalancedRows(const TextSetting& setting, float size) const;
+    /// The characters from `first` on, as one row.
+    Row MeasureRow(int first, int count, const TextSetting& setting) const;
+    /// Gives a last row of one word the word before it too, where the two fit.
+    void KeepLastWordCompany(std::vector<Row>& rows, const TextSetting& setting, float limit) const;
     std::vector<Row> RowsWithin(const TextSetting& setting, float limit) const;
     static Vec2 Extent(std::span<const Row> rows, const TextSetting& setting);
     float FitSize(const TextSetting& setting) const;

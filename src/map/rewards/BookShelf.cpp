@@ -1,11 +1,14 @@
 #include "map/rewards/BookShelf.h"
 
+#include "core/animation/BoolAnimator.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/catalogue/StickerBookRun.h"
 #include "data/user/UserProgress.h"
 #include "engine/text/Text.h"
+#include "map/MapEvents.h"
 #include "map/rewards/BookContentsScenarios.h"
 #include "map/rewards/UIStreamingImage.h"
+#include "shell/events/EventBus.h"
 #include "shell/scenes/ScenesSwitcher.h"
 
 namespace Ruridid {
@@ -61,10 +64,27 @@ void UIBookProgressViewController::Refresh() {
     SetText(Format(_textFormat, count.rewardedCount, count.totalCount));
 }
 
+void UIStickerBookCountView::OnCreate() {
+    if (_eventBus)
+        _eventBus->Subscribe<RefreshUIRewardBusEvent>(Bind(this, &UIStickerBookCountView::Recount));
+}
+
+void UIStickerBookCountView::Recount() {
+    if (book.bookData)
+        Refresh();
+}
+
 void UIStickerBookStatusView::Refresh() {
     const auto count =
         RewardsCountStatus::BuildStatus(book, *_rewardsOrder, *_userProgress, UserRewardStatus::Unpacked);
     SetText(Format(_statusFormat, count.rewardedCount, count.totalCount));
+}
+
+void UIStickerBookWaitingView::Refresh() {
+    const size_t waiting =
+        MakeStickerBookRunArgs("", book.bookData->id, *_rewardsOrder, *_userProgress).GetRewardStickers().size();
+    _text->SetText(Format(_textFormat, waiting));
+    _animator->SetValue(waiting > 0);
 }
 
 void UIBookStatusViewController::Refresh() {

@@ -7,10 +7,13 @@
 
 namespace Ruridid {
 
+class BoolAnimator;
 class Button;
+class EventBus;
 class OpenBookScenarioRunner;
 class RewardsOrder;
 class ScenesSwitcher;
+class Text;
 class UserProgressConfig;
 
 struct BookViewInfo {
@@ -103,13 +106,39 @@ class UIBookProgressViewController : public UIBookViewController {
     BOOST_DESCRIBE_CLASS(UIBookProgressViewController, (UIBookViewController), (), (), (_textFormat))
 };
 
+/// A count of an album's stickers, counted again whenever rewards change on the map, so that a sticker unpacked on the
+/// strip is counted on the albums page at once.
+class UIStickerBookCountView : public UIBookViewController {
+protected:
+    void OnCreate() override;
+
+private:
+    void Recount();
+
+    Inject<EventBus> _eventBus{Need::Optional};
+
+    BOOST_DESCRIBE_CLASS(UIStickerBookCountView, (UIBookViewController), (), (), (_eventBus))
+};
+
 /// The stickers unpacked, of all in the album.
-class UIStickerBookStatusView : public UIBookViewController {
+class UIStickerBookStatusView : public UIStickerBookCountView {
     void Refresh() override;
 
     std::string _statusFormat = "Заполнено {0}/{1}";
 
-    BOOST_DESCRIBE_CLASS(UIStickerBookStatusView, (UIBookViewController), (), (), (_statusFormat))
+    BOOST_DESCRIBE_CLASS(UIStickerBookStatusView, (UIStickerBookCountView), (), (), (_statusFormat))
+};
+
+/// A badge on an album that counts its stickers waiting to be placed, the same count as the album's own badge; hidden
+/// while none waits.
+class UIStickerBookWaitingView : public UIStickerBookCountView {
+    void Refresh() override;
+
+    Ref<Text> _text;
+    Ref<BoolAnimator> _animator;
+    std::string _textFormat = "+{0}";
+
+    BOOST_DESCRIBE_CLASS(UIStickerBookWaitingView, (UIStickerBookCountView), (), (), (_text, _animator, _textFormat))
 };
 
 /// The stars missing for the book's next reward; nothing when none is left to earn.

@@ -75,6 +75,8 @@ Promise<bool> RewardUnpackStickerRunner::Run(RunRewardArgs e) {
             co_return false;
         e.userReward->Unpack();
         _userProgress->Save();
+        if (_eventBus)
+            _eventBus->Send(RefreshUIRewardBusEvent());
         if (result == UnpackStickerResult::UnpackAndCancel)
             co_return true;
     }

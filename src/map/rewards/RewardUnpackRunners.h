@@ -88,9 +88,11 @@ private:
     Inject<RewardsOrder> _rewardsOrder;
     Inject<UserProgressConfig> _userProgress;
     Inject<ScenesSwitcher> _scenesSwitcher;
+    /// Told that a sticker was unpacked, so that the albums page counts it at once.
+    Inject<EventBus> _eventBus{Need::Optional};
 
     BOOST_DESCRIBE_CLASS(RewardUnpackStickerRunner, (Component), (), (),
-                         (_dialog, _rewardsOrder, _userProgress, _scenesSwitcher))
+                         (_dialog, _rewardsOrder, _userProgress, _scenesSwitcher, _eventBus))
 };
 
 } // namespace Ruridid

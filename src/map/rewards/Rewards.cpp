@@ -67,8 +67,8 @@ void RegisterBooks(Registry& registry) {
     registry.Add<OpenBookScenarioRunner, StoryBookContentsScenarioRunner, AudioBookContentsScenarioRunner,
                  StoryBookContentsScenario, AudioBookContentsScenario>();
     registry.Add<UIBooksController, UIBookController, UIBookImageViewController, UIBookTitleViewController,
-                 UIBookProgressViewController, UIStickerBookStatusView, UIBookStatusViewController,
-                 BookStatusTextFormatConfig>();
+                 UIBookProgressViewController, UIStickerBookStatusView, UIStickerBookWaitingView,
+                 UIBookStatusViewController, BookStatusTextFormatConfig>();
     registry.AddAs<UIBookControllerFactory>("UIBookControllerFactory");
 }
 

@@ -16,7 +16,7 @@ void RunProgram(const char* setting, const std::shared_ptr<BridgeObject>& listen
     const std::vector<std::string> arguments = SettingsFile::Current().GetList(setting);
     if (arguments.empty()) {
         Log::Warning("Cannot sign in: the setting {0} names no program", setting);
-        listener->Call(SignInPlugin::kSignInError, {""});
+        listener->Call(SignInPlugin::kSignInError, {SignInPlugin::kNoProgram});
         return;
     }
     Programs::Current().Run(arguments, TimeoutSeconds(), [listener](const ProgramResult& result) {

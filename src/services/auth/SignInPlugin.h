@@ -13,6 +13,8 @@ struct SignInPlugin {
     static constexpr const char* kSignIn = "SignIn";
     static constexpr const char* kSignInSuccess = "SignInSuccess";
     static constexpr const char* kSignInError = "SignInError";
+    /// The failure when the setting names no program to sign in with, which no second try mends.
+    static constexpr const char* kNoProgram = "No sign-in program is set";
 
     /// Starts a sign-in. The listener is called back once, on any thread.
     void SignIn(std::shared_ptr<BridgeObject> listener) const;

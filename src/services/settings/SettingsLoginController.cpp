@@ -2,6 +2,7 @@
 
 #include "core/async/PromiseExtension.h"
 #include "engine/text/Text.h"
+#include "services/auth/SignInPlugin.h"
 #include "services/auth/TovuAuthFacade.h"
 #include "services/cloud/CloudSavesController.h"
 #include "shell/dialogs/OkCancelAudioDialog.h"
@@ -56,7 +57,8 @@ void SettingsLoginController::Refresh() {
 Promise<> SettingsLoginController::LoginAsync() {
     const AuthResult result = co_await _authFacade->RunAuth();
     if (!result.Success() || !result.authInfo.IsAuthorized()) {
-        co_await _failDialog->ShowDialog(AudioTextDialogArgs(*_authFailMessage));
+        const bool unset = _authUnsetMessage && result.errorMessage == SignInPlugin::kNoProgram;
+        co_await _failDialog->ShowDialog(AudioTextDialogArgs(unset ? *_authUnsetMessage : *_authFailMessage));
         co_return;
     }
     co_await _successDialog->ShowDialog(AudioTextDialogArgs(*_authSuccessMessage));

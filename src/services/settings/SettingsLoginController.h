@@ -85,6 +85,8 @@ private:
     Ref<AuthLoginButton> _login;
     Ref<AuthLoginOutButton> _logout;
     Ref<AudioTextMessage> _authSuccessMessage, _authFailMessage;
+    /// Said instead of the failure when no program to sign in with is set, since trying again cannot help.
+    Ref<AudioTextMessage> _authUnsetMessage;
     Ref<UISettingsAuthPopup> _authPopup;
     Ref<UISettingsBlackout> _blackout;
     Inject<ScenesSwitcher> _scenesSwitcher;
@@ -92,8 +94,9 @@ private:
     Inject<CloudSavesController> _cloudSavesController;
 
     BOOST_DESCRIBE_CLASS(SettingsLoginController, (Component), (), (),
-                         (_authFacade, _emptyLogin, _login, _logout, _authSuccessMessage, _authFailMessage, _authPopup,
-                          _blackout, _scenesSwitcher, _successDialog, _failDialog, _cloudSavesController))
+                         (_authFacade, _emptyLogin, _login, _logout, _authSuccessMessage, _authFailMessage,
+                          _authUnsetMessage, _authPopup, _blackout, _scenesSwitcher, _successDialog, _failDialog,
+                          _cloudSavesController))
 };
 
 /// Brings the settings up to date when the menu enters them.

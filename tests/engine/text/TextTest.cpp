@@ -76,6 +76,15 @@ TEST_F(TextTest, AShortCentredMessageLeavesNoWordAloneOnItsLastLine) {
     EXPECT_THAT(Lines(text), ElementsAre("Войти не удалось. ", "Попробуйте ещё раз."));
     text.align = TextAlign::Left;
     EXPECT_THAT(Lines(text), ElementsAre("Войти не удалось. Попробуйте ещё ", "раз.")) << "typing keeps full lines";
+
+    // So narrow that it takes three lines, the first of them full: even lines cannot be had, and the last word takes
+    // the one before it along.
+    text.align = TextAlign::Center;
+    text.SetText("Войти не удалось.");
+    text.box = {0, 0};
+    text.box = {text.RenderedSize().x * kPixelsPerUnit * 1.02f, 0};
+    text.SetText("Войти не удалось. Попробуйте ещё раз.");
+    EXPECT_THAT(Lines(text), ElementsAre("Войти не удалось. ", "Попробуйте ", "ещё раз."));
 }
 
 TEST_F(TextTest, AutoSizeShrinksJustEnoughAndNoFurtherThanItsLimit) {

@@ -51,8 +51,14 @@ TEST_F(RewardRunners, AStickerGoesThroughItsPackToItsAlbum) {
     Tap(Find("ToAlbum"));
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetForceSticker(), "forest-hedgehog");
     EXPECT_EQ(SavedStatus("forest-hedgehog"), Status::Unpacked);
+    // The albums page counts the sticker that waits to be placed, as the album's own badge does.
+    EnterWith(0, "Rewards/Stickers");
+    EXPECT_EQ(TextOf("StickerShelf/Waiting/Count"), "+1");
+    EXPECT_TRUE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue());
 
     Child().FindReward("forest-hedgehog")->Complete();
+    EnterWith(0, "Rewards/Stickers");
+    EXPECT_FALSE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue()) << "nothing waits once it is placed";
     EnterWith(0);
     Tap(Card("forest-hedgehog").Object());
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetFocusSticker(), "forest-hedgehog");
@@ -61,6 +67,19 @@ TEST_F(RewardRunners, AStickerGoesThroughItsPackToItsAlbum) {
     EXPECT_EQ(TextOf("StickerShelf/Label"), "Заполнено 1/1");
     Tap(FirstBook("StickerShelf"));
     EXPECT_EQ(WaitForScene<StickerBookRunArgs>("stickers-forest").GetFocusSticker(), "");
+}
+
+TEST_F(RewardRunners, TheAlbumsPageCountsAStickerUnpackedOnTheStripAtOnce) {
+    EnterWith(2);
+    EXPECT_FALSE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue());
+    TapAndRun(Card("forest-hedgehog").Object(), 0.5f);
+    TapAndRun(Find("Pack1"), 3);
+    TapAndRun(Find("UnpackSticker/Close"), 1);
+    ASSERT_EQ(SavedStatus("forest-hedgehog"), Status::Unpacked);
+    // The shelf was made before the sticker was unpacked, and counts it as the album's own badge does.
+    EXPECT_EQ(TextOf("StickerShelf/Waiting/Count"), "+1");
+    EXPECT_TRUE(Find("StickerShelf/Waiting").Get<BoolAnimator>().BoolValue());
+    EXPECT_EQ(TextOf("StickerShelf/Label"), "Заполнено 1/1");
 }
 
 TEST_F(RewardRunners, ClosingTheUnpackDialogEarlyLeavesNothingForTheNextShow) {

@@ -1,4 +1,5 @@
 #include "data/content/Content.h"
+#include "engine/input/Raycaster.h"
 #include "engine/physics/Collider.h"
 #include "kit/dragdrop/DragDropPosition.h"
 #include "minigames/building/OwnSyllables.h"
@@ -67,7 +68,11 @@ protected:
         Bus().Subscribe<SuccessArgs>(
             Bind(this, [this](const SuccessArgs& e) { successes += e.allowGratters ? 100 : 1; }));
         Bus().Subscribe<MistakeArgs>(Bind(this, [this](const MistakeArgs&) { ++mistakes; }));
-        ASSERT_TRUE(app.RunUntil([&] { return Candies("м").size() == 2 && Letters().GetFirstCorrectPair(); }));
+        // The candies come with the task, and can be taken once it has been said.
+        ASSERT_TRUE(app.RunUntil([&] {
+            return Candies("м").size() == 2 && Letters().GetFirstCorrectPair() &&
+                   app.Object("Camera").Get<PhysicsRaycaster>().IsEnabled();
+        }));
         app.Run(1);
     }
 
@@ -103,6 +108,62 @@ protected:
 
     int successes = 0, mistakes = 0;
 };
+
+TEST_F(AlienTest, TheLettersComeWithTheTaskAndTheNextRoundsRightAfterTheSyllableIsEaten) {
+    EnterScene("alien", Lesson({"м", "а"}, "Syllables"));
+    auto& letters = The<BuildsSyllablesByLettersDragDropController>();
+    struct Heard : Tracked {
+        int successes = 0;
+        double roundStarted = 0, syllableSaid = 0;
+    } heard;
+    int& successes = heard.successes;
+    double &roundStarted = heard.roundStarted, &syllableSaid = heard.syllableSaid;
+    Bus().Subscribe<SuccessArgs>(Bind(&heard, [&heard](const SuccessArgs&) { ++heard.successes; }));
+    Bus().Subscribe<StartRoundArgs>(
+        Bind(&heard, [&heard](const StartRoundArgs&) { heard.roundStarted = Time::Now(); }));
+    AudioMixer::Current().started += Bind(&heard, [&heard](const PlayingSound& sound) {
+        if (sound.address.find("Syllables/") != std::string::npos)
+            heard.syllableSaid = Time::Now() + sound.seconds;
+    });
+    const auto shown = [&] {
+        return std::ranges::any_of(letters.DragSlots().Slots(), [](const auto& slot) {
+            const SceneObject& candy = slot->DragDrop().Object();
+            return candy.IsActive() && candy.Get<Collider>().IsEnabled();
+        });
+    };
+    const auto build = [&] {
+        const int before = successes;
+        const std::optional<ContentUnitsPair> pair = letters.GetFirstCorrectPair();
+        if (!pair)
+            return false;
+        const Vec2 from = OnScreen(pair->dragDrop->Object()), to = OnScreen(pair->receiver->Object());
+        Input::Current().PointerDown(0, from);
+        for (int i = 1; i <= 10; ++i) {
+            Input::Current().PointerMove(0, Lerp(from, to, float(i) / 10));
+            app.Step();
+        }
+        Input::Current().PointerUp(0, to);
+        app.Step(2);
+        return successes > before;
+    };
+
+    // The candies are there to look at while the task is said, and are taken only once it has been.
+    app.Run(0.3f);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(build()) << "taken during the task";
+    ASSERT_TRUE(app.RunUntil([&] { return build(); }, 10));
+    while (build()) {
+    }
+    ASSERT_FALSE(letters.GetFirstCorrectPair()) << "the syllable is built";
+    const double built = Time::Now();
+    syllableSaid = roundStarted = 0;
+    ASSERT_TRUE(app.RunUntil([&] { return roundStarted > built; }, 15));
+    ASSERT_GT(syllableSaid, built);
+    // Once the syllable has been named the alien eats it, and the next letters come without another wait.
+    EXPECT_LT(roundStarted - syllableSaid, 2) << "after " << roundStarted - built << " s";
+    app.Run(0.3f);
+    EXPECT_TRUE(shown());
+}
 
 TEST_F(AlienRoundTest, EitherCopyOfARepeatedLetterFillsEitherOfItsPlacesOnceAndAFilledPlaceIsAMistake) {
     Drop(Candies("м").back()->Object(), Place(0));

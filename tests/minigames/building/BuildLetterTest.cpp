@@ -10,6 +10,7 @@
 #include "minigames/building/buildletter/CakePhase.h"
 #include "minigames/building/buildletter/LetterPhase.h"
 #include "minigames/building/buildletter/spritechange/LetterSprites.h"
+#include "minigames/framework/hints/TapAndDragHints.h"
 #include "support/Await.h"
 
 namespace Ruridid::Minigames::BuildLetter {
@@ -233,6 +234,30 @@ TEST_F(BuildLetterTest, ARunThatCannotBeBuiltFailsItsLoadSayingWhy) {
         EnterScene(scene, args);
         EXPECT_THAT(app.TakeErrors(), testing::Contains(HasSubstr(test.error)));
     }
+}
+
+TEST_F(BuildLetterTest, WhileTheCakeIsEatenTheHandPointsAtASpotThatStillWaitsForItsBite) {
+    EnterScene("build-letter", Lesson({"о"}));
+    ChooseItem(1);
+    ChooseItem(2);
+    for (const auto& slot : The<LetterPhaseController>().GetSlots()->Slots())
+        FillSlot(*slot);
+    std::vector<std::shared_ptr<TouchWorldTarget>> pointed;
+    Bus().Subscribe<Archaeologist::RunTapHintArgs>(
+        Bind(this, [&pointed](const Archaeologist::RunTapHintArgs& hint) { pointed.push_back(hint.target); }));
+    const auto& bites = The<BitePhaseController>().Bites();
+    const auto waiting = [&](Vec3 at) {
+        return std::ranges::any_of(bites, [&](const auto& bite) {
+            return bite->IsWaiting() && glm::distance(bite->Object().Position(), at) < 0.01f;
+        });
+    };
+    for (const auto& bite : bites) {
+        ASSERT_TRUE(app.RunUntil([&] { return bite->ClickHandler().IsEnabled(); }));
+        ASSERT_FALSE(pointed.empty());
+        EXPECT_TRUE(waiting(pointed.back()->Position())) << "the hand shows what is to be tapped";
+        Tap(bite->Object());
+    }
+    EXPECT_EQ(pointed.size(), bites.size()) << "once as the eating begins, and after each bite but the last";
 }
 
 TEST_F(BuildLetterTest, ACakeWithoutBiteSpotsFailsRatherThanWaitingForEver) {

@@ -10,6 +10,7 @@
 #include "minigames/dragreading/archaeologist/Artifacts.h"
 #include "minigames/dragreading/archaeologist/TextPanel.h"
 #include "minigames/dragreading/archaeologist/TextRead.h"
+#include "minigames/framework/answers/AnswersDragDropController.h"
 #include "support/Await.h"
 
 #include <numeric>
@@ -179,6 +180,31 @@ TEST_F(ArchaeologistTest, ARockTakesTapsOnlyWhileItsWaitIsPendingAndBreaksAtTheT
     rock->OnPointerDown({});
     rock->CheckComplete();
     EXPECT_EQ(rock->TapCount(), 3);
+}
+
+TEST_F(ArchaeologistTest, ThePicturesForAGapComeSoonAfterItsRockBreaksWithTheFoundPieceToWatchMeanwhile) {
+    EnterScene("archaeologist", WordLesson());
+    const auto& board = The<AnswersDragDropController>();
+    const auto takeable = [&] {
+        const AnswerSlots& slots = board.IncompleteSlots();
+        return !slots.empty() && std::ranges::all_of(slots, [](const Ref<AnswerDragDropSlot>& slot) {
+            const SceneObject& item = slot->GetItem().Object();
+            return item.IsActiveInHierarchy() && item.Get<DragDrop>().IsEnabled();
+        });
+    };
+    RockTapLayer* rock = nullptr;
+    for (const Ref<TextReceiver>& receiver : The<TextReceiverController>().Receivers())
+        for (const Ref<TextLockLayer>& layer : receiver->LockLayers())
+            if (auto* found = dynamic_cast<RockTapLayer*>(layer.Get()); found && !rock)
+                rock = found;
+    ASSERT_NE(rock, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return rock->IsWaiting(); }, 60));
+    app.Run(0.7f);
+    for (int i = 0; i < 3; ++i)
+        rock->OnPointerDown({});
+    const double broken = Time::Now();
+    ASSERT_TRUE(app.RunUntil(takeable, 10));
+    EXPECT_LT(Time::Now() - broken, 3) << "the pictures to drag";
 }
 
 TEST_F(ArchaeologistTest, EachGapGetsAtMostOnePieceAndTheirNumberMustFit) {

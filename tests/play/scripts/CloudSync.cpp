@@ -90,7 +90,8 @@ void PlayCloudSync(Player& player) {
 
     LaunchToMap(player);
     SignIn(player, kGoogle);
-    AnswerMessage(player, "FailMessage", "Не получилось");
+    // Says what is wrong, since trying again cannot help.
+    AnswerMessage(player, "FailMessage", "Вход не настроен");
     player.Expect(!IsSignedIn(), "no sign-in without a program for it");
 
     const std::string settings =

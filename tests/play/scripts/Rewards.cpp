@@ -78,6 +78,11 @@ void PlayRewards(Player& player) {
     WatchStarsFly(player);
     ExpectUnlockedInOrder(player);
     UnpackSticker(player, first);
+    // The albums page counts the sticker that waits to be placed, as the album's own badge does.
+    OpenRewards(player, "Stickers");
+    player.Wait(0.5f);
+    player.Shot("albums-waiting");
+    player.Expect(TextOf(player, "StickerShelf/Waiting/Count") == "+1", "the albums page to count the waiting sticker");
 
     GrantStars(player, 60);
     ExpectUnlockedInOrder(player);

@@ -228,8 +228,8 @@ void MoveBerries(Player& player, StoryMiniGameBranch& game) {
     player.Wait(player.IsClumsy() ? 0.1f : 0.5f);
 }
 
-/// Plants the flower that glows in its own pot. Now and then a child tries a pot of another colour, or picks another
-/// flower first.
+/// Plants the flower that glows in its own pot, by a tap on the pot or by carrying the flower there. Now and then a
+/// child tries a pot of another colour, or picks another flower first.
 void MoveFlowers(Player& player, StoryMiniGameBranch& game) {
     using namespace Story::MiniGames::FlowerGame;
     auto* gameplay = dynamic_cast<StoryFlowerGameGameplay*>(&game.Gameplay());
@@ -248,9 +248,15 @@ void MoveFlowers(Player& player, StoryMiniGameBranch& game) {
     } else if (pots.size() > 1 && player.Slips(0.15f)) {
         player.TryTap(random()->RelatedFlower().Object());
     } else {
+        // As often as not a child carries the flower to its pot rather than tapping the pot.
+        const bool carries = player.Dice().Value() < 0.5f;
         for (const Ref<StoryFlowerGamePot>& pot : pots)
-            if (&pot->RelatedFlower() == active)
-                player.TryTap(pot->Object());
+            if (&pot->RelatedFlower() == active) {
+                if (carries && player.CanTap(active->Object()))
+                    player.Drag(active->Object(), pot->Object());
+                else
+                    player.TryTap(pot->Object());
+            }
     }
     player.Step(2);
 }

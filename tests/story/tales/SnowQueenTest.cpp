@@ -264,6 +264,62 @@ TEST_F(SnowQueenTest, OnlyTheFlowersOwnPotTakesItAndThePlantedPotsStandInTheGard
         EXPECT_EQ(Find(Format("Middle/Flowers/{0}", name)).Get<Animator>().GetCurrentStateName(), "Bloomed") << name;
 }
 
+TEST_F(SnowQueenTest, AFlowerCarriedOntoAPotCountsAsThatPotsTapAndOneNotTakenGoesBack) {
+    World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(
+        "story-flowers", RunStoryArgs({"templates/story/snow-queen/flower-host"}, 0, ""));
+    WaitForSwitch();
+    ASSERT_TRUE(app.RunUntil(IsPlanting));
+    MiniGames::StoryMiniGameBranch& branch =
+        *World::Current().SceneRoot().FindInChildren<MiniGames::StoryMiniGameBranch>();
+    // Found before the flowers move into their pots.
+    std::map<std::string, StoryFlowerGameFlower*, std::less<>> flowers;
+    std::map<std::string, StoryFlowerGamePot*, std::less<>> pots;
+    for (const char* colour : {"Red", "Gold", "Blue"}) {
+        flowers[colour] = &Find(Format("Board/Flowers/{0}", colour)).Get<StoryFlowerGameFlower>();
+        pots[colour] = &Find(Format("Board/Pots/{0}", colour)).Get<StoryFlowerGamePot>();
+    }
+    const auto flower = [&](std::string_view name) -> StoryFlowerGameFlower& { return *flowers.find(name)->second; };
+    const auto pot = [&](std::string_view name) -> StoryFlowerGamePot& { return *pots.find(name)->second; };
+    const auto carry = [&](const Component& what, Vec3 to) {
+        const Vec2 from = View::Current().WorldToScreen(what.Object().Get<Collider>().WorldBounds().Center());
+        const Vec2 end = View::Current().WorldToScreen(to);
+        Input::Current().PointerDown(0, from);
+        app.Step();
+        for (int i = 1; i <= 10; ++i) {
+            Input::Current().PointerMove(0, glm::mix(from, end, float(i) / 10));
+            app.Step();
+        }
+        Input::Current().PointerUp(0, end);
+        app.Step(3);
+    };
+
+    // Carried onto a pot of another colour: the pot shakes, nothing is scored, and the flower is chosen and goes back.
+    const Vec3 home = flower("Gold").Object().Position();
+    carry(flower("Gold"), pot("Red").Object().Position());
+    EXPECT_EQ(branch.Score(), 0);
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Gold"));
+    app.Run(0.6f);
+    EXPECT_NEAR(glm::distance(flower("Gold").Object().Position(), home), 0, 0.01f);
+
+    // Let go on nothing, it is chosen as a tap would choose it, and goes back too.
+    carry(flower("Blue"), Vec3(0, 3, 0));
+    EXPECT_EQ(Game().ActiveFlower(), &flower("Blue"));
+    EXPECT_EQ(branch.Score(), 0);
+
+    // Carried onto its own pot, a flower that was not the chosen one is planted at once.
+    ASSERT_TRUE(app.RunUntil(IsPlanting));
+    carry(flower("Red"), pot("Red").Object().Position());
+    EXPECT_EQ(branch.Score(), 1);
+    ASSERT_TRUE(app.RunUntil([&] { return flower("Red").Object().Parent() == &pot("Red").Object(); }));
+    ASSERT_TRUE(app.RunUntil(IsPlanting));
+    carry(flower("Blue"), pot("Blue").Object().Position());
+    ASSERT_TRUE(app.RunUntil(IsPlanting));
+    carry(flower("Gold"), pot("Gold").Object().Position());
+    EXPECT_EQ(branch.Score(), 3);
+    ASSERT_TRUE(app.RunUntil([&] { return branch.IsEnded(); }, 10));
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SnowQueenTest, AThingLetGoOnOrOutsideTheBorderGoesBackToWhereItsDragBeganAndAKeyScoresOnce) {
     using namespace MiniGames::FindKeyGame;
     World::Current().SceneRoot().GetContainer().Resolve<ScenesSwitcher>().LoadStory(

@@ -16,8 +16,9 @@ LETTER_VOICES, SYLLABLE_VOICES, WORD_VOICES = (f"ContentDBAudio{kind}" for kind 
 IMAGE, AUDIO = 2, 4
 
 SHOP_CATEGORIES = "fruit toys groceries clothes sweets stationery household tools".split()
-# A line of the shopping list shows its word in capitals at 80 px in a box 370 px wide (templates/shopping/line):
-# a longer word would shrink below what a child reads easily. A shop needs 12 words of its category for a game.
+# A line of the shopping list shows its word in capitals in a box 370 px wide (templates/shopping/line), a size below
+# 80 px so that the marks above and the tails below clear its ruled lines. A shop keeps the words that would fit even
+# at 80 px, so that none shrinks on its line. A shop needs 12 words of its category for a game.
 SHOP_FONT_SIZE, SHOP_LINE_WIDTH, SHOP_WORDS = 80, 370, 12
 VOWEL_PAIRS = dict(zip("аяоёэеую", "яаёоеэюу"))
 RIGHT_ANSWERS, WRONG_ANSWERS, LESSON_WORDS, LEVELS = 5, 8, 9, 3

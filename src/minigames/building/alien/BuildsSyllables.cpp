@@ -156,13 +156,16 @@ Promise<> BuildsSyllablesByLettersRoundScenario::RunRoundScenario(BuildsSyllable
     controller.SetReceiverUnits(args.round.correctAnswers);
     _taskSpeaker->SetVisible(true);
     controller.SetReceiversVisible(true);
+    // The letters come with the task, so that the child has them to look at while it is said; they can be taken once
+    // it has been.
+    _raycaster->SetEnabled(false);
+    controller.SetDragsVisible(true);
     if (args.playLongTask) {
         co_await _taskSpeaker->RunTaskAsync(false);
         co_await _taskSpeaker->WaitDelay();
     } else {
         _taskSpeaker->RunShortTask();
     }
-    controller.SetDragsVisible(true);
     _raycaster->SetEnabled(true);
     co_await Timeline::Delay(0.5f);
     if (args.playLongTask)
@@ -170,13 +173,14 @@ Promise<> BuildsSyllablesByLettersRoundScenario::RunRoundScenario(BuildsSyllable
     RunDragHint();
     co_await controller.WaitReceiverComplete();
     _raycaster->SetEnabled(false);
+    // The letters left over go while the syllable is named, and the alien eats it as soon as it has been; the next
+    // round's letters come straight after.
+    const Promise<> leftovers = controller.SetIncompleteDragsVisibleAsync(false);
     co_await _taskSpeaker->RunFinishAsync(true);
     controller.SetReceiversVisible(false);
     co_await controller.SetCompleteDragsVisibleAsync(false);
-    co_await Timeline::Delay(0.5f);
-    co_await controller.SetIncompleteDragsVisibleAsync(false);
+    co_await leftovers;
     _taskSpeaker->SetVisible(false);
-    co_await Timeline::Delay(0.5f);
 }
 
 void BuildsSyllablesByLettersRoundScenario::OnApply(const ContentUnitApplyBusEvent&) {

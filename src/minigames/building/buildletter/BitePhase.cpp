@@ -54,8 +54,9 @@ Promise<> BitePhaseController::Run() {
         bites.push_back(Bind(bite.Get(), &BiteView::WaitForBite));
         bite->clicked += Bind(this, &BitePhaseController::OnBite);
     }
-    _eventBus->Send(Archaeologist::RunTapHintArgs(Object().Position(), 0));
-    co_await PromiseAll(Object(), bites);
+    const Promise<> eaten = PromiseAll(Object(), bites);
+    HintNextBite();
+    co_await eaten;
     co_await Promise<>::Yield();
     for (const auto& bite : _bites)
         bite->clicked -= Bind(this, &BitePhaseController::OnBite);
@@ -65,6 +66,13 @@ void BitePhaseController::OnBite(Vec3 position) {
     _effect->PlayAt(position);
     _biteSound->PlayOneShot();
     _eventBus->Send(Archaeologist::StopTapHintArgs{});
+    HintNextBite();
+}
+
+void BitePhaseController::HintNextBite() {
+    const auto next = std::ranges::find_if(_bites, [](const Ref<BiteView>& bite) { return bite->IsWaiting(); });
+    if (next != _bites.end())
+        _eventBus->Send(Archaeologist::RunTapHintArgs((*next)->Object(), 0));
 }
 
 Promise<> BuildLetterFinishAnimator::ShowFinish() {

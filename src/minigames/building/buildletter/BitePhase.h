@@ -24,6 +24,7 @@ public:
     BuildLetterClickHandler& ClickHandler() const { return *_clickHandler; }
     /// Completes at the bite.
     Promise<> WaitForBite();
+    bool IsWaiting() const { return _click.has_value(); }
 
     /// After the bite, with the spot's world position.
     Event<Vec3> clicked;
@@ -49,6 +50,8 @@ public:
 
 private:
     void OnBite(Vec3 position);
+    /// Points the hint at a spot that still waits for its bite.
+    void HintNextBite();
 
     std::vector<Ref<BiteView>> _bites;
     Ref<SweetExplosionEffect> _effect;

@@ -137,7 +137,8 @@ public:
     Promise<> WaitComplete() override;
 
 private:
-    float _finishDelay = 1;
+    /// A breath after the piece has reached the bar, before the gap opens.
+    float _finishDelay = 0.2f;
     Ref<ArtifactPart> _part;
     Ref<TextReceiver> _textReceiver;
     Ref<ArtifactPartFindAnimator> _animator;

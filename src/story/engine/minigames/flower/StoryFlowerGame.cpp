@@ -47,15 +47,69 @@ Promise<> StoryFlowerGameFlowerTween::AnimatePlacing(Vec3 position) {
     co_await Tween::Move(Object(), position + Vec3(0, _offsetY, 0), _placingDuration);
 }
 
+Promise<> StoryFlowerGameFlowerTween::AnimateReturn(Vec3 position) {
+    co_await Tween::Move(Object(), position, _returnDuration);
+}
+
 Collider& StoryFlowerGameFlower::Collision() const {
     return Object().Get<Collider>();
 }
 
 Promise<> StoryFlowerGameFlower::WaitActivate() {
-    co_await WaitClick(Collision());
+    _dropPoint.reset();
+    _drop.emplace();
+    co_await PromiseAnyWithCancelOthers(
+        Object(), {Bind(this, &StoryFlowerGameFlower::WaitTap), Bind(this, &StoryFlowerGameFlower::WaitDrop)});
+    _drop.reset();
     _tapSound->Play();
     Activate();
     SetActive(true);
+}
+
+Promise<> StoryFlowerGameFlower::WaitTap() {
+    co_await WaitClick(Collision());
+}
+
+Promise<> StoryFlowerGameFlower::WaitDrop() {
+    const Promise<> drop = _drop->promise;
+    co_await drop;
+}
+
+void StoryFlowerGameFlower::OnBeginDrag(const PointerEvent& event) {
+    // Only a flower that can be chosen now is carried; one that is being planted or that is still flying back is not.
+    _dragging = _drop && !_dragging;
+    if (!_dragging)
+        return;
+    CancelPromise(Object(), Bind(this, &StoryFlowerGameFlower::ReturnAsync));
+    if (!_home)
+        _home = Object().Position();
+    _grabOffset = Object().Position() - event.WorldPosition(_home->z);
+}
+
+void StoryFlowerGameFlower::OnDrag(const PointerEvent& event) {
+    if (_dragging)
+        Object().SetPosition(event.WorldPosition(_home->z) + _grabOffset);
+}
+
+void StoryFlowerGameFlower::OnEndDrag(const PointerEvent& event) {
+    if (!std::exchange(_dragging, false))
+        return;
+    if (!_drop || event.cancelled) {
+        Return();
+        return;
+    }
+    _dropPoint = event.WorldPosition(_home->z);
+    SafeCompleteAndNull(_drop);
+}
+
+void StoryFlowerGameFlower::Return() {
+    if (_home)
+        RunPromise(Object(), Bind(this, &StoryFlowerGameFlower::ReturnAsync));
+}
+
+Promise<> StoryFlowerGameFlower::ReturnAsync() {
+    co_await _tween->AnimateReturn(*_home);
+    _home.reset();
 }
 
 void StoryFlowerGameFlower::SetActive(bool value) {
@@ -67,6 +121,7 @@ void StoryFlowerGameFlower::SetActive(bool value) {
 }
 
 Promise<> StoryFlowerGameFlower::Place(Vec3 position) {
+    _home.reset();
     co_await _tween->AnimatePlacing(position);
 }
 
@@ -181,21 +236,39 @@ Promise<int> StoryFlowerGameGameplay::PlayRound() {
     UpdateSelection();
     CommentProvider().RunHint();
     const Ref<StoryObject> tapped = co_await PromiseAnyGetResult(&Object(), _selection);
+    for (const Ref<StoryFlowerGameFlower>& flower : Flowers())
+        flower->StopWaiting();
     CommentProvider().StopHint();
+    StoryFlowerGamePot* pot = dynamic_cast<StoryFlowerGamePot*>(tapped.Get());
     if (auto* flower = dynamic_cast<StoryFlowerGameFlower*>(tapped.Get())) {
         if (flower != _activeFlower.Get()) {
             if (_activeFlower)
                 _activeFlower->SetActive(false);
             _activeFlower = flower;
         }
+        // A flower carried onto a pot taps that pot; one let go anywhere else, or refused, goes back.
+        if (const std::optional<Vec3> drop = flower->TakeDropPoint())
+            pot = PotAt(*drop);
+        if (!pot) {
+            flower->Return();
+            co_return 0;
+        }
+    }
+    if (!_activeFlower || !pot->PlaceFlower(*_activeFlower)) {
+        if (_activeFlower)
+            _activeFlower->Return();
         co_return 0;
     }
-    auto& pot = dynamic_cast<StoryFlowerGamePot&>(*tapped);
-    if (!_activeFlower || !pot.PlaceFlower(*_activeFlower))
-        co_return 0;
     _activeFlower = nullptr;
-    std::erase(_potsList, Ref<StoryFlowerGamePot>(&pot));
+    std::erase(_potsList, Ref<StoryFlowerGamePot>(pot));
     co_return 1;
+}
+
+StoryFlowerGamePot* StoryFlowerGameGameplay::PotAt(Vec3 point) const {
+    for (const Ref<StoryFlowerGamePot>& pot : _potsList)
+        if (pot->Collision().Contains(Vec2(point)))
+            return pot.Get();
+    return nullptr;
 }
 
 Promise<> StoryFlowerGameGameplay::PlayOnSceneAction() {

@@ -24,6 +24,8 @@ public:
     Promise<> PlayActiveAnimation();
     /// Moves the flower above the point in its planted order.
     Promise<> AnimatePlacing(Vec3 position);
+    /// Glides the flower back to where a drag took it from.
+    Promise<> AnimateReturn(Vec3 position);
 
 private:
     void OnCreate() override;
@@ -32,6 +34,7 @@ private:
     float _bounceSizeDifference = 0.1f;
     float _bounceDuration = 1;
     float _placingDuration = 0.5f;
+    float _returnDuration = 0.3f;
     float _offsetY = 2.8f;
     Ref<SortingGroup> _sorting;
     int _placingOrder = 0;
@@ -39,22 +42,48 @@ private:
     PromiseCancellationToken _token;
 
     BOOST_DESCRIBE_CLASS(StoryFlowerGameFlowerTween, (Component), (), (),
-                         (_bounceSizeDifference, _bounceDuration, _placingDuration, _offsetY, _sorting, _placingOrder))
+                         (_bounceSizeDifference, _bounceDuration, _placingDuration, _returnDuration, _offsetY, _sorting,
+                          _placingOrder))
 };
 
-/// A loose flower: tapped, it becomes the one to plant.
-class StoryFlowerGameFlower : public StoryObject {
+/// A loose flower: tapped, it becomes the one to plant. It can also be carried with a finger: let go, it becomes the
+/// one to plant as a tap would, and tells where it was dropped.
+class StoryFlowerGameFlower : public StoryObject,
+                              public IBeginDragHandler,
+                              public IDragHandler,
+                              public IEndDragHandler {
 public:
     Promise<> WaitActivate() override;
     /// Glows and pulses, or goes quiet.
     void SetActive(bool value);
     Promise<> Place(Vec3 position);
+    /// Goes back to where a drag took it from, if one did.
+    void Return();
+    /// The game has stopped waiting for a choice: a flower carried now goes back when it is let go.
+    void StopWaiting() { _drop.reset(); }
     Collider& Collision() const;
+    /// Where, in the world, the finger let the flower go at its last activation, if it was carried there; taken once.
+    std::optional<Vec3> TakeDropPoint() { return std::exchange(_dropPoint, {}); }
+
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
 
 private:
+    Promise<> WaitTap();
+    Promise<> WaitDrop();
+    Promise<> ReturnAsync();
+
     Ref<StoryHighlight> _highlight;
     Ref<StorySoundTrigger> _tapSound;
     Ref<StoryFlowerGameFlowerTween> _tween;
+    /// Set while the game waits for a choice.
+    std::optional<PromiseCompletionSource<>> _drop;
+    std::optional<Vec3> _dropPoint;
+    bool _dragging = false;
+    /// Where the flower was taken from, until it is back there or planted.
+    std::optional<Vec3> _home;
+    Vec3 _grabOffset{};
 
     BOOST_DESCRIBE_CLASS(StoryFlowerGameFlower, (StoryObject), (), (), (_highlight, _tapSound, _tween))
 };
@@ -115,7 +144,7 @@ private:
 };
 
 /// Plant every flower in its own pot: one flower at a time is to be planted; another can be chosen by a tap, and a tap
-/// on its pot plants it.
+/// on its pot plants it. A flower carried onto a pot is chosen and that pot tapped.
 class StoryFlowerGameGameplay : public StoryMiniGameGameplay {
 public:
     int Initialize() override;
@@ -131,6 +160,8 @@ public:
 private:
     void UpdateSelection();
     std::vector<Ref<StoryFlowerGameFlower>> Flowers() const;
+    /// The waiting pot under a point of the world, if any.
+    StoryFlowerGamePot* PotAt(Vec3 point) const;
     Promise<> PlayOnSceneAction();
     void SetCollidersEnabled(bool value);
 
