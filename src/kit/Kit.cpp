@@ -2,6 +2,7 @@
 
 #include "data/DataLayer.h"
 #include "kit/PressSound.h"
+#include "kit/TapRelay.h"
 #include "kit/demo/KitDemos.h"
 #include "kit/dragdrop/DragDropReactions.h"
 #include "kit/graph/TovuSplineGraph.h"
@@ -64,7 +65,7 @@ void RegisterKit(Registry& registry) {
     RegisterLearnWrite(registry);
     RegisterPuzzle(registry);
     registry.Add<ImageView, ImageAnimator, ImageText, ImageMeshView, ImageMeshAutoComplete>();
-    registry.Add<TextCharacterHighlight, TextSyllableHighlight, PressSound>();
+    registry.Add<TextCharacterHighlight, TextSyllableHighlight, PressSound, PointerHandler>();
     RegisterKitDemos(registry);
 }
 
