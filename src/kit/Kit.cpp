@@ -1,6 +1,5 @@
 #include "kit/Kit.h"
 
-#include "data/DataLayer.h"
 #include "kit/PressSound.h"
 #include "kit/TapRelay.h"
 #include "kit/demo/KitDemos.h"
@@ -58,7 +57,6 @@ void RegisterPuzzle(Registry& registry) {
 } // namespace
 
 void RegisterKit(Registry& registry) {
-    RegisterDataLayer(registry);
     RegisterDragDrop(registry);
     RegisterMotions(registry);
     RegisterSplines(registry);
