@@ -1,7 +1,7 @@
 #include "kit/Kit.h"
 
-#include "data/DataLayer.h"
 #include "kit/PressSound.h"
+#include "kit/TapRelay.h"
 #include "kit/demo/KitDemos.h"
 #include "kit/dragdrop/DragDropReactions.h"
 #include "kit/graph/TovuSplineGraph.h"
@@ -57,14 +57,13 @@ void RegisterPuzzle(Registry& registry) {
 } // namespace
 
 void RegisterKit(Registry& registry) {
-    RegisterDataLayer(registry);
     RegisterDragDrop(registry);
     RegisterMotions(registry);
     RegisterSplines(registry);
     RegisterLearnWrite(registry);
     RegisterPuzzle(registry);
     registry.Add<ImageView, ImageAnimator, ImageText, ImageMeshView, ImageMeshAutoComplete>();
-    registry.Add<TextCharacterHighlight, TextSyllableHighlight, PressSound>();
+    registry.Add<TextCharacterHighlight, TextSyllableHighlight, PressSound, PointerHandler>();
     RegisterKitDemos(registry);
 }
 

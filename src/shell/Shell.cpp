@@ -17,6 +17,7 @@
 #include "shell/audio/TovuAudio.h"
 #include "shell/dialogs/DialogsBlackout.h"
 #include "shell/dialogs/OkCancelAudioDialog.h"
+#include "shell/dialogs/ParentNoticeToast.h"
 #include "shell/dialogs/Toast.h"
 #include "shell/events/EventBus.h"
 #include "shell/scenes/LoadingLayout.h"
@@ -44,7 +45,7 @@ void RegisterScenes(Registry& registry) {
 
 void RegisterDialogs(Registry& registry) {
     registry.Add<DialogsBlackout, AutoBlackoutChildDialogs, TextMessage, AudioTextMessage, OkCancelDialog,
-                 OkCancelStaticDialog, OkCancelAudioDialog, ToastMessageBehaviour>();
+                 OkCancelStaticDialog, OkCancelAudioDialog, ToastMessageBehaviour, ParentNoticeToast>();
     registry.AddAs<MessageDialog<>>("MessageDialog");
     registry.AddAs<DialogInstaller<OkCancelAudioDialog>>("AudioDialogInstaller");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataLayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/View.h"
 #include "kit/Kit.h"
@@ -55,7 +56,10 @@ protected:
         Release();
     }
 
-    TestApp app{RegisterKit};
+    TestApp app{[](Registry& registry) {
+        RegisterDataLayer(registry);
+        RegisterKit(registry);
+    }};
 
 private:
     std::map<int, Vec2> _fingers;

@@ -1,17 +1,12 @@
 #include "kit/text/TextHighlight.h"
 #include "kit/KitFixture.h"
 
-#include "data/content/ContentUnit.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/text/Text.h"
 
 namespace Ruridid {
 namespace {
-
-Syllable Part(std::string value) {
-    SyllableData data;
-    data.value = std::move(value);
-    return {{}, data, {}};
-}
 
 class Highlighting : public KitFixture {
 protected:
@@ -35,25 +30,22 @@ TEST_F(Highlighting, FindsEveryWholeOccurrenceByCharacters) {
     const std::tuple<std::string, std::string, std::vector<int>> cases[] = {
         {"мама", "м", {0, 2}}, {"ааа", "аа", {0, 1}}, {"ёжик", "к", {3}}, {"кот", "О", {}}, {"кот", "", {}}};
     for (const auto& [word, part, indices] : cases) {
-        Letters().SetContentUnits(Part(word), Part(part));
+        Letters().SetContentUnits({word}, {part});
         EXPECT_EQ(Letters().HighlightIndices(), indices) << word << " " << part;
         EXPECT_EQ(Label().color.a, 0);
     }
 }
 
 TEST_F(Highlighting, SplitsAWordIntoSyllables) {
-    Syllable ma = Part("ма");
-    const Word word({}, {}, {&ma, &ma}, {});
     auto& syllables = app.Get<TextSyllableHighlight>("Word");
-    syllables.SetContentUnits(word, Part("ма"));
+    syllables.SetContentUnits({"ма", "ма"}, nullptr, {"ма"});
     EXPECT_EQ(Label().GetText(), "ма-ма");
     EXPECT_THAT(syllables.HighlightIndices(), testing::ElementsAre(0, 1, 3, 4));
 }
 
 TEST_F(Highlighting, PresentsDuringAPauseAndStaysUntilHidden) {
-    const Syllable word = Part("мама"), letter = Part("а");
     Time::SetScale(0);
-    Letters().SetContentUnits(word, letter);
+    Letters().SetContentUnits({"мама"}, {"а"});
     const Promise<> presented = Letters().Present(false);
     app.Step(50);
     EXPECT_GT(Label().Effect(1).scale.x, 1.1f);
@@ -67,9 +59,25 @@ TEST_F(Highlighting, PresentsDuringAPauseAndStaysUntilHidden) {
     EXPECT_EQ(Label().Effect(3).alpha, 0);
 }
 
+TEST_F(Highlighting, SaysThePartWhileItBouncesAndThenTheWord) {
+    const auto voice = [](std::string_view address) { return Assets::Current().TryLoad<AudioClip>(address); };
+    const auto heard = [] {
+        std::vector<std::string> addresses;
+        for (const PlayingSound& sound : AudioMixer::Current().Playing())
+            addresses.push_back(sound.address);
+        return addresses;
+    };
+    Letters().SetContentUnits({"арбуз", voice("ContentDBAudioWords/арбуз")}, {"а", voice("ContentDBAudioLetters/а")});
+    const Promise<> presented = Letters().Present(true);
+    app.Step(50);
+    EXPECT_THAT(heard(), testing::ElementsAre(testing::HasSubstr("ContentDBAudioLetters/а")));
+    app.Step(70);
+    EXPECT_THAT(heard(), testing::ElementsAre(testing::HasSubstr("ContentDBAudioWords/арбуз")));
+    Await(presented);
+}
+
 TEST_F(Highlighting, AWordWithoutTheLetterTurnsRedSooner) {
-    const Syllable word = Part("кот"), letter = Part("я");
-    Letters().SetContentUnits(word, letter);
+    Letters().SetContentUnits({"кот"}, {"я"});
     EXPECT_NEAR(Await(Letters().Present(true)), 2.3f, 0.25f);
     EXPECT_EQ(*Label().Effect(2).color, Color::FromRgb(0xFF0000));
     EXPECT_EQ(Label().Effect(2).alpha, 0);

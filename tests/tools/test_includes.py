@@ -7,6 +7,9 @@ from content.build import ROOT
 
 LAYERS = """ruridid_layer(engine HOT FOLDERS engine)
 ruridid_layer(core FOLDERS core USES engine)
+ruridid_layer(shell FOLDERS shell USES core)
+ruridid_layer(data FOLDERS data USES shell)
+ruridid_layer(kit FOLDERS kit USES data)
 ruridid_layer(games FOLDERS minigames/choice
               USES core)
 """
@@ -27,6 +30,13 @@ class IncludesTest(unittest.TestCase):
             ("minigames/choice/b/B.cpp", '"minigames/choice/Shared.h"', True),
             ("minigames/choice/Fixture.cpp", '"minigames/choice/a/AView.h"', True),
             ("stray/S.cpp", "<vector>", False),
+            ("data/storage/S.cpp", '"shell/events/ParentNotices.h"', True),
+            ("data/storage/S.h", '"shell/dialogs/Toast.h"', False),
+            ("shell/S.cpp", '"shell/dialogs/Toast.h"', True),
+            ("kit/K.cpp", '"data/user/UserProgress.h"', True),
+            ("kit/K.h", '"data/content/ContentUnit.h"', False),
+            ("kit/K.cpp", '"data/queries/GameContent.h"', False),
+            ("kit/K.cpp", '"data/DataLayer.h"', False),
         ]:
             with self.subTest(name=name, included=included), tempfile.TemporaryDirectory() as root:
                 Path(root, "CMakeLists.txt").write_text(LAYERS)

@@ -2,8 +2,9 @@
 
 #include "data/storage/LastGoodCopies.h"
 #include "data/storage/TovuUserModel.h"
-#include "engine/base/Log.h"
+#include "engine/base/Format.h"
 #include "engine/platform/StoredSettings.h"
+#include "shell/events/ParentNotices.h"
 
 namespace Ruridid {
 
@@ -34,8 +35,7 @@ std::string StorageNotice::RestoredMessage(const DateTime& kept, const DateTime&
 void StorageNotice::Tell(const std::string& message) {
     if (std::exchange(_isTold, true))
         return;
-    Log::Info("Told the parent: {0}", message);
-    _toast->Show({message, _seconds});
+    ParentNotices::Current().told({message, _seconds});
 }
 
 } // namespace Ruridid

@@ -2,13 +2,12 @@
 
 #include "engine/platform/DateTime.h"
 #include "engine/scene/Component.h"
-#include "shell/dialogs/Toast.h"
 
 namespace Ruridid {
 
 /// Tells the parent, once in a run, what became of the child's progress: at the start that it came back from its last
 /// good copy, or that the data folder cannot be written; or, at the first save that the disk refuses, that it is not
-/// being kept.
+/// being kept. It only words the line and raises it (`ParentNotices`); the shell shows it.
 class StorageNotice : public Component {
 public:
     /// The line that says that the progress came back as it was at `kept`, told on the day `now`: "today, 14:05",
@@ -20,7 +19,6 @@ private:
     void OnStart() override;
     void Tell(const std::string& message);
 
-    Ref<ToastMessageBehaviour> _toast;
     std::string _readOnlyMessage;
     std::string _failedSaveMessage;
     /// {0} is when the copy was made, as one of the three below.
@@ -37,7 +35,7 @@ private:
     bool _isTold = false;
 
     BOOST_DESCRIBE_CLASS(StorageNotice, (Component), (), (),
-                         (_toast, _readOnlyMessage, _failedSaveMessage, _restoredMessage, _today, _yesterday, _date,
+                         (_readOnlyMessage, _failedSaveMessage, _restoredMessage, _today, _yesterday, _date,
                           _dateInOtherYear, _months, _seconds))
 };
 

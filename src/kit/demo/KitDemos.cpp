@@ -2,8 +2,6 @@
 
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
-#include "data/content/Content.h"
-#include "data/content/ContentUnitsLoader.h"
 #include "engine/physics/Body.h"
 #include "kit/demo/Labyrinth.h"
 
@@ -56,16 +54,9 @@ Promise<> PuzzleDemo::Play() {
 }
 
 Promise<> ErasingDemo::Play() {
-    Word* word = _content->GetOrCreateContent().GetWordByValue(_word);
-    if (!word)
-        throw ContentError(Describe() + ": there is no word '" + _word + "'");
-    Letter& letter = *At(word->GetLetters(), 0, "the word's letters");
-    co_await LoadAudioAsync(*word);
-    co_await LoadAudioAsync(letter);
-
     ImagePresenter& picture = _image->GetPresenter();
-    picture.SetImage(co_await LoadSpriteAsync(*word));
-    picture.SetContentUnits(*word, letter);
+    picture.SetImage(_picture);
+    picture.SetContentUnits({_word, _wordVoice}, {_letter, _letterVoice});
     co_await picture.animator->Show();
     co_await picture.completionSource.promise;
     co_await picture.animator->Finish();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/animation/BoolAnimator.h"
-#include "data/content/ContentData.h"
+#include "engine/audio/AudioClip.h"
 #include "kit/imageerase/ImageView.h"
 #include "kit/learnwrite/WriteTarget.h"
 #include "kit/puzzle/Puzzle.h"
@@ -59,15 +59,16 @@ class PuzzleDemo : public KitDemo {
     BOOST_DESCRIBE_CLASS(PuzzleDemo, (KitDemo), (), (), (_scenario))
 };
 
-/// Has a word's picture rubbed free, then presents the word.
+/// Has a word's picture rubbed free, then presents the word with its letter.
 class ErasingDemo : public KitDemo {
     Promise<> Play() override;
 
     Ref<ImageView> _image;
-    Ref<ContentData> _content;
-    std::string _word;
+    std::string _word, _letter;
+    std::shared_ptr<Picture> _picture;
+    std::shared_ptr<AudioClip> _wordVoice, _letterVoice;
 
-    BOOST_DESCRIBE_CLASS(ErasingDemo, (KitDemo), (), (), (_image, _content, _word))
+    BOOST_DESCRIBE_CLASS(ErasingDemo, (KitDemo), (), (), (_image, _word, _letter, _picture, _wordVoice, _letterVoice))
 };
 
 /// Waits until the walker has come to the goal, then lets the goal shrink away.

@@ -28,8 +28,8 @@ private:
 /// The word under a picture.
 class ImageText : public Component {
 public:
-    void SetContentUnits(const IContentUnit& word, const IContentUnit& subunit) {
-        _highlight->SetContentUnits(word, subunit);
+    void SetContentUnits(SpokenText word, SpokenText subunit) {
+        _highlight->SetContentUnits(std::move(word), std::move(subunit));
     }
     Promise<> Present() { return _highlight->Present(false); }
 
@@ -46,8 +46,8 @@ public:
     explicit ImagePresenter(ImageView& view);
 
     void SetImage(const std::shared_ptr<Picture>& sprite);
-    void SetContentUnits(const IContentUnit& word, const IContentUnit& subunit) {
-        _imageText->SetContentUnits(word, subunit);
+    void SetContentUnits(SpokenText word, SpokenText subunit) {
+        _imageText->SetContentUnits(std::move(word), std::move(subunit));
     }
     Promise<> Present() { return _imageText->Present(); }
     void Update(float dt) { _meshPresenter->Update(dt); }

@@ -1,7 +1,6 @@
 #include "kit/text/TextHighlight.h"
 
 #include "core/async/Timeline.h"
-#include "data/content/ContentUnit.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Utf8.h"
@@ -26,11 +25,10 @@ Text& TextHighlight::GetText() const {
     return Object().Get<Text>();
 }
 
-void TextHighlight::SetText(const IContentUnit& word, const IContentUnit& part, std::string text,
-                            std::vector<int> highlightIndices) {
+void TextHighlight::SetText(SpokenText word, SpokenText part, std::string text, std::vector<int> highlightIndices) {
     ReleaseTweens();
-    _word = &word;
-    _part = &part;
+    _word = std::move(word);
+    _part = std::move(part);
     _highlightIndices = std::move(highlightIndices);
     GetText().SetText(std::move(text));
     GetText().color = _defaultColor.WithAlpha(0);
@@ -64,7 +62,7 @@ Promise<> TextHighlight::Present(bool autoHide) {
     // The word may have come while the game's task was said, and it lets the task finish.
     co_await _tovuAudio->LetVoiceFinish();
     if (HasHighlightChars()) {
-        const auto clip = _part->GetAudioClip();
+        const auto& clip = _part.voice;
         _tovuAudio->PlayVoice(clip);
         for (const int index : _highlightIndices)
             Bounce(index, _highlightDuration);
@@ -96,7 +94,7 @@ Promise<> TextHighlight::BounceWord() {
     const auto color = [](CharacterEffect& effect) -> Color& {
         return effect.color ? *effect.color : effect.color.emplace();
     };
-    _tovuAudio->PlayVoice(_word->GetAudioClip());
+    _tovuAudio->PlayVoice(_word->voice);
     for (int i = 0; i < GetText().CharacterCount(); ++i) {
         if (!HasHighlightChars())
             Play(Change(i, color, _mistakeColor, _highlightAllDuration));
@@ -123,26 +121,29 @@ Promise<> TextHighlight::HideAsync() {
     ReleaseTweens();
 }
 
-void TextCharacterHighlight::SetContentUnits(const IContentUnit& word, const IContentUnit& subunit) {
-    const std::u32string whole = Utf8::Decode(word.GetValue()), part = Utf8::Decode(subunit.GetValue());
+void TextCharacterHighlight::SetContentUnits(SpokenText word, SpokenText subunit) {
+    const std::u32string whole = Utf8::Decode(word.text), part = Utf8::Decode(subunit.text);
     std::vector<int> indices;
     if (!part.empty())
         for (size_t at = whole.find(part); at != whole.npos; at = whole.find(part, at + part.size()))
             AppendRun(indices, at, part.size());
-    SetText(word, subunit, word.GetValue(), std::move(indices));
+    std::string text = word.text;
+    SetText(std::move(word), std::move(subunit), std::move(text), std::move(indices));
 }
 
-void TextSyllableHighlight::SetContentUnits(const Word& word, const Syllable& syllable) {
+void TextSyllableHighlight::SetContentUnits(const std::vector<std::string>& syllablesOfWord,
+                                            std::shared_ptr<AudioClip> wordVoice, SpokenText syllable) {
     std::string text;
     std::vector<int> indices;
-    for (const Syllable* each : word.GetSyllables()) {
+    for (const std::string& each : syllablesOfWord) {
         if (!text.empty())
             text += "-";
-        if (each->GetValue() == syllable.GetValue())
-            AppendRun(indices, Utf8::Length(text), Utf8::Length(each->GetValue()));
-        text += each->GetValue();
+        if (each == syllable.text)
+            AppendRun(indices, Utf8::Length(text), Utf8::Length(each));
+        text += each;
     }
-    SetText(word, syllable, std::move(text), std::move(indices));
+    SpokenText word{text, std::move(wordVoice)};
+    SetText(std::move(word), std::move(syllable), std::move(text), std::move(indices));
 }
 
 } // namespace Ruridid

@@ -3,20 +3,26 @@
 #include "core/async/Promise.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Ruridid {
 
-class IContentUnit;
-class Syllable;
+class AudioClip;
 class Text;
 class TovuAudio;
 class Tween;
-class Word;
+
+/// A word or a part of one as a highlight presents it: its letters, and the voice that says them (none says nothing).
+struct SpokenText {
+    std::string text;
+    std::shared_ptr<AudioClip> voice;
+};
 
 /// Presents a word on the Text of its object: the characters slide in, a part of the word bounces while it is spoken,
 /// then the whole word does. A word that lacks the part turns the colour of a mistake. One presentation at a time.
 class TextHighlight : public Component {
 public:
-    /// The units must have been set. Without `autoHide` the word stays on show.
+    /// The word must have been set. Without `autoHide` the word stays on show.
     Promise<> Present(bool autoHide);
     Promise<> HideAsync();
 
@@ -24,9 +30,8 @@ public:
     const std::vector<int>& HighlightIndices() const { return _highlightIndices; }
 
 protected:
-    /// Leaves the text invisible. The units have to outlive the presentation.
-    void SetText(const IContentUnit& word, const IContentUnit& part, std::string text,
-                 std::vector<int> highlightIndices);
+    /// Shows `text` for the word, invisible for now, and marks the characters at `highlightIndices` as the part.
+    void SetText(SpokenText word, SpokenText part, std::string text, std::vector<int> highlightIndices);
 
 private:
     void Validate() override;
@@ -53,7 +58,8 @@ private:
     bool _unscaledTime = false;
     Inject<TovuAudio> _tovuAudio;
 
-    const IContentUnit *_word = nullptr, *_part = nullptr;
+    std::optional<SpokenText> _word;
+    SpokenText _part;
     std::vector<int> _highlightIndices;
 
     BOOST_DESCRIBE_CLASS(TextHighlight, (Component), (), (),
@@ -65,7 +71,7 @@ private:
 /// Highlights every occurrence of a letter or a group of letters, from the left and without overlaps.
 class TextCharacterHighlight : public TextHighlight {
 public:
-    void SetContentUnits(const IContentUnit& word, const IContentUnit& subunit);
+    void SetContentUnits(SpokenText word, SpokenText subunit);
 
     BOOST_DESCRIBE_CLASS(TextCharacterHighlight, (TextHighlight), (), (), ())
 };
@@ -73,7 +79,9 @@ public:
 /// Shows a word with hyphens between its syllables, and highlights those that equal one syllable.
 class TextSyllableHighlight : public TextHighlight {
 public:
-    void SetContentUnits(const Word& word, const Syllable& syllable);
+    /// Shows the word by `syllablesOfWord`, said by `wordVoice`.
+    void SetContentUnits(const std::vector<std::string>& syllablesOfWord, std::shared_ptr<AudioClip> wordVoice,
+                         SpokenText syllable);
 
     BOOST_DESCRIBE_CLASS(TextSyllableHighlight, (TextHighlight), (), (), ())
 };

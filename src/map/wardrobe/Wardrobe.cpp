@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Registry.h"
 #include "engine/text/Text.h"
+#include "kit/TapRelay.h"
 #include "map/tutorial/UIGameFlowHintDialog.h"
 #include "map/wardrobe/UIWardrobeButton.h"
 #include "map/wardrobe/WardrobeDialogs.h"
@@ -21,7 +22,6 @@
 #include "shell/dialogs/OkCancelAudioDialog.h"
 #include "shell/events/EventBus.h"
 #include "shell/scenes/ScenesSwitcher.h"
-#include "shell/ui/SceneUtilities.h"
 
 namespace Ruridid {
 

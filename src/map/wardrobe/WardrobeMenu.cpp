@@ -7,7 +7,7 @@
 #include "data/hero/HeroSkins.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
-#include "shell/ui/SceneUtilities.h"
+#include "kit/TapRelay.h"
 
 namespace Ruridid {
 

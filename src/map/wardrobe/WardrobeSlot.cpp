@@ -3,8 +3,8 @@
 #include "core/async/PromiseExtension.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/Text.h"
+#include "kit/TapRelay.h"
 #include "map/wardrobe/WardrobeDialogs.h"
-#include "shell/ui/SceneUtilities.h"
 
 namespace Ruridid {
 

@@ -2,6 +2,7 @@
 
 #include "core/animation/BoolAnimator.h"
 #include "core/animation/TriggerAnimator.h"
+#include "data/DataLayer.h"
 #include "data/analytics/AnalyticsConfig.h"
 #include "data/content/Content.h"
 #include "data/content/ContentUnit.h"
@@ -57,6 +58,7 @@
 namespace Ruridid {
 
 void RegisterFramework(Registry& registry) {
+    RegisterDataLayer(registry);
     RegisterKit(registry);
     RegisterGameKit(registry);
     RegisterDragWord(registry);

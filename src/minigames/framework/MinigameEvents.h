@@ -45,11 +45,16 @@ struct StartRoundArgs {
     int roundsCount = 0;
 };
 
-/// Asks for the finger to tap an object or a point of the world.
-struct RunTouchHintArgs {
-    RunTouchHintArgs(SceneObject& object, float degrees)
+/// The hint requests of the bus come in families that their controllers answer by rules of their own: the round's
+/// hints (`RoundHints`, below) and those shown in any round however often the game has been played (`AnyTimeTapHints`
+/// and `AnyTimeDragHints`, hints/TapAndDragHints.h). Each family is a type of its own, so that a request reaches only
+/// the controllers of its family.
+template <class Family>
+struct BasicRunTouchHintArgs {
+    /// Asks for the finger to tap an object or a point of the world.
+    BasicRunTouchHintArgs(SceneObject& object, float degrees)
         : target(std::make_shared<TouchTransformTarget>(object)), rotation(degrees) {}
-    RunTouchHintArgs(Vec3 position, float degrees)
+    BasicRunTouchHintArgs(Vec3 position, float degrees)
         : target(std::make_shared<TouchPositionTarget>(position)), rotation(degrees) {}
 
     std::shared_ptr<TouchWorldTarget> target;
@@ -57,16 +62,26 @@ struct RunTouchHintArgs {
 };
 
 /// Asks for the finger to drag from one object to another.
-struct RunDragHintArgs {
+template <class Family>
+struct BasicRunDragHintArgs {
     Ref<SceneObject> start, finish;
 };
 
 /// Asks for the finger to follow a spline.
-struct RunDragPathHintArgs {
+template <class Family>
+struct BasicRunDragPathHintArgs {
     Ref<TovuSpline> spline;
 };
 
-struct StopHintArgs {};
+/// Asks for the finger of the family to stop.
+template <class Family>
+struct BasicStopHintArgs {};
+
+struct RoundHints;
+using RunTouchHintArgs = BasicRunTouchHintArgs<RoundHints>;
+using RunDragHintArgs = BasicRunDragHintArgs<RoundHints>;
+using RunDragPathHintArgs = BasicRunDragPathHintArgs<RoundHints>;
+using StopHintArgs = BasicStopHintArgs<RoundHints>;
 
 struct MistakeArgs {};
 

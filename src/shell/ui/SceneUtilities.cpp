@@ -41,7 +41,7 @@ void ImageSpriteRandomizer::Validate() {
 }
 
 void RegisterSceneUtilities(Registry& registry) {
-    registry.Add<WorldOrthoCameraScale, WorldPerspectiveCameraScale, PointerHandler, RandomChild, RandomSpriteColor,
+    registry.Add<WorldOrthoCameraScale, WorldPerspectiveCameraScale, RandomChild, RandomSpriteColor,
                  ImageSpriteRandomizer, MaterialsGroup>();
     registry.Add<ScrollRect2D, ElementRaycaster2D, TovuSpritesImportConfig, BooksImportConfig>();
 }

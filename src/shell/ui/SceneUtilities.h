@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/util/Range.h"
-#include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -45,16 +44,6 @@ private:
     RangeFloat _offsetZRange{-18.75f, -15.36f};
 
     BOOST_DESCRIBE_CLASS(WorldPerspectiveCameraScale, (WorldCameraScale), (), (), (_offsetZRange))
-};
-
-/// Reports a click on its object.
-class PointerHandler : public Component, public IPointerClickHandler {
-public:
-    Event<> clicked;
-
-    void OnPointerClick(const PointerEvent&) override { clicked(); }
-
-    BOOST_DESCRIBE_CLASS(PointerHandler, (Component), (), (), ())
 };
 
 /// Leaves one of its objects active, picked when it is created.

@@ -1,8 +1,8 @@
 #include "play/steps/Wardrobe.h"
 
+#include "kit/TapRelay.h"
 #include "map/tutorial/UIGameFlowHintDialog.h"
 #include "minigames/framework/hints/VirtualFingerController.h"
-#include "shell/ui/SceneUtilities.h"
 
 namespace Ruridid::Play::Wardrobe {
 

@@ -24,11 +24,6 @@ void BuildLetterClickHandler::OnDisable() {
     GetCollider().SetEnabled(false);
 }
 
-void BuildLetterClickHandler::OnPointerClick(const PointerEvent&) {
-    if (IsActiveAndEnabled())
-        clicked();
-}
-
 const std::vector<SpritePtr>& CakePartsSpriteRelationsDatabase::GetRelative(const SpritePtr& sprite) const {
     for (const CakePartsSpriteRelation& relation : _relations)
         if (relation.ParentSprite() == sprite)

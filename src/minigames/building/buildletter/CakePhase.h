@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/async/Promise.h"
-#include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Inject.h"
+#include "kit/TapRelay.h"
 #include "shell/assets/Factories.h"
 #include "shell/events/EventBus.h"
 
@@ -24,19 +24,16 @@ namespace Ruridid::Minigames::BuildLetter {
 using SpritePtr = std::shared_ptr<Picture>;
 
 /// A tap on its object's collider. Switching it off switches the collider off with it.
-class BuildLetterClickHandler : public Component, public IPointerClickHandler {
+class BuildLetterClickHandler : public TapRelay {
 public:
     Collider& GetCollider() const { return Object().Get<Collider>(); }
-
-    Event<> clicked;
 
 private:
     void Validate() override { GetCollider(); }
     void OnEnable() override;
     void OnDisable() override;
-    void OnPointerClick(const PointerEvent& event) override;
 
-    BOOST_DESCRIBE_CLASS(BuildLetterClickHandler, (Component), (), (), ())
+    BOOST_DESCRIBE_CLASS(BuildLetterClickHandler, (TapRelay), (), (), ())
 };
 
 struct CakeToppingSprites {

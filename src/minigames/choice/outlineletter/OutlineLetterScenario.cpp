@@ -4,6 +4,7 @@
 #include "engine/base/Errors.h"
 #include "kit/imageerase/ImageView.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
+#include "minigames/framework/units/SpokenUnits.h"
 #include "shell/ui/Transliteration.h"
 
 namespace Ruridid::Minigames::OutlineLetter {
@@ -91,7 +92,7 @@ Promise<> OutlineLetterScenario::RunLetterRound(Ref<LetterController> letter) {
 }
 
 Promise<> OutlineLetterScenario::RunPictureRound() {
-    _imagePresenter->SetContentUnits(*_word, *_letters.front());
+    _imagePresenter->SetContentUnits(Spoken(*_word), Spoken(*_letters.front()));
     _imagePresenter->SetImage(_word->GetSprite());
     // The last letter's name, such as the soft sign's, outlasts its finish: the picture and its task come after it.
     co_await _taskSpeaker->WaitUntilSilent();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "kit/text/TextHighlight.h"
 #include "minigames/framework/speaker/TaskSpeaker.h"
+#include "minigames/framework/units/SpokenUnits.h"
 #include "shell/audio/TovuAudio.h"
 
 namespace Ruridid::Minigames::Railway {
@@ -16,7 +17,8 @@ TextSyllableHighlight& WordSyllableDialog::GetTextHighlight() const {
 
 void WordSyllableDialog::OnShow() {
     _picture->image = Args().word->GetSprite();
-    _textCharacterHighlight->SetContentUnits(*Args().word, *Args().syllable);
+    const Word& word = *Args().word;
+    _textCharacterHighlight->SetContentUnits(SyllableValues(word), word.GetAudioClip(), Spoken(*Args().syllable));
     _closeButton->click += Bind(this, &WordSyllableDialog::CloseOnClickHandler);
     _taskSpeakerButton->click += Bind(this, &WordSyllableDialog::SpeakerOnClickHandler);
     RunPromise(Object(), Bind(this, &WordSyllableDialog::PlayWordPresentation));

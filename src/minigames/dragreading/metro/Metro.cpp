@@ -25,9 +25,9 @@ void RegisterMetro(Registry& registry) {
     using namespace Minigames::Metro;
     registry.Add<MetroScenario, MetroRoundAnswersContentQuery, PictureDataSet, MetroPointClickRoundScenario,
                  MetroPointClickController, MetroMap, MetroMapSlot, MetroMapController, MetroMapStation,
-                 MetroMapStationTween, MetroStationsAnimator, PointerHandler, ClickPointView, MetroMapStationSounds,
-                 MetroSceneAnimator, Train, TextBanner, TextBannerAnimator, Lamp, MetroScenarioLegacy, TrainView,
-                 LampView>();
+                 MetroMapStationTween, MetroStationsAnimator, Minigames::Metro::PointerHandler, ClickPointView,
+                 MetroMapStationSounds, MetroSceneAnimator, Train, TextBanner, TextBannerAnimator, Lamp,
+                 MetroScenarioLegacy, TrainView, LampView>();
 }
 
 } // namespace Ruridid

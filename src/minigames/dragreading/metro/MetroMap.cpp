@@ -82,12 +82,12 @@ void MetroMapStationTween::OnDestroy() {
 void MetroMapStation::OnCreate() {
     _contentUnitChildViews = Object().Get<ContentUnitChildViews>();
     _pointerHandler = Object().Get<PointerHandler>();
-    _pointerHandler->Clicked += Bind(this, &MetroMapStation::OnPointerClicked);
+    _pointerHandler->clicked += Bind(this, &MetroMapStation::OnPointerClicked);
 }
 
 void MetroMapStation::OnDestroy() {
     if (_pointerHandler)
-        _pointerHandler->Clicked -= Bind(this, &MetroMapStation::OnPointerClicked);
+        _pointerHandler->clicked -= Bind(this, &MetroMapStation::OnPointerClicked);
 }
 
 void MetroMapStation::SetSlot(const MetroMapSlot& slot) {
@@ -191,7 +191,7 @@ Promise<> MetroStationsAnimator::Pulsating(const Stations* stations) {
 void ClickPointView::OnCreate() {
     _contentUnitChildViews = Object().Get<ContentUnitChildViews>();
     _pointerHandler = Object().Get<PointerHandler>();
-    _pointerHandler->Clicked += Bind(this, &ClickPointView::OnPointerClicked);
+    _pointerHandler->clicked += Bind(this, &ClickPointView::OnPointerClicked);
 }
 
 void ClickPointView::SetAnswer(RoundAnswerPtr answer) {

@@ -2,8 +2,8 @@
 
 #include "core/async/Promise.h"
 #include "engine/animation/Ease.h"
-#include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
+#include "kit/TapRelay.h"
 #include "minigames/framework/rounds/RoundAnswers.h"
 
 namespace Ruridid {
@@ -20,14 +20,9 @@ namespace Ruridid::Minigames::Metro {
 class MetroMapStation;
 using Stations = std::vector<Ref<MetroMapStation>>;
 
-/// Reports a tap on its object. Not the shell's namesake.
-class PointerHandler : public Component, public IPointerClickHandler {
-public:
-    void OnPointerClick(const PointerEvent&) override { Clicked(); }
-
-    Event<> Clicked;
-
-    BOOST_DESCRIBE_CLASS(PointerHandler, (Component), (), (), ())
+/// The kit's tap relay under the game's own name, which its scenes use. Not the wardrobe's namesake.
+class PointerHandler : public TapRelay {
+    BOOST_DESCRIBE_CLASS(PointerHandler, (TapRelay), (), (), ())
 };
 
 /// The place of one station on a map.

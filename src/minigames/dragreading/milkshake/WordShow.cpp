@@ -4,13 +4,14 @@
 #include "engine/scene/App.h"
 #include "engine/ui/Image.h"
 #include "kit/text/TextHighlight.h"
+#include "minigames/framework/units/SpokenUnits.h"
 #include "shell/audio/TovuAudio.h"
 
 namespace Ruridid::Minigames::Milkshake {
 
 void WordShowDialog::OnShow() {
     _picture->image = Args().word->GetSprite();
-    _textCharacterHighlight->SetContentUnits(*Args().word, *Args().letter);
+    _textCharacterHighlight->SetContentUnits(Spoken(*Args().word), Spoken(*Args().letter));
 }
 
 Promise<> WordShowController::ShowDialog(RoundAnswerPtr roundAnswer, IContentUnit* taskLetter) {

@@ -6,33 +6,18 @@ namespace Ruridid {
 class VirtualFingerController;
 }
 
-// A second family of hint requests on the minigame bus, shown in any round and however often the game has been
-// played. Its two drag requests are other types than their namesakes in MinigameEvents.h.
+// The second family of hint requests on the minigame bus, shown in any round and however often the game has been
+// played: the requests of MinigameEvents.h under a family of their own, for taps and for drags apart.
 
 namespace Ruridid::Minigames::Archaeologist {
 
-/// Asks for the finger to tap an object or a point of the world.
-struct RunTapHintArgs {
-    RunTapHintArgs(SceneObject& object, float degrees)
-        : target(std::make_shared<TouchTransformTarget>(object)), rotation(degrees) {}
-    RunTapHintArgs(Vec3 position, float degrees)
-        : target(std::make_shared<TouchPositionTarget>(position)), rotation(degrees) {}
-
-    std::shared_ptr<TouchWorldTarget> target;
-    float rotation;
-};
-
-struct StopTapHintArgs {};
-
-struct RunDragHintArgs {
-    Ref<SceneObject> start, finish;
-};
-
-struct RunDragPathHintArgs {
-    Ref<TovuSpline> spline;
-};
-
-struct StopDragHintArgs {};
+struct AnyTimeTapHints;
+struct AnyTimeDragHints;
+using RunTapHintArgs = BasicRunTouchHintArgs<AnyTimeTapHints>;
+using StopTapHintArgs = BasicStopHintArgs<AnyTimeTapHints>;
+using RunDragHintArgs = BasicRunDragHintArgs<AnyTimeDragHints>;
+using RunDragPathHintArgs = BasicRunDragPathHintArgs<AnyTimeDragHints>;
+using StopDragHintArgs = BasicStopHintArgs<AnyTimeDragHints>;
 
 /// Passes tap requests on to the finger.
 class TapHintController : public Component {

@@ -125,11 +125,6 @@ void StoryMiniGameRightAnswerEffect::SetOrder(int order) {
     _sorting->order = order;
 }
 
-void StoryMiniGameClickHandler::OnPointerClick(const PointerEvent&) {
-    if (IsEnabled())
-        clicked();
-}
-
 Promise<> StoryBerryGameObject::WaitActivate() {
     // Taken only while waited for: while a leaf of the bush waves, no berry catches a tap.
     Collider& collider = Object().Get<Collider>();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/async/Promise.h"
-#include "engine/input/Pointer.h"
 #include "engine/render/DrawScope.h"
+#include "kit/TapRelay.h"
 #include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryObjects.h"
 
@@ -120,13 +120,9 @@ private:
     BOOST_DESCRIBE_CLASS(StoryMiniGameRightAnswerEffect, (Component), (), (), (_effect, _sound, _duration, _sorting))
 };
 
-/// Passes on taps of its object.
-class StoryMiniGameClickHandler : public Component, public IPointerClickHandler {
-public:
-    void OnPointerClick(const PointerEvent&) override;
-    Event<> clicked;
-
-    BOOST_DESCRIBE_CLASS(StoryMiniGameClickHandler, (Component), (), (), ())
+/// The kit's tap relay under the name that the story games' scenes use.
+class StoryMiniGameClickHandler : public TapRelay {
+    BOOST_DESCRIBE_CLASS(StoryMiniGameClickHandler, (TapRelay), (), (), ())
 };
 
 /// A story object of the berry game, whose tap is its own kind of action.
