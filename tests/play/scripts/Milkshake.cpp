@@ -11,7 +11,9 @@ using namespace Minigames::Milkshake;
 void Move(Player& player, Game& game) {
     const auto& cocktails = player.The<CocktailChooseDialog>();
     if (cocktails.IsShowing()) {
-        game.Shot("cocktail", 0.6f);
+        // The picture shows the three glasses before one is chosen and the others shrink away.
+        game.Shot("cocktail", 0.5f);
+        player.Wait(0.6f);
         const auto& views = cocktails.Cocktails();
         const auto& view = views[size_t(player.Dice().Range(0, int(views.size())))];
         if (view->GetButton().interactable)
