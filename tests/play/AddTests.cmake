@@ -19,3 +19,10 @@ foreach(name first-run rewards wardrobe)
   add_test(play/${name}/real-time ${PLAYTEST} ${name} --real-time)
   set_tests_properties(play/${name}/real-time PROPERTIES TIMEOUT 600 ENVIRONMENT SDL_AUDIODRIVER=dummy)
 endforeach()
+
+# Stray taps that leave the story's leave question open, which every wait in a story answers with "stay": the sea
+# castle on the two screens where a wait was once held up by it.
+foreach(size 1600x900 2560x1600)
+  add_test(play/fisherman-3/monkey/${size} ${PLAYTEST} fisherman-3 --style monkey --seed 46 --size ${size})
+  set_tests_properties(play/fisherman-3/monkey/${size} PROPERTIES TIMEOUT 600)
+endforeach()
