@@ -53,6 +53,9 @@ public:
     /// The branch that the chapter's script chose last.
     Ref<StoryScenarioBranch> currentBranch;
 
+    /// A chapter plays from its first branch, and cannot begin without one.
+    static constexpr const char* kRequiredFields[] = {"_startBranch"};
+
 protected:
     void PlayBackgroundSound();
     void StopBackgroundSound();
