@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectLoader.h"
 #include "support/TestApp.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace Ruridid {
@@ -69,8 +70,7 @@ void CollectUses(const Data& data, std::vector<std::pair<std::string, Data>>& us
 
 // A file that another one names may need that one's objects or keys, and is checked as a part of it. But no file, used
 // by a scene or not, ends up using itself.
-TEST(ContentCheck, EveryOtherTemplateAndConfigurationLoadsOnItsOwn) {
-    TestApp app(RegisterFeatures);
+void ExpectEveryOtherTemplateAndConfigurationToLoad() {
     std::set<std::string> named;
     std::map<std::string, std::vector<std::pair<std::string, Data>>> uses;
     for (const std::string& file : YamlFiles(""))
@@ -103,6 +103,20 @@ TEST(ContentCheck, EveryOtherTemplateAndConfigurationLoadsOnItsOwn) {
             ExpectLoads(file, [&] { Configs::LoadAny(file); });
 }
 
+TEST(ContentCheck, EveryOtherTemplateAndConfigurationLoadsOnItsOwn) {
+    TestApp app(RegisterFeatures);
+    ExpectEveryOtherTemplateAndConfigurationToLoad();
+}
+
+// Two templates that use each other name each other, so neither is loaded on its own, and no scene loads them.
+TEST(ContentCheck, ALoopOfTemplatesThatNoSceneUsesIsFound) {
+    TestApp app(RegisterFeatures);
+    Assets::Current().Provide("templates/loop-a.yaml", "\nuse: templates/loop-b\n");
+    Assets::Current().Provide("templates/loop-b.yaml", "use: templates/loop-a\n");
+    EXPECT_NONFATAL_FAILURE(ExpectEveryOtherTemplateAndConfigurationToLoad(),
+                            "templates/loop-b.yaml:1: use: 'templates/loop-a' ends up using itself");
+}
+
 // A key that a file requires, taken out of a shipped file, fails the scene's load naming the file, the line and the
 // key, rather than leaving the game or the chapter to find it missing as it plays.
 TEST(ContentCheck, AShippedFileWithoutAKeyThatItRequiresFailsNamingIt) {
@@ -110,7 +124,11 @@ TEST(ContentCheck, AShippedFileWithoutAKeyThatItRequiresFailsNamingIt) {
         {"scenes/milkshake.yaml", "database: LetterWords\n", "milkshake",
          "milkshake.yaml:3: 'templates/minigame' needs the key 'database', which is missing"},
         {"templates/story/thumbelina/chapter-1.yaml", "  _startBranch: Branches/StartBranch\n", "thumbelina",
-         "needs the key '_startBranch', which is missing"},
+         "thumbelina/chapter-1.yaml:24: Story::Thumbelina::ThumbelinaStoryScenario1 needs the key '_startBranch', "
+         "which is missing"},
+        {"templates/story/thumbelina/chapter-1.yaml", "  _exitBranch: Branches/ExitBranch\n", "thumbelina",
+         "thumbelina/chapter-1.yaml:24: Story::Thumbelina::ThumbelinaStoryScenario1 needs the key '_exitBranch', "
+         "which is missing"},
     };
     for (const auto& [address, line, scene, message] : cases) {
         TestApp app(RegisterFeatures);

@@ -53,8 +53,8 @@ public:
     /// The branch that the chapter's script chose last.
     Ref<StoryScenarioBranch> currentBranch;
 
-    /// A chapter plays from its first branch, and cannot begin without one.
-    static constexpr const char* kRequiredFields[] = {"_startBranch"};
+    /// A chapter plays from its first branch to its last, and can neither begin nor end without them.
+    static constexpr const char* kRequiredFields[] = {"_startBranch", "_exitBranch"};
 
 protected:
     void PlayBackgroundSound();
