@@ -74,6 +74,16 @@ struct Card : Component {
     BOOST_DESCRIBE_CLASS(Card, (Component), (label, color, anchor, other, cards, tuning, SetLabel), (), ())
 };
 
+/// Cannot work without the card that it hitches.
+struct Hitch : Component {
+    Ref<Card> card;
+    int length = 1;
+
+    static constexpr const char* kRequiredFields[] = {"card"};
+
+    BOOST_DESCRIBE_CLASS(Hitch, (Component), (card, length), (), ())
+};
+
 struct Purse {
     int coins = 0;
 };
@@ -133,7 +143,7 @@ class SceneTest : public testing::Test {
 protected:
     TestApp app{[](Registry& registry) {
         RegisterEngine(registry);
-        registry.Add<Recorder, Tuning, Card, PurseInstaller, Shopper, Clockwork, Talker, Sleeper, Waker>();
+        registry.Add<Recorder, Tuning, Card, Hitch, PurseInstaller, Shopper, Clockwork, Talker, Sleeper, Waker>();
     }};
 };
 
@@ -277,7 +287,11 @@ TEST_F(SceneTest, InjectionLooksInTheNearestScopeFirst) {
 
 TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
     Assets::Current().Provide("templates/loop.yaml", "\nuse: templates/loop");
-    const std::pair<const char*, const char*> cases[] = {
+    Assets::Current().Provide("templates/game.yaml",
+                              "params: {database: Letters}\nrequired: [database]\nCard: $database");
+    Assets::Current().Provide("templates/huge.yaml", "Card: {label: x}\n" + std::string(kLargestContentFile, '#'));
+    const std::string longText(kLongestContentText + 1, 'a');
+    const std::pair<std::string, std::string> cases[] = {
         {"\nWagon: {}", "test.yaml:2: no class is registered as 'Wagon'"},
         {"Card:\n  size: 1", "test.yaml:2: Card has no field 'size'"},
         {"Card:\n  anchor: Nowhere", "test.yaml:2: there is no object or template 'Nowhere'"},
@@ -285,12 +299,22 @@ TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
         {"Card: {anchor: X}\nchildren: {A: {children: {X: {}}}, B: {children: {X: {}}}}", "could be test/A/X or"},
         {"Card: {tuning: {mood: sad}}", "'sad' is no Mood"},
         {"\n\nShopper: {}", "test.yaml:3: Shopper on test: nothing provides a Purse"},
-        {"use: templates/loop", "loop.yaml:2: 'templates/loop' ends up using itself"},
+        {"use: templates/loop", "loop.yaml:2: use: 'templates/loop' ends up using itself"},
         {"use: ../scenes/test", "there is no file"},
         {"at: [1,", "test.yaml:"},
+        {"\nuse: templates/game", "test.yaml:2: 'templates/game' needs the key 'database', which is missing"},
+        {"children:\n  A: {Card: {}}\n  B:\n    Hitch: {length: 2}",
+         "test.yaml:4: Hitch needs the key 'card', which is missing"},
+        {"\n\nCard:\n  label: \"ляг\xef\xbf\xbd\xff\xfeушка\"", "test.yaml:4: the text is not valid UTF-8"},
+        {"Card:\n  label: " + longText, "test.yaml:2: 'label' holds a text of 8193 bytes is longer than the 8192"},
+        {"Card:\n  cards: [" + longText + "]", "test.yaml:2: 'cards' holds a text of 8193 bytes"},
+        {"use: templates/huge", "huge.yaml: 1048593 bytes is larger than the 1048576 that a content file may have"},
     };
     for (const auto& [yaml, message] : cases)
-        EXPECT_THAT([&] { app.Load(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+        EXPECT_THAT([&] { app.Load(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml.substr(0, 80);
+    EXPECT_EQ(app.Load("use: templates/game\ndatabase: Words").Get<Card>().label, "Words");
+    app.Load("children: {A: {Card: {}}, B: {Hitch: {card: A}}}");
+    EXPECT_EQ(app.Get<Hitch>("B").length, 1);
 
     const auto everyFault = AllOf(HasSubstr("test.yaml:2: there is no object or template 'Nowhere'"),
                                   HasSubstr("test.yaml:3: Card has no field 'size'"),

@@ -104,7 +104,7 @@ protected:
     /// Enters the shared template with `yaml` laid over it.
     void Enter(const std::string& yaml = "StubGame: {}", RunMinigameArgs args = Lesson()) {
         const std::string scene = Format("test-{0}", ++_scenes);
-        Assets::Current().Provide("scenes/" + scene + ".yaml", "use: templates/minigame\n" + yaml);
+        Assets::Current().Provide("scenes/" + scene + ".yaml", "use: templates/minigame\ndatabase: Letters\n" + yaml);
         EnterScene(scene, std::move(args));
     }
 

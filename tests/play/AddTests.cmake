@@ -19,3 +19,13 @@ foreach(name first-run rewards wardrobe)
   add_test(play/${name}/real-time ${PLAYTEST} ${name} --real-time)
   set_tests_properties(play/${name}/real-time PROPERTIES TIMEOUT 600 ENVIRONMENT SDL_AUDIODRIVER=dummy)
 endforeach()
+
+# Stray taps that leave the story's leave question open, which every wait in a story answers with "stay": the sea
+# castle with the seeds and screens where its first wait was once held up by it.
+foreach(run 46/1600x900 46/2560x1600 30/1600x900 43/1600x900)
+  string(REPLACE "/" ";" seedAndSize ${run})
+  list(GET seedAndSize 0 seed)
+  list(GET seedAndSize 1 size)
+  add_test(play/fisherman-3/monkey/${run} ${PLAYTEST} fisherman-3 --style monkey --seed ${seed} --size ${size})
+  set_tests_properties(play/fisherman-3/monkey/${run} PROPERTIES TIMEOUT 600)
+endforeach()

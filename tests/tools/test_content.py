@@ -7,6 +7,7 @@ import numpy
 from PIL import Image
 
 from content import audio, build, festival, icons, speech, strokes, taught
+from content import texts as build_texts
 from content.steps import stress, voice, words
 
 STEPS = ["files", "music", "pictures", "sounds", "voice"]
@@ -97,6 +98,43 @@ class BuildTest(ContentTest):
         self.assertCountEqual([error.split(": ")[0] for error in errors], [f"{self.source}/{name}:2" for name in faults])
         self.assertTrue((self.out / "a/dot.png").exists())
         self.assertCountEqual(self.update({}), errors)
+
+
+class TextsTest(ContentTest):
+    def test_a_file_that_cannot_be_read_is_named_with_its_line_and_nothing_is_made(self):
+        planted = {"voice/a.txt": "a: Д+а\nb: Ляг\udcff\udcfeушка\n",
+                   "scenes/pond.yaml": "Frog:\n  Text: {_text: ляг\udcffушка}\n",
+                   "tables/big.csv": "Word\n" + "a\n" * build_texts.LARGEST_FILE}
+        for name, text in planted.items():
+            self.path(name).write_bytes(text.encode("utf-8", "surrogateescape"))
+        errors = build.update(self.source, self.out, self.cache, steps=STEPS)
+        self.assertEqual(sorted(errors), [
+            f"{self.source}/scenes/pond.yaml:2: the text is not valid UTF-8",
+            f"{self.source}/tables/big.csv: {2 * build_texts.LARGEST_FILE + 5} bytes is larger than the "
+            f"{build_texts.LARGEST_FILE} that a content file may have",
+            f"{self.source}/voice/a.txt:2: the text is not valid UTF-8",
+        ])
+        self.assertFalse((self.out / "voice").exists())
+
+    def test_a_long_text_a_missing_required_key_and_a_loop_of_templates_are_named_where_they_are(self):
+        long = "а" * (build_texts.LONGEST_TEXT // 2 + 1)
+        errors = self.update({
+            "templates/minigame.yaml": "params: {database: Letters}\nrequired: [database]\n",
+            "templates/a.yaml": "\nuse: templates/b\n",
+            "templates/b.yaml": "use: [templates/minigame, templates/a]\ndatabase: Words\n",
+            "scenes/milkshake.yaml": "use: templates/minigame\ngame: milkshake\n",
+            "scenes/shake.yaml": "use: templates/minigame\ndatabase: LetterWords\n",
+            "scenes/pond.yaml": f"Frog:\n  Text:\n    _text: {long}\n",
+            "sources/a.txt": f"a: {long}\n",
+        })
+        self.assertEqual(sorted(errors), [
+            f"{self.source}/scenes/milkshake.yaml:1: 'templates/minigame' needs the key 'database', which is missing",
+            f"{self.source}/scenes/pond.yaml:3: '_text' holds a text of {2 * len(long)} bytes is longer than the "
+            f"{build_texts.LONGEST_TEXT} that a text may have",
+            f"{self.source}/sources/a.txt:1: a text of {2 * len(long) + 3} bytes is longer than the "
+            f"{build_texts.LONGEST_TEXT} that a text may have",
+            f"{self.source}/templates/b.yaml:1: use: 'templates/a' ends up using itself",
+        ])
 
 
 class PictureTest(ContentTest):

@@ -318,6 +318,9 @@ def update(source, out, cache, programs=None, steps=None):
         from . import supplied
         file_digest.cache_clear()
         build = Build(source, cache, programs)
+        from . import texts
+        if not texts.check(build):
+            return list(dict.fromkeys(build.errors))
         for step in steps or sorted(path.stem for path in Path(__file__).with_name("steps").glob("[a-z]*.py")):
             with build.reporting():
                 importlib.import_module(f".steps.{step}", __package__).plan(build)

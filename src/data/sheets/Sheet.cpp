@@ -7,7 +7,7 @@ std::string Sheet<>::GetSheetName() const {
 }
 
 std::string Sheet<>::ReadTable() const {
-    return _table.empty() ? std::string() : Assets::Current().Get(_table, ".csv").Read();
+    return _table.empty() ? std::string() : Assets::Current().Get(_table, ".csv").ReadText();
 }
 
 } // namespace Ruridid

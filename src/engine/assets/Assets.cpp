@@ -38,6 +38,17 @@ std::string AssetFile::Read() const {
     return std::move(text).str();
 }
 
+std::string AssetFile::ReadText() const {
+    std::error_code error;
+    if (const uintmax_t size = bytes ? 0 : std::filesystem::file_size(path, error);
+        size > kLargestContentFile && !error)
+        throw ContentError(Format("{0}: {1} bytes is larger than the {2} that a content file may have", address, size,
+                                  kLargestContentFile));
+    std::string text = Read();
+    Data::CheckContentText(text, address);
+    return text;
+}
+
 std::vector<float> AssetFile::Numbers(std::string_view fact) const {
     std::vector<float> numbers;
     for (const auto& [name, value] : facts)
@@ -123,7 +134,7 @@ Data Assets::LoadData(std::string_view address) {
     }
     // Parsed outside the lock, so that a file read ahead on a worker holds up no other thread's look-ups. Should two
     // threads parse one file at once, the first to finish is kept.
-    Data parsed = Data::Parse(unparsed->Read(), unparsed->address);
+    Data parsed = Data::Parse(unparsed->ReadText(), unparsed->address);
     const std::scoped_lock lock(_mutex);
     Parsed& kept = _data.try_emplace(&file, Parsed{std::move(parsed)}).first->second;
     kept.turn = _readingTurn;

@@ -22,6 +22,9 @@ struct AssetFile {
 
     /// Throws ContentError when the file cannot be read.
     std::string Read() const;
+    /// The text of a data file or table. Throws ContentError, naming the file, when it cannot be read, is larger than
+    /// kLargestContentFile (before reading it) or is not valid UTF-8 (naming the line).
+    std::string ReadText() const;
     /// The comma-separated numbers of a fact such as "size"; none when the build did not record it.
     std::vector<float> Numbers(std::string_view fact) const;
 };

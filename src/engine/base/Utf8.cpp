@@ -35,6 +35,11 @@ std::string Encode(char32_t character) {
     return Encode(std::u32string_view(&character, 1));
 }
 
+size_t FindInvalid(std::string_view text) {
+    const auto invalid = utf8::find_invalid(text.begin(), text.end());
+    return invalid == text.end() ? std::string_view::npos : size_t(invalid - text.begin());
+}
+
 int Length(std::string_view text) {
     return int(Decode(text).size());
 }

@@ -11,6 +11,9 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 std::string Encode(char32_t character);
 
+/// The byte offset of the first byte that is not valid UTF-8, or npos.
+size_t FindInvalid(std::string_view text);
+
 int Length(std::string_view text);
 /// Up to `count` characters from `start`; all the rest for a negative count.
 std::string Substring(std::string_view text, int start, int count = -1);

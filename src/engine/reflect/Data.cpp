@@ -2,6 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -21,22 +22,27 @@ class DataBuilder {
 public:
     explicit DataBuilder(std::string_view fileName) : _file(std::make_shared<std::string>(fileName)) {}
 
-    Data Build(const YAML::Node& yaml, int line, int depth) const {
+    /// `key` is the key that the value is under, for the message of a failure.
+    Data Build(const YAML::Node& yaml, int line, int depth, std::string_view key = {}) const {
         auto node = std::make_shared<Data::Node>(_file, yaml.IsNull() ? line : yaml.Mark().line + 1);
         Data data;
         data._node = node;
         if (depth > 200)
             data.Fail("nested too deeply");
         if (yaml.IsScalar()) {
+            if (yaml.Scalar().size() > kLongestContentText)
+                data.Fail(Format("{0}a text of {1} bytes is longer than the {2} that a text may have",
+                                 key.empty() ? "" : Format("'{0}' holds ", key), yaml.Scalar().size(),
+                                 kLongestContentText));
             node->value = yaml.Scalar();
         } else if (yaml.IsSequence()) {
             auto& items = node->value.emplace<std::vector<Data>>();
             for (const YAML::Node& item : yaml)
-                items.push_back(Build(item, node->line, depth + 1));
+                items.push_back(Build(item, node->line, depth + 1, key));
         } else if (yaml.IsMap()) {
             auto& entries = node->value.emplace<std::vector<Data::Entry>>();
             for (const auto& entry : yaml) {
-                Data value = Build(entry.second, entry.first.Mark().line + 1, depth + 1);
+                Data value = Build(entry.second, entry.first.Mark().line + 1, depth + 1, entry.first.Scalar());
                 if (data.Find(entry.first.Scalar()))
                     value.Fail(Format("'{0}' is given twice", entry.first.Scalar()));
                 entries.emplace_back(entry.first.Scalar(), std::move(value));
@@ -61,7 +67,17 @@ bool ParseNumber(std::string_view text, Number& number) {
 
 } // namespace
 
+void Data::CheckContentText(std::string_view text, std::string_view fileName) {
+    if (text.size() > kLargestContentFile)
+        throw ContentError(Format("{0}: {1} bytes is larger than the {2} that a content file may have", fileName,
+                                  text.size(), kLargestContentFile));
+    if (const size_t invalid = Utf8::FindInvalid(text); invalid != std::string_view::npos)
+        throw ContentError(Format("{0}:{1}: the text is not valid UTF-8", fileName,
+                                  std::ranges::count(text.substr(0, invalid), '\n') + 1));
+}
+
 Data Data::Parse(std::string_view yaml, std::string_view fileName) {
+    CheckContentText(yaml, fileName);
     try {
         return DataBuilder(fileName).Build(YAML::Load(std::string(yaml)), 1, 0);
     } catch (const YAML::Exception& error) {

@@ -7,6 +7,11 @@
 
 namespace Ruridid {
 
+/// Far more than any content file needs: a file past it is refused before it is parsed.
+inline constexpr size_t kLargestContentFile = 1 << 20;
+/// Far more than any line that a child reads or hears, or any list that a table holds: a longer text is refused.
+inline constexpr size_t kLongestContentText = 8 << 10;
+
 /// One value of a YAML file (nothing, a scalar, a list or an ordered map) that remembers its file and line.
 /// Values never change, so copies are cheap. An accessor given the wrong kind throws ContentError with that place.
 class Data {
@@ -15,7 +20,12 @@ public:
 
     Data() = default;
 
+    /// Throws ContentError, naming the file and the line, for YAML that cannot be read, for a file larger than
+    /// kLargestContentFile or not valid UTF-8, and for a text longer than kLongestContentText.
     static Data Parse(std::string_view yaml, std::string_view fileName);
+    /// Throws ContentError, naming the file and the line, unless `text` is valid UTF-8 and no larger than
+    /// kLargestContentFile.
+    static void CheckContentText(std::string_view text, std::string_view fileName);
 
     bool IsNull() const;
     bool IsScalar() const;

@@ -141,6 +141,10 @@ void DataReader::ReadFields(const TypeInfo& type, void* value, const Data& data,
         }
         Read(field->type(), field->In(value), item);
     }
+    if (!data.Find("="))
+        for (const char* name : type.required)
+            if (const Data* given = data.Find(name); !given || given->IsNull())
+                data.Fail(Format("{0} needs the key '{1}', which is missing", type.Name(), name));
 }
 
 void DataReader::ReadReference(const TypeInfo&, RefBase&, const Data& data) {

@@ -44,6 +44,7 @@ void TypeInfo::Inherit(const TypeInfo& base, ptrdiff_t offset) {
         fields.push_back({field.name, field.type, field.offset + offset});
     for (const MethodInfo& method : base.methods)
         methods.push_back({method.name, method.call, method.offset + offset});
+    required.insert(required.end(), base.required.begin(), base.required.end());
 }
 
 std::string EnumName(const TypeInfo& type, long long value) {

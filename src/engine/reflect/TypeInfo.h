@@ -76,6 +76,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     size_t firstOwnField = 0;
     std::vector<MethodInfo> methods;
+    /// The fields that the data of a map must give, since the type cannot work without them: those that the type and
+    /// its bases list in `static constexpr const char* kRequiredFields[]`.
+    std::vector<const char*> required;
     std::vector<std::pair<const char*, long long>> enumerators;
 
     // Lists, maps and optionals.
@@ -162,6 +165,10 @@ void DescribeStruct(TypeInfo& info, List<Bases...>, List<Fields...>, List<Method
     (AddBase<T, typename Bases::type>(info), ...);
     info.firstOwnField = info.fields.size();
     (AddMember(info, Fields::name, Fields::pointer), ...);
+    if constexpr (requires { std::size(T::kRequiredFields); })
+        for (const char* name : T::kRequiredFields)
+            if (std::ranges::find(info.required, std::string_view(name)) == info.required.end())
+                info.required.push_back(name);
     (info.methods.push_back(
          {Methods::name, [](void* self, const Data& argument) { CallMethod(self, Methods::pointer, argument); }, 0}),
      ...);

@@ -120,11 +120,16 @@ Data Merge(const Data& base, const Data& over, bool areChildren = false) {
 /// The file that `use` names, with its parameters taken out of the user's own entries.
 Data LoadUsed(Assets& assets, const Data& address, Entries& own, int depth) {
     if (depth > kDeepestUse)
-        address.Fail(Format("'{0}' ends up using itself", address.Text()));
+        address.Fail(Format("use: '{0}' ends up using itself", address.Text()));
     if (!assets.Find(address.Text(), ".yaml"))
         address.Fail(Format("there is no file '{0}' to use", address.Text()));
     const Data file = assets.LoadData(address.Text());
     Entries entries = file.Entries();
+    // The keys that every file which uses this one must give, since it has no sound default for them.
+    if (const std::optional<Data> required = Take(entries, "required"))
+        for (const Data& name : required->Items())
+            if (Find(own, name.Text()) == own.end())
+                address.Fail(Format("'{0}' needs the key '{1}', which is missing", address.Text(), name.Text()));
     if (const auto declared = Find(entries, "params"); declared != entries.end()) {
         Entries parameters = declared->second.Entries();
         for (auto& [name, value] : parameters)
@@ -188,6 +193,7 @@ Data ExpandValue(Assets& assets, const Data& data, int depth) {
         return data;
 
     Entries own = data.Entries();
+    Take(own, "required");
     if (const std::optional<Data> parameters = Take(own, "params"))
         own = Fill(data.WithEntries(std::move(own)), parameters->Entries()).Entries();
 

@@ -156,6 +156,17 @@ TEST_F(SheetsTest, RowsWithoutADifficultyColumnAnswerTheirOwn) {
     EXPECT_THAT(import("MetagameTextDBSheet").GetDifficultyData(), IsEmpty());
 }
 
+TEST_F(SheetsTest, ATableThatIsNotUtf8IsRefusedNamingItsLine) {
+    Assets::Current().Provide("config/MetagameWordsDBSheet.yaml", "{type: MetagameWordsDBSheet, _table: tables/any}");
+    Assets::Current().Provide("tables/any.csv",
+                              "Letter,Difficulty,Category,Words,Text\nЛ,2,pets,\"ляг\xff\xfeушка\",x\n");
+    EXPECT_THAT(
+        [] {
+            ImportDatabase("", dynamic_cast<IDifficultyDataSource&>(Configs::LoadAny("config/MetagameWordsDBSheet")));
+        },
+        testing::ThrowsMessage<ContentError>(HasSubstr("tables/any.csv:2: the text is not valid UTF-8")));
+}
+
 TEST_F(SheetsTest, MutatedTablesGiveErrorsNotCrashes) {
     Random random(5);
     const auto mutated = [&](const char* address) {

@@ -13,6 +13,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -270,14 +271,20 @@ TEST_F(DamagedStore, EveryDamageBringsBackTheStarsOfTheLastGoodCopy) {
     ASSERT_GE(progressPages.size(), 10u) << "the progress is to lie across many overflow pages";
     ASSERT_EQ(stars, 305);
 
-    // Each kind of damage, with the number of its patterns and how many of them took up the copy.
-    std::map<std::string, std::pair<int, int>> tried;
+    // Each kind of damage, with the number of its patterns, how many of them kept every star, the fewest stars that
+    // one came back with, and how many took up the copy.
+    struct Tried {
+        int count = 0, keptAll = 0, fewest = std::numeric_limits<int>::max(), takenUp = 0;
+    };
+    std::map<std::string, Tried> tried;
     const auto expect = [&](const std::string& kind, const std::string& damaged, const std::string& pattern) {
         const Start start = StartWith(damaged);
         EXPECT_EQ(start.stars, stars) << pattern;
-        auto& [count, takenUp] = tried[kind];
-        ++count;
-        takenUp += start.isTakenUp;
+        Tried& counts = tried[kind];
+        ++counts.count;
+        counts.keptAll += start.stars == stars;
+        counts.fewest = std::min(counts.fewest, start.stars);
+        counts.takenUp += start.isTakenUp;
     };
     for (size_t sixteenth = 0; sixteenth < 16; ++sixteenth) {
         const size_t size = database.size() * sixteenth / 16;
@@ -288,19 +295,22 @@ TEST_F(DamagedStore, EveryDamageBringsBackTheStarsOfTheLastGoodCopy) {
         std::fill_n(damaged.begin() + ptrdiff_t(page * kPageSize), kPageSize, '\0');
         expect("a page zeroed", damaged, Format("page {0} zeroed", page + 1));
     }
-    // A page's header and its link to the next overflow page, a byte amid the text, and the last bytes of the page.
-    for (const size_t page : progressPages)
+    // A page's header and its link to the next overflow page, a byte amid the text, and the last bytes of the page. The
+    // row's own page is a leaf of the table, whose header begins with 13; an overflow page begins with that link.
+    for (const size_t page : progressPages) {
+        const bool isOwn = database[page * kPageSize + (page == 0 ? 100 : 0)] == 13;
         for (const size_t offset : {0, 3, 2000, kPageSize - 16}) {
             std::string damaged = database;
             for (size_t at = page * kPageSize + offset; at < page * kPageSize + offset + 4; ++at)
                 damaged[at] = char(damaged[at] ^ 0x5A);
-            expect("bytes flipped in the progress's pages", damaged,
+            expect(isOwn ? "bytes flipped in the progress's own page" : "bytes flipped in its overflow pages", damaged,
                    Format("4 bytes flipped at {0} of page {1}", offset, page + 1));
         }
+    }
     // The few that the copy did not bring back left the text whole: a flip in the unused end of the last page, say.
     for (const auto& [kind, counts] : tried)
-        std::cout << Format("{0}: {1} patterns, each kept {2} stars, {3} of them from the copy\n", kind, counts.first,
-                            stars, counts.second);
+        std::cout << Format("{0}: {1} patterns, {2} kept all {3} stars, the fewest {4}; {5} from the copy\n", kind,
+                            counts.count, counts.keptAll, stars, counts.fewest, counts.takenUp);
 }
 
 TEST_F(DamagedStore, ProgressDeletedOnPurposeStaysDeleted) {

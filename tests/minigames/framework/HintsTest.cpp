@@ -59,7 +59,7 @@ TEST_F(HintsTest, AreForTheFirstRoundOfTheFirstRuns) {
 
 TEST_F(HintsTest, AForcedHintShowsToAnOldHand) {
     Progress().GetOrAddGame("placeholder").IncrementCompleteCount(9, DateTime::Now());
-    app.Load(std::string("use: templates/minigame\nforceHint: true") + kScene);
+    app.Load(std::string("use: templates/minigame\ndatabase: Letters\nforceHint: true") + kScene);
     Await(app, The<ScenarioTestRunner>().LoadAsync());
     EXPECT_TRUE(Shows(Drag()));
     EXPECT_FALSE(Shows(Path()));

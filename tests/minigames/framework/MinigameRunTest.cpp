@@ -172,7 +172,7 @@ TEST_F(MinigameRunTest, TheDebugFinishStopsTheGameAndRecordsOnce) {
 
 TEST_F(MinigameRunTest, ATestRunRecordsNothingAndEndsWithItsScene) {
     for (const bool leaves : {false, true}) {
-        app.Load("use: templates/minigame\nStubGame: {}");
+        app.Load("use: templates/minigame\ndatabase: Letters\nStubGame: {}");
         auto& runner = The<MinigameScenarioTestRunner>();
         Await(app, runner.LoadAsync());
         const Promise<> run = runner.RunScenarioAsync();

@@ -76,7 +76,8 @@ void PlayFisherman3(Player& player) {
                 return true;
         return false;
     };
-    player.WaitUntil("the castle to be shown", [&] { return IsChapterPlaying(player) || !player.IsIn("fisherman"); });
+    WaitInStory(player, "the castle to be shown",
+                [&] { return IsChapterPlaying(player) || !player.IsIn("fisherman"); });
     while (player.IsIn("fisherman") && ShownChapter(player) == 2) {
         PlayChapter(player, AllStoryGameMoves(),
                     [&] { return LiveSpot(player) || octopusSpeaking() || (!shotEnd && ending()); });

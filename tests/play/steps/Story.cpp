@@ -489,14 +489,16 @@ bool IsChapterPlaying(const Player& player) {
     return ShownChapter(player) >= 0;
 }
 
+void WaitInStory(Player& player, std::string_view what, const std::function<bool()>& condition) {
+    do
+        player.WaitUntil(what, [&] { return condition() || IsLeaveDialogShowing(player); });
+    while (!condition() && CloseLeaveDialog(player));
+}
+
 int PlayChapter(Player& player, const StoryGameMoves& moves, const std::function<bool()>& stopWhen,
                 const std::vector<std::string>& prefer) {
-    // A leave question left open holds the next chapter back until it is answered.
-    do
-        player.WaitUntil("a chapter to be shown", [&] {
-            return IsChapterPlaying(player) || !IsStoryScene(player) || IsLeaveDialogShowing(player);
-        });
-    while (CloseLeaveDialog(player));
+    WaitInStory(player, "a chapter to be shown", [&] { return IsChapterPlaying(player) || !IsStoryScene(player); });
+    CloseLeaveDialog(player);
     const int chapter = ShownChapter(player);
     if (chapter < 0)
         return chapter;
@@ -604,7 +606,8 @@ void PlayStoryToMap(Player& player, const StoryGameMoves& moves) {
         PlayChapter(player, moves);
         player.WaitAtMost(5, [&] { return !IsStoryScene(player) || IsChapterPlaying(player); });
         if (IsStoryScene(player) && !IsChapterPlaying(player))
-            player.WaitUntil("the story to leave", [&] { return !IsStoryScene(player) || IsChapterPlaying(player); });
+            WaitInStory(player, "the story to leave",
+                        [&] { return !IsStoryScene(player) || IsChapterPlaying(player); });
     }
     player.WaitForScene("game-map");
 }

@@ -23,6 +23,9 @@ int ShownChapter(const Player& player);
 /// Whether the book has a chapter playing.
 bool IsChapterPlaying(const Player& player);
 
+/// Waits for `condition` as a child who plays on would: a leave question that stray taps have left open is answered
+/// with "stay" first, since it holds the book back until it is answered.
+void WaitInStory(Player& player, std::string_view what, const std::function<bool()>& condition);
 /// Plays the chapter that is shown to its end, until the book turns the page or leaves, catching the sea castle's
 /// octopus where it comes up. The clumsy also tap what is not armed and skip phrases. Returns the index of the chapter
 /// that was played. With `stopWhen`, it returns as soon as that holds. Of the objects armed together, it taps the first

@@ -53,6 +53,9 @@ public:
     /// The branch that the chapter's script chose last.
     Ref<StoryScenarioBranch> currentBranch;
 
+    /// A chapter plays from its first branch to its last, and can neither begin nor end without them.
+    static constexpr const char* kRequiredFields[] = {"_startBranch", "_exitBranch"};
+
 protected:
     void PlayBackgroundSound();
     void StopBackgroundSound();
