@@ -76,7 +76,12 @@ void PlayFisherman3(Player& player) {
                 return true;
         return false;
     };
-    player.WaitUntil("the castle to be shown", [&] { return IsChapterPlaying(player) || !player.IsIn("fisherman"); });
+    // The monkey may have left the leave question open, which holds the castle back.
+    do
+        player.WaitUntil("the castle to be shown", [&] {
+            return IsChapterPlaying(player) || !player.IsIn("fisherman") || IsLeaveDialogShowing(player);
+        });
+    while (CloseLeaveDialog(player));
     while (player.IsIn("fisherman") && ShownChapter(player) == 2) {
         PlayChapter(player, AllStoryGameMoves(),
                     [&] { return LiveSpot(player) || octopusSpeaking() || (!shotEnd && ending()); });
