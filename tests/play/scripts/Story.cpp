@@ -37,8 +37,11 @@ void PlayPlaceholder(Player& player) {
         CancelLeaving(player);
     if (player.IsMonkey())
         player.Monkey(10, [&] { return player.IsSwitching(); });
-    if (!player.IsSwitching())
+    if (!player.IsSwitching()) {
+        // The monkey may have left the leave question open over the button.
+        CloseLeaveDialog(player);
         player.Tap("Done");
+    }
     SettleOnMap(player);
     player.Expect(MenuPath(player) == "Rewards/Stars", "a story opened from its reward to come back to the strip");
     // The monkey may have left by the home button instead.

@@ -58,22 +58,6 @@ bool IsStoryScene(const Player& player) {
     return !player.IsSwitching() && !player.All<Story::StoryBookScenarioBase>().empty();
 }
 
-bool IsLeaveDialogShowing(const Player& player) {
-    return std::ranges::any_of(player.All<DialogBase>(), [](const DialogBase* dialog) {
-        return dialog->IsShowing() && dialog->Object().Name() == "LeaveDialog";
-    });
-}
-
-/// The leave dialog that random taps have opened: a child who plays on closes it.
-bool CloseLeaveDialog(Player& player) {
-    if (!IsLeaveDialogShowing(player))
-        return false;
-    player.Wait(0.5f);
-    player.TryTap(player.Object("LeaveDialog/Cancel"));
-    player.Step(3);
-    return true;
-}
-
 /// Something in the picture that waits for no tap: a clumsy child taps it anyway.
 void TapSomethingElse(Player& player) {
     std::vector<Collider*> colliders;
@@ -483,6 +467,21 @@ int ShownChapter(const Player& player) {
     if (controllers.empty() || !controllers.front()->Current() || !player.The<Story::StoryBookPlayer>().IsPlaying())
         return -1;
     return controllers.front()->Index();
+}
+
+bool IsLeaveDialogShowing(const Player& player) {
+    return std::ranges::any_of(player.All<DialogBase>(), [](const DialogBase* dialog) {
+        return dialog->IsShowing() && dialog->Object().Name() == "LeaveDialog";
+    });
+}
+
+bool CloseLeaveDialog(Player& player) {
+    if (!IsLeaveDialogShowing(player))
+        return false;
+    player.Wait(0.5f);
+    player.TryTap(player.Object("LeaveDialog/Cancel"));
+    player.Step(3);
+    return true;
 }
 
 bool IsChapterPlaying(const Player& player) {

@@ -37,6 +37,10 @@ void PageMidway(Player& player, bool forward, bool midPhrase = true);
 /// Waits for the next chapter to begin, and checks that nothing of the one left still shows: no darkness, no eye, no
 /// raised hero, no bubble.
 void ExpectCleanPage(Player& player);
+bool IsLeaveDialogShowing(const Player& player);
+/// Closes the leave dialog that random taps have left open, as a child who plays on does. Returns whether there was
+/// one.
+bool CloseLeaveDialog(Player& player);
 /// Opens the leave dialog and closes it again.
 void CancelLeaving(Player& player);
 /// Plays chapters until the scene has left, and the map has loaded.
