@@ -82,7 +82,13 @@ Promise<> FishermanStoryScenario1::PlaySequence() {
         currentBranch = co_await _toolsFork->ChooseBranch();
     CloseViewMenu().SetModel(*_shardMenu);
     co_await CloseViewMenu().Play();
+    const auto showHutTools = [&](bool shown) {
+        for (const Ref<StoryStaticObject>& tool : _hutTools)
+            tool->Object().SetActive(shown);
+    };
+    showHutTools(false);
     co_await _washtubGame->Play();
+    showHutTools(true);
 }
 
 } // namespace Ruridid::Story::Fisherman

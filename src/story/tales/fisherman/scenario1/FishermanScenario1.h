@@ -164,9 +164,11 @@ private:
     Ref<StoryScenarioFork> _toolsFork;
     Ref<StoryCloseViewMenuTemplate> _shardMenu;
     Ref<MiniGames::StoryMiniGameBranch> _washtubGame;
+    /// The hut's broom, rag and bucket, which the game's row of tools takes over while it is played.
+    std::vector<Ref<StoryStaticObject>> _hutTools;
 
     BOOST_DESCRIBE_CLASS(FishermanStoryScenario1, (StoryScenario), (), (),
-                         (_oldLadyBranch, _washtub, _oldLadyFork, _toolsFork, _shardMenu, _washtubGame))
+                         (_oldLadyBranch, _washtub, _oldLadyFork, _toolsFork, _shardMenu, _washtubGame, _hutTools))
 };
 
 using FishermanStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<FishermanStoryScenario1>;
