@@ -3,6 +3,9 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
+#include "core/async/TweenAwaiter.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/Sprite.h"
 #include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 
@@ -80,6 +83,13 @@ Promise<> CinderellaStory3ExitBranch::Play() {
 
 namespace Ruridid::Story::Cinderella {
 
+namespace {
+
+/// As long as a story game takes to fade in or out.
+constexpr float kLittleTableFadeSeconds = 0.3f;
+
+} // namespace
+
 Promise<> CinderellaStoryScenario3::PlaySequence() {
     CloseViewMenu().SetModel(*_mirrorMenu);
     while (!_owl1Branch->IsEnded())
@@ -87,10 +97,14 @@ Promise<> CinderellaStoryScenario3::PlaySequence() {
     co_await _dresser1.WaitForClickAndPlay();
     while (!_table2Branch->IsEnded())
         co_await _tableFork->ChooseBranch();
-    // The close-up of the table stands over the room's own little table, which would show between its legs.
-    _table->Object().SetActive(false);
+    // The close-up of the table stands over the room's own little table, which would show between its legs: the little
+    // one fades out as the close-up fades in, and back once it has gone.
+    Sprite* littleTable = _table->Object().Find<Sprite>();
+    if (littleTable)
+        Tween::Fade(*littleTable, 0, kLittleTableFadeSeconds);
     co_await _tableGame->Play();
-    _table->Object().SetActive(true);
+    if (littleTable)
+        co_await Tween::Fade(*littleTable, 1, kLittleTableFadeSeconds);
     co_await _dresser2.WaitForClickAndPlay();
     co_await _owl.WaitForClickAndPlay();
     co_await _bookcase.WaitForClickAndPlay();
