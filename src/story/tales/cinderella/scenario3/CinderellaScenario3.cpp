@@ -3,7 +3,6 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
-#include "core/async/TweenAwaiter.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/Sprite.h"
 #include "story/engine/minigames/common/StoryMiniGame.h"
@@ -99,12 +98,13 @@ Promise<> CinderellaStoryScenario3::PlaySequence() {
         co_await _tableFork->ChooseBranch();
     // The close-up of the table stands over the room's own little table, which would show between its legs: the little
     // one fades out as the close-up fades in, and back once it has gone.
-    Sprite* littleTable = _table->Object().Find<Sprite>();
-    if (littleTable)
-        Tween::Fade(*littleTable, 0, kLittleTableFadeSeconds);
+    const auto fadeLittleTable = [this](float to) {
+        if (Sprite* sprite = _table->Object().Find<Sprite>())
+            Tween::Fade(*sprite, to, kLittleTableFadeSeconds);
+    };
+    fadeLittleTable(0);
     co_await _tableGame->Play();
-    if (littleTable)
-        co_await Tween::Fade(*littleTable, 1, kLittleTableFadeSeconds);
+    fadeLittleTable(1);
     co_await _dresser2.WaitForClickAndPlay();
     co_await _owl.WaitForClickAndPlay();
     co_await _bookcase.WaitForClickAndPlay();
