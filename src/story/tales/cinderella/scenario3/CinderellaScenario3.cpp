@@ -3,8 +3,6 @@
 #include "core/animation/TriggerAnimator.h"
 #include "core/async/PromiseExtension.h"
 #include "core/async/Timeline.h"
-#include "engine/animation/Tween.h"
-#include "engine/render/Sprite.h"
 #include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 
@@ -82,13 +80,6 @@ Promise<> CinderellaStory3ExitBranch::Play() {
 
 namespace Ruridid::Story::Cinderella {
 
-namespace {
-
-/// As long as a story game takes to fade in or out.
-constexpr float kLittleTableFadeSeconds = 0.3f;
-
-} // namespace
-
 Promise<> CinderellaStoryScenario3::PlaySequence() {
     CloseViewMenu().SetModel(*_mirrorMenu);
     while (!_owl1Branch->IsEnded())
@@ -96,15 +87,7 @@ Promise<> CinderellaStoryScenario3::PlaySequence() {
     co_await _dresser1.WaitForClickAndPlay();
     while (!_table2Branch->IsEnded())
         co_await _tableFork->ChooseBranch();
-    // The close-up of the table stands over the room's own little table, which would show between its legs: the little
-    // one fades out as the close-up fades in, and back once it has gone.
-    const auto fadeLittleTable = [this](float to) {
-        if (Sprite* sprite = _table->Object().Find<Sprite>())
-            Tween::Fade(*sprite, to, kLittleTableFadeSeconds);
-    };
-    fadeLittleTable(0);
     co_await _tableGame->Play();
-    fadeLittleTable(1);
     co_await _dresser2.WaitForClickAndPlay();
     co_await _owl.WaitForClickAndPlay();
     co_await _bookcase.WaitForClickAndPlay();

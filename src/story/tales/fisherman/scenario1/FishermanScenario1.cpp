@@ -1,8 +1,6 @@
 #include "story/tales/fisherman/scenario1/FishermanScenario1.h"
 
 #include "core/async/Timeline.h"
-#include "engine/animation/Tween.h"
-#include "engine/render/Sprite.h"
 #include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
@@ -76,13 +74,6 @@ Promise<> FishermanStory1ShardBranch::WaitAndChangeWashtub() {
 
 namespace Ruridid::Story::Fisherman {
 
-namespace {
-
-/// As long as a story game takes to fade in or out.
-constexpr float kHutToolsFadeSeconds = 0.3f;
-
-} // namespace
-
 Promise<> FishermanStoryScenario1::PlaySequence() {
     while (!_oldLadyBranch->IsEnded())
         currentBranch = co_await _oldLadyFork->ChooseBranch();
@@ -91,15 +82,7 @@ Promise<> FishermanStoryScenario1::PlaySequence() {
         currentBranch = co_await _toolsFork->ChooseBranch();
     CloseViewMenu().SetModel(*_shardMenu);
     co_await CloseViewMenu().Play();
-    // The hut's tools fade out as the game, which has them in its row, fades in, and back once it has gone.
-    const auto fadeHutTools = [this](float to) {
-        for (const Ref<StoryStaticObject>& tool : _hutTools)
-            if (Sprite* sprite = tool->Object().Find<Sprite>())
-                Tween::Fade(*sprite, to, kHutToolsFadeSeconds);
-    };
-    fadeHutTools(0);
     co_await _washtubGame->Play();
-    fadeHutTools(1);
 }
 
 } // namespace Ruridid::Story::Fisherman

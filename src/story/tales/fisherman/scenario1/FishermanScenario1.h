@@ -164,11 +164,9 @@ private:
     Ref<StoryScenarioFork> _toolsFork;
     Ref<StoryCloseViewMenuTemplate> _shardMenu;
     Ref<MiniGames::StoryMiniGameBranch> _washtubGame;
-    /// The hut's broom, rag and bucket, which the game's row of tools takes over while it is played.
-    std::vector<Ref<StoryStaticObject>> _hutTools;
 
     BOOST_DESCRIBE_CLASS(FishermanStoryScenario1, (StoryScenario), (), (),
-                         (_oldLadyBranch, _washtub, _oldLadyFork, _toolsFork, _shardMenu, _washtubGame, _hutTools))
+                         (_oldLadyBranch, _washtub, _oldLadyFork, _toolsFork, _shardMenu, _washtubGame))
 };
 
 using FishermanStoryScenarioAsyncFactory1 = StoryScenarioDefaultAsyncFactory<FishermanStoryScenario1>;
