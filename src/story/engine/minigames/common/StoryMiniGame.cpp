@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
 #include "shell/audio/AudioConfig.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StorySound.h"
@@ -23,6 +24,9 @@ Promise<> StoryMiniGameCommentProvider::PlayPhraseAsync(Ref<StoryPhrase> phrase)
 }
 
 namespace {
+
+/// As long as the game's view takes to fade in or out.
+constexpr float kHiddenWhilePlayedFadeSeconds = 0.3f;
 
 const AudioClip* ClipOf(const StoryPhrase& phrase) {
     return phrase.Voice() ? phrase.Voice()->clip.get() : nullptr;
@@ -161,6 +165,7 @@ Promise<> StoryMiniGameBranch::Play() {
     Initialize();
     _showSound->Play();
     TakePointer(true);
+    FadeHiddenWhilePlayed(false);
     co_await _animator->SetValueAsync(true);
     co_await _gameplay->StartGame();
     while (_gameProcessing) {
@@ -180,7 +185,13 @@ Promise<> StoryMiniGameBranch::Play() {
         co_await _finishEffect->Show();
     _hideSound->Play();
     TakePointer(false);
+    FadeHiddenWhilePlayed(true);
     co_await _animator->SetValueAsync(false);
+}
+
+void StoryMiniGameBranch::FadeHiddenWhilePlayed(bool shown) {
+    for (const Ref<Sprite>& sprite : _hiddenWhilePlayed)
+        Tween::Fade(*sprite, shown ? 1.f : 0.f, kHiddenWhilePlayedFadeSeconds);
 }
 
 void StoryMiniGameBranch::ChangeScore(int difference) {

@@ -2,6 +2,7 @@
 
 #include "core/async/Promise.h"
 #include "engine/render/DrawScope.h"
+#include "engine/render/Sprite.h"
 #include "kit/TapRelay.h"
 #include "story/engine/chapter/StoryScenario.h"
 #include "story/engine/objects/StoryObjects.h"
@@ -164,12 +165,16 @@ private:
     /// A game lies in its chapter's picture while hidden, faded out: then nothing of it may catch the pointer, or
     /// take a drop, whatever its pieces' colliders are set to.
     void TakePointer(bool taking);
+    void FadeHiddenWhilePlayed(bool shown);
 
     Ref<BoolAnimator> _animator;
     Ref<StoryMiniGameMeasure> _measure;
     Ref<StoryMiniGameGameplay> _gameplay;
     Ref<StoryMiniGameFinishEffect> _finishEffect;
     Ref<StorySoundTrigger> _showSound, _winSound, _hideSound;
+    /// Pictures of the chapter that the game's view stands over and that would show round it, like a room's own table
+    /// under the close-up of a table: they fade out as the game fades in, and back as it fades out.
+    std::vector<Ref<Sprite>> _hiddenWhilePlayed;
     int _totalScore = 0;
     int _score = 0;
     bool _gameProcessing = false;
@@ -177,7 +182,8 @@ private:
     PromiseCancellationToken _token;
 
     BOOST_DESCRIBE_CLASS(StoryMiniGameBranch, (StoryScenarioBranch), (CloseGame), (),
-                         (_animator, _measure, _gameplay, _finishEffect, _showSound, _winSound, _hideSound))
+                         (_animator, _measure, _gameplay, _finishEffect, _showSound, _winSound, _hideSound,
+                          _hiddenWhilePlayed))
 };
 
 /// A chapter that is only a story game, so that the game can be played on its own before or apart from its tale.

@@ -87,10 +87,7 @@ Promise<> CinderellaStoryScenario3::PlaySequence() {
     co_await _dresser1.WaitForClickAndPlay();
     while (!_table2Branch->IsEnded())
         co_await _tableFork->ChooseBranch();
-    // The close-up of the table stands over the room's own little table, which would show between its legs.
-    _table->Object().SetActive(false);
     co_await _tableGame->Play();
-    _table->Object().SetActive(true);
     co_await _dresser2.WaitForClickAndPlay();
     co_await _owl.WaitForClickAndPlay();
     co_await _bookcase.WaitForClickAndPlay();

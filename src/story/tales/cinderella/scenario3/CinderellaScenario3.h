@@ -204,11 +204,10 @@ private:
     Ref<StoryCloseViewMenuTemplate> _mirrorMenu;
     Ref<MiniGames::StoryMiniGameBranch> _tableGame;
     Ref<MiniGames::StoryMiniGameBranch> _shardGame;
-    Ref<StoryClickableHighlightingObject> _table;
 
     BOOST_DESCRIBE_CLASS(CinderellaStoryScenario3, (StoryScenario), (), (),
                          (_dresser1, _dresser2, _bookcase, _owl, _owl1Branch, _table2Branch, _owlFork, _tableFork,
-                          _mirrorMenu, _tableGame, _shardGame, _table))
+                          _mirrorMenu, _tableGame, _shardGame))
 };
 
 using CinderellaStoryScenarioAsyncFactory3 = StoryScenarioDefaultAsyncFactory<CinderellaStoryScenario3>;
