@@ -11,17 +11,7 @@ void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_rat);
     container.BindInstance(*_pumpkin);
     container.BindInstance(*_mirror);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},         {Ids::heroGiveMeShardPhrase, &_heroGiveMeShardPhrase},
-        {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase}, {Ids::heroShardReactionPhrase, &_heroShardReactionPhrase},
-        {Ids::heroWannaHelpPhrase, &_heroWannaHelpPhrase}, {Ids::heroWhereShardPhrase, &_heroWhereShardPhrase},
-        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase}, {Ids::ratCinderellaPhrase, &_ratCinderellaPhrase},
-        {Ids::ratGreetingsPhrase, &_ratGreetingsPhrase},   {Ids::ratPumpkinPhrase, &_ratPumpkinPhrase},
-        {Ids::ratShardPhrase, &_ratShardPhrase},           {Ids::ratThanksPhrase, &_ratThanksPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},   {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> CinderellaStory1StartBranch::Play() {

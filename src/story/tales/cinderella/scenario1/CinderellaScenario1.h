@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Cinderella, the kitchen: the rat tells of Cinderella, who has no carriage for the ball, and of the shard of the

@@ -15,28 +15,7 @@ void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_letter, std::string(Ids::letter));
     container.BindInstance(*_princeAfraidIcon, std::string(Ids::princeAfraidIcon));
     container.BindInstance(*_princeHappyIcon, std::string(Ids::princeHappyIcon));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::guardHideItPhrase, &_guardHideItPhrase},
-        {Ids::guardLiePhrase, &_guardLiePhrase},
-        {Ids::guardProofPhrase, &_guardProofPhrase},
-        {Ids::guardShowPhrase, &_guardShowPhrase},
-        {Ids::guardStopPhrase, &_guardStopPhrase},
-        {Ids::guardThanksPhrase, &_guardThanksPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroCinderellaPhrase, &_heroCinderellaPhrase},
-        {Ids::heroDangerPhrase, &_heroDangerPhrase},
-        {Ids::heroInvitedPhrase, &_heroInvitedPhrase},
-        {Ids::heroLetterPhrase, &_heroLetterPhrase},
-        {Ids::heroOutroPhrase, &_heroOutroPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase},
-        {Ids::speakerLetterPhrase, &_speakerLetterPhrase},
-        {Ids::speakerLiePhrase, &_speakerLiePhrase},
-        {Ids::speakerQuestionPhrase, &_speakerQuestionPhrase},
-        {Ids::speakerWrongCogPhrase, &_speakerWrongCogPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> CinderellaStory2StartBranch::Play() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Cinderella, the palace gate: the guard lets nobody in without a reason. The child picks a picture of the prince to

@@ -21,18 +21,7 @@ void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_mirror);
     container.BindInstance(*_bookcase, std::string(Ids::bookcase));
     container.BindInstance(*_table, std::string(Ids::table));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroBooksPhrase, &_heroBooksPhrase},       {Ids::heroClosedPhrase, &_heroClosedPhrase},
-        {Ids::heroCurtainsPhrase, &_heroCurtainsPhrase}, {Ids::heroOwlPhrase, &_heroOwlPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},       {Ids::heroTable1Phrase, &_heroTable1Phrase},
-        {Ids::heroTable2Phrase, &_heroTable2Phrase},     {Ids::heroThanksPhrase, &_heroThanksPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},       {Ids::speakerDresserPhrase, &_speakerDresserPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase}, {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-        {Ids::speakerOwlPhrase, &_speakerOwlPhrase},     {Ids::owlReactionPhrase, &_owlReactionPhrase},
-        {Ids::owlGreetingPhrase, &_owlGreetingPhrase},   {Ids::owlShardPhrase, &_owlShardPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
     container.BindInstance(*_cinderella, std::string(Ids::cinderella));
     container.BindInstance(*_fairy, std::string(Ids::fairy));
     container.BindInstance(*_prince, std::string(Ids::prince));

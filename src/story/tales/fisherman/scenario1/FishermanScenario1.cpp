@@ -15,23 +15,7 @@ void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_broom, std::string(Ids::broom));
     container.BindInstance(*_rag, std::string(Ids::rag));
     container.BindInstance(*_bucket, std::string(Ids::bucket));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase},
-        {Ids::heroRepairPhrase, &_heroRepairPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::heroWaitPhrase, &_heroWaitPhrase},
-        {Ids::heroWashtubFirstPhrase, &_heroWashtubFirstPhrase},
-        {Ids::heroWashtubSecondPhrase, &_heroWashtubSecondPhrase},
-        {Ids::oldLadyGreetingsPhrase, &_oldLadyGreetingsPhrase},
-        {Ids::oldLadyRepairPhrase, &_oldLadyRepairPhrase},
-        {Ids::oldLadyOutroPhrase, &_oldLadyOutroPhrase},
-        {Ids::speakerCleanPhrase, &_speakerCleanPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> FishermanStoryOldLadyBranch::Play() {

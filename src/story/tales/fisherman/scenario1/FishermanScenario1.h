@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the old couple's hut by the sea: the old lady asks for her broken washtub to be

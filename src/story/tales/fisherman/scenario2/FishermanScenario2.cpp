@@ -61,17 +61,7 @@ void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_mirror);
     container.BindInstance(*_characters);
     container.BindInstance(*_seineOnBeach, std::string(Ids::seineOnBeach));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},         {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase},
-        {Ids::heroHelpPhrase, &_heroHelpPhrase},           {Ids::heroSeinePhrase, &_heroSeinePhrase},
-        {Ids::heroTreePhrase, &_heroTreePhrase},           {Ids::heroThanksPhrase, &_heroThanksPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},         {Ids::seagullBrokenPhrase, &_seagullBrokenPhrase},
-        {Ids::seagullStonePhrase, &_seagullStonePhrase},   {Ids::seagullNoPhrase, &_seagullNoPhrase},
-        {Ids::seagullThanksPhrase, &_seagullThanksPhrase}, {Ids::crabStonePhrase, &_crabStonePhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},   {Ids::speakerHelpPhrase, &_speakerHelpPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
     container.BindInstance(*_tree, std::string(Ids::tree));
     container.BindInstance(*_seine, std::string(Ids::seine));
     container.BindInstance(*_seagull, std::string(Ids::seagull));

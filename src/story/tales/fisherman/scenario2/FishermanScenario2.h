@@ -1,26 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the beach: the old man's seine is torn, the seagull and the crab would mend it
 // but for the tree over their stone, whose branches the wind has turned about; once the child has set the branches
 // right in the tree game, the two go to the boat and mend the seine, in which lies a shard of the broken mirror.
-
-namespace Ruridid {
-class TriggerAnimator;
-}
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class StorySoundTrigger;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-class StoryMiniGameRightAnswerEffect;
-} // namespace MiniGames
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::Fisherman::Scenario2 {
 

@@ -112,15 +112,7 @@ void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = FishermanStoryScenarioBindings;
     container.BindInstance(*_mirror);
     container.BindInstance(*_octopus);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},       {Ids::heroGoldenFishPhrase, &_heroGoldenFishPhrase},
-        {Ids::heroLetMeInPhrase, &_heroLetMeInPhrase},   {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::octopusNoPhrase, &_octopusNoPhrase},       {Ids::octopusStopPhrase, &_octopusStopPhrase},
-        {Ids::speakerFightPhrase, &_speakerFightPhrase}, {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase}, {Ids::speakerWinPhrase, &_speakerWinPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
     container.BindInstance(*_oldCouple, std::string(Ids::oldCouple));
 }
 

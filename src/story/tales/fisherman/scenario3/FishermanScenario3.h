@@ -1,22 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the sea castle: an octopus guards the door and will let nobody in until it has
 // been caught at its game of catch; then the golden fish is near, the last shard of the mirror lies in the castle, and
 // the old man and his wife are shown happy at the end of the tale.
-
-namespace Ruridid::Story {
-class StoryCharacterHint;
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-class StoryMiniGameRightAnswerEffect;
-} // namespace MiniGames
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::Fisherman::Scenario3 {
 

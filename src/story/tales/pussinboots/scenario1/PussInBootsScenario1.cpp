@@ -18,19 +18,7 @@ void PussInBootsScenario1Installer::InstallBindings(Container& container) {
     container.BindInstance(*_shard, std::string(Ids::shard));
     container.BindInstance(*_game);
     container.BindInstance(*_house);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::millerPhrase, &_millerPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroMillerPhrase, &_heroMillerPhrase},
-        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::speakerMapPhrase, &_speakerMapPhrase},
-        {Ids::heroOutroPhrase, &_heroOutroPhrase},
-        {Ids::heroMapPhrase, &_heroMapPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> PussInBootsStoryHouseMillerBranch::Play() {

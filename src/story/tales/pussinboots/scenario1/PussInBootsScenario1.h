@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the mill: the miller's youngest son has only his cat left, the house hides a shard of the broken

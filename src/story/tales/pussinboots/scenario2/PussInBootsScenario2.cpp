@@ -16,27 +16,8 @@ void PussInBootsScenario2Installer::InstallBindings(Container& container) {
     container.BindInstance(*_riverStone, std::string(Ids::riverStone));
     container.BindInstance(*_beachStone, std::string(Ids::beachStone));
     container.BindInstance(*_skirt);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::fishGreetingPhrase, &_fishGreetingPhrase},
-        {Ids::fishAnswerPhrase, &_fishAnswerPhrase},
-        {Ids::fishCatPhrase, &_fishCatPhrase},
-        {Ids::fishCastlePhrase, &_fishCastlePhrase},
-        {Ids::heroFishGreetingPhrase, &_heroFishGreetingPhrase},
-        {Ids::heroFishQuestionPhrase, &_heroFishQuestionPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroMirrorPhrase, &_heroMirrorPhrase},
-        {Ids::heroOutroPhrase, &_heroOutroPhrase},
-        {Ids::heroSkirtPhrase, &_heroSkirtPhrase},
-        {Ids::heroStoneHowPhrase, &_heroStoneHowPhrase},
-        {Ids::heroStoneGiantPhrase, &_heroStoneGiantPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerFishPhrase, &_speakerFishPhrase},
-        {Ids::speakerGameOutroPhrase, &_speakerGameIntroPhrase},
-        {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    // The owl's line after the game stands in the field named for the line before it, and is asked for by its own id.
+    BindPhrasesByName(container, *this, {{"speakerGameIntroPhrase", Ids::speakerGameOutroPhrase}});
 }
 
 Promise<> PussInBootsBeachStoneBranch::Play() {

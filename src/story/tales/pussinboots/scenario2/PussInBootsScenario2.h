@@ -1,24 +1,9 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the beach and the river: a stone on the sand hides an old skirt and a shard of the mirror, a fish of
 // the river tells where the cat went, and the fish of the river gather to move the great stone at the bank.
-
-namespace Ruridid {
-class TriggerAnimator;
-}
-
-namespace Ruridid::Story {
-class StoryCloseViewMenu;
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::PussInBootsStory::Scenario2 {
 

@@ -47,23 +47,7 @@ void PussInBootsScenario3Installer::InstallBindings(Container& container) {
     container.BindInstance(*_window, std::string(Ids::window));
     container.BindInstance(*_miller, std::string(Ids::miller));
     container.BindInstance(*_puss, std::string(Ids::puss));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::horsePhrase, &_horsePhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroClosedPhrase, &_heroClosedPhrase},
-        {Ids::heroDoesntWorkPhrase, &_heroDoesntWorkPhrase},
-        {Ids::heroCarriagePhrase, &_heroCarriagePhrase},
-        {Ids::heroHorsePhrase, &_heroHorsePhrase},
-        {Ids::heroAppletreePhrase, &_heroAppletreePhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerCarriagePhrase, &_speakerCarriagePhrase},
-        {Ids::speakerApplePhrase, &_speakerApplePhrase},
-        {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> PussInBootsStoryDoorBranch::Play() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the castle: nobody opens the door, the king's carriage stands with a hungry horse, the apples of the

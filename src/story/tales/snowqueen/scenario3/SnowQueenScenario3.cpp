@@ -46,27 +46,7 @@ void SnowQueenStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_snowQueen);
     container.BindInstance(*_shardGame);
     container.BindInstance(*_troll);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroAnswerPhrase, &_heroAnswerPhrase},
-        {Ids::heroAfraidPhrase, &_heroAfraidPhrase},
-        {Ids::heroCloserPhrase, &_heroCloserPhrase},
-        {Ids::heroGreetingPhrase, &_heroGreetingPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::heroIcePhrase, &_heroIcePhrase},
-        {Ids::heroTrollPhrase, &_heroTrollPhrase},
-        {Ids::speakerCheersPhrase, &_speakerCheersPhrase},
-        {Ids::speakerLightPhrase, &_speakerLightPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-        {Ids::speakerPigeonsPhrase, &_speakerPigeonsPhrase},
-        {Ids::speakerWhatsNextPhrase, &_speakerWhatsNextPhrase},
-        {Ids::queenGreetingPhrase, &_queenGreetingPhrase},
-        {Ids::queenQuestionPhrase, &_queenQuestionPhrase},
-        {Ids::queenTrollPhrase, &_queenTrollPhrase},
-        {Ids::trollPhrase, &_trollPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this, {{"heroTrollPhrase", Ids::heroTrollPhrase}});
     container.BindInstance(*_kay, std::string(Ids::kay));
     container.BindInstance(*_gerda, std::string(Ids::gerda));
     container.BindInstance(*_littleRogue, std::string(Ids::littleRogue));

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The Snow Queen, her hall of ice: the queen herself, the heap of ice from which the letters of her game are made, the
 // mirror with its shards, and at the end Kay, Gerda and the little rogue together, while the troll grumbles in the
 // dark.
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class StorySkipButton;
-class StoryStaticObject;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::SnowQueen::Scenario3 {
 

@@ -43,28 +43,7 @@ void SnowQueenStoryScenarioInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_blindEffect);
     container.BindInstance(*_heroAppearanceEffect, std::string(Ids::heroAppearanceEffect));
     container.BindInstance(*_confettiEffect, std::string(Ids::confettiEffect));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroMGIntroPhrase, &_heroMGIntroPhrase},
-        {Ids::heroPagePhrase, &_heroPagePhrase},
-        {Ids::heroTrollAnywayPhrase, &_heroTrollAnywayPhrase},
-        {Ids::heroTrollKingPhrase, &_heroTrollKingPhrase},
-        {Ids::heroTrollQuestionPhrase, &_heroTrollQuestionPhrase},
-        {Ids::heroTrollWhyPhrase, &_heroTrollWhyPhrase},
-        {Ids::heroWinPhrase, &_heroWinPhrase},
-        {Ids::speakerWinPhrase, &_speakerWinPhrase},
-        {Ids::speakerMGIntroPhrase, &_speakerMGIntroPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::trollEncyclopediaPhrase, &_trollEncyclopediaPhrase},
-        {Ids::trollEndDialoguePhrase, &_trollEndDialoguePhrase},
-        {Ids::trollIntroPhrase, &_trollIntroPhrase},
-        {Ids::trollKingPhrase, &_trollKingPhrase},
-        {Ids::trollLoosePhrase, &_trollLoosePhrase},
-        {Ids::trollMotivationPhrase, &_trollMotivationPhrase},
-        {Ids::trollShoutPhrase, &_trollShoutPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> SnowQueenStory4StartBranch::Play() {

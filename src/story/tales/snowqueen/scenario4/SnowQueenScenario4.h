@@ -1,20 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The Snow Queen, the way home: in his cellar the troll has hung the torn pages of his book of tales on ropes. The hero
 // asks him about them, puts the pictures of the tale back in order, and the troll's cellar gives way to the spring
 // forest.
-
-namespace Ruridid::Story {
-class StorySoundTrigger;
-class StoryStaticObject;
-class StoryTrollSnowQueen;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::SnowQueen::Scenario4 {
 

@@ -5,19 +5,6 @@
 // Thumbelina, the pond: the frog tells where Thumbelina went, the child catches the mosquitoes that keep the frog
 // awake, and in the old heap by the water lie a spoon for the frog and a shard of the broken mirror.
 
-namespace Ruridid {
-class TriggerAnimator;
-}
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::Thumbelina::Scenario1 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
