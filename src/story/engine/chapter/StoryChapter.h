@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryFork.h"
@@ -36,6 +38,32 @@ class StoryMiniGameBranch;
 class StoryMiniGameRightAnswerEffect;
 } // namespace MiniGames
 
+/// Binds each of a chapter's installer's objects by its own type, for the branches that take the chapter's one object
+/// of a kind.
+template <class... Objects>
+void BindByType(Container& container, const Ref<Objects>&... objects) {
+    (container.BindInstance(*objects), ...);
+}
+
+/// Binds the fields of a chapter's installer that `ids` names under the ids, each field named as its id with an
+/// underscore before it (`_mirror` under "mirror"). An id that names no field is the installer's own mistake.
+template <class Installer>
+void BindByName(Container& container, const Installer& installer, std::initializer_list<std::string_view> ids) {
+    namespace describe = boost::describe;
+    std::vector<std::string_view> bound;
+    boost::mp11::mp_for_each<describe::describe_members<Installer, describe::mod_any_access>>([&](auto member) {
+        const std::string_view name = member.name + 1;
+        if constexpr (requires { container.BindInstance(*(installer.*member.pointer), std::string()); })
+            if (std::ranges::find(ids, name) != ids.end()) {
+                container.BindInstance(*(installer.*member.pointer), std::string(name));
+                bound.push_back(name);
+            }
+    });
+    for (const std::string_view id : ids)
+        if (std::ranges::find(bound, id) == bound.end())
+            throw InvalidOperationError(Format("it has no object field _{0} to bind under '{0}'", id));
+}
+
 /// Binds each phrase field of a chapter's installer under the field's name without its underscore, `_heroIntroPhrase`
 /// as "heroIntroPhrase", in the order of its field list; `renamed` gives the id of a field that is bound under another
 /// name (field name, id; both without the underscore).
@@ -69,3 +97,13 @@ void AddChapterFactories(Registry& registry, const std::string& prefix) {
 /// The ids of a chapter's bindings that are each their own name: `RURIDID_STORY_IDS(heroIntroPhrase, crow)` stands for
 /// `inline constexpr std::string_view heroIntroPhrase = "heroIntroPhrase", crow = "crow";`, for up to 64 ids.
 #define RURIDID_STORY_IDS(...) BOOST_PP_SEQ_FOR_EACH(RURIDID_STORY_ID, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+
+/// A chapter's own class of a kit branch that needs nothing but the kit class's arguments, such as an opening or a
+/// shard: `RURIDID_STORY_BRANCH(PussInBootsStoryStartBranch, StoryStartBranch, Order::SpeakerFirst);`.
+#define RURIDID_STORY_BRANCH(Name, Kit, ...)                                                                           \
+    class Name : public Kit {                                                                                          \
+    public:                                                                                                            \
+        Name() : Kit(__VA_ARGS__) {}                                                                                   \
+                                                                                                                       \
+        BOOST_DESCRIBE_CLASS(Name, (Kit), (), (), ())                                                                  \
+    }

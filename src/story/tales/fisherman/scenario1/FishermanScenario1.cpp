@@ -9,37 +9,9 @@ namespace Ruridid::Story::Fisherman::Scenario1 {
 
 void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = FishermanStoryScenarioBindings;
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_washtub);
-    container.BindInstance(*_oldLady);
-    container.BindInstance(*_broom, std::string(Ids::broom));
-    container.BindInstance(*_rag, std::string(Ids::rag));
-    container.BindInstance(*_bucket, std::string(Ids::bucket));
+    BindByType(container, _mirror, _washtub, _oldLady);
+    BindByName(container, *this, {Ids::broom, Ids::rag, Ids::bucket});
     BindPhrasesByName(container, *this);
-}
-
-Promise<> FishermanStoryOldLadyBranch::Play() {
-    co_await SayInTurn({{_hero, _heroGreetingsPhrase},
-                        {_oldLady, _oldLadyGreetingsPhrase},
-                        {_hero, _heroWaitPhrase},
-                        {_oldLady, _oldLadyRepairPhrase}});
-    _washtub->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> FishermanStoryBroomBranch::Play() {
-    co_await _broom->RunAnimation();
-    EndBranch();
-}
-
-Promise<> FishermanStoryRagBranch::Play() {
-    co_await _rag->RunAnimation();
-    EndBranch();
-}
-
-Promise<> FishermanStoryBucketBranch::Play() {
-    co_await _bucket->RunAnimation();
-    EndBranch();
 }
 
 Promise<> FishermanStory1ShardBranch::Play() {

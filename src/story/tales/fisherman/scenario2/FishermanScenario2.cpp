@@ -58,39 +58,9 @@ Promise<> FishermanStorySeine::PlayEffect() {
 
 void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = FishermanStoryScenarioBindings;
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_characters);
-    container.BindInstance(*_seineOnBeach, std::string(Ids::seineOnBeach));
+    BindByType(container, _mirror, _characters);
+    BindByName(container, *this, {Ids::seineOnBeach, Ids::tree, Ids::seine, Ids::seagull, Ids::crab});
     BindPhrasesByName(container, *this);
-    container.BindInstance(*_tree, std::string(Ids::tree));
-    container.BindInstance(*_seine, std::string(Ids::seine));
-    container.BindInstance(*_seagull, std::string(Ids::seagull));
-    container.BindInstance(*_crab, std::string(Ids::crab));
-}
-
-Promise<> FishermanStorySeineBranch::Play() {
-    co_await SayInTurn({{_hero, _heroSeinePhrase}, {_speaker, _speakerHelpPhrase}});
-    _characters->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> FishermanStoryTreeFirstBranch::Play() {
-    co_await _hero->Phrase(_heroTreePhrase);
-}
-
-Promise<> FishermanStorySeagullFirstBranch::Play() {
-    co_await SayInTurn({{_hero, _heroGreetingsPhrase}, {_seagull, _seagullNoPhrase}});
-    _characters->DisableHighlight();
-}
-
-Promise<> FishermanStorySeagullSecondBranch::Play() {
-    co_await SayInTurn({{_hero, _heroHelpPhrase},
-                        {_seagull, _seagullStonePhrase},
-                        {_crab, _crabStonePhrase},
-                        {_seagull, _seagullBrokenPhrase}});
-    _characters->DisableHighlight();
-    _tree->ResetHighlight();
-    EndBranch();
 }
 
 Promise<> FishermanStoryTreeSecondBranch::Play() {

@@ -38,10 +38,8 @@ void SnowQueenStoryPictureRopes::Hide() {
 
 void SnowQueenStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = SnowQueenStoryScenarioBindings;
-    container.BindInstance(*_ropes);
-    container.BindInstance(*_troll, std::string(Ids::troll));
-    container.BindInstance(*_blindEffect);
-    container.BindInstance(*_heroAppearanceEffect, std::string(Ids::heroAppearanceEffect));
+    BindByType(container, _ropes, _blindEffect);
+    BindByName(container, *this, {Ids::troll, Ids::heroAppearanceEffect});
     container.BindInstance(*_confettiEffect, std::string(Ids::confettiEffect));
     BindPhrasesByName(container, *this);
 }
@@ -51,12 +49,6 @@ Promise<> SnowQueenStory4StartBranch::Play() {
     co_await _hero->Phrase(_heroIntroPhrase);
     co_await Speak(*_troll, _trollIntroPhrase, StoryTrollEmotion::Evil);
     co_await _speaker->Phrase(_speakerIntroPhrase);
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryPageFirstBranch::Play() {
-    co_await _hero->Phrase(_heroPagePhrase);
-    _ropes->DisableHighlight();
     EndBranch();
 }
 
