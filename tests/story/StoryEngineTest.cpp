@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "shell/audio/TovuAudio.h"
+#include "story/engine/chapter/StoryChapter.h"
 #include "story/engine/chapter/StoryFork.h"
 #include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/mosquito/StoryMosquitoGame.h"
@@ -53,6 +54,24 @@ public:
     Ref<StoryPhrase> phrase;
 
     BOOST_DESCRIBE_CLASS(PhraseHolder, (Component), (phrase), (), ())
+};
+
+/// Binds as a chapter's installer does: the door by type, the stone by name, its phrases by their names, one of them
+/// under another, and, if asked, an id that names no field.
+class NamingInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        BindByType(container, _door);
+        BindByName(container, *this,
+                   _wrongId ? std::initializer_list<std::string_view>{"stone", "moon"}
+                            : std::initializer_list<std::string_view>{"stone"});
+        BindPhrasesByName(container, *this, {{"oldPhrase", "newPhrase"}});
+    }
+
+    Ref<StoryClickableHighlightingObject> _door, _stone;
+    Ref<StoryPhrase> _greetingPhrase, _oldPhrase;
+    bool _wrongId = false;
+
+    BOOST_DESCRIBE_CLASS(NamingInstaller, (Installer), (), (), (_door, _stone, _greetingPhrase, _oldPhrase, _wrongId))
 };
 
 /// Steps given in advance, for the score of a story game.
@@ -109,7 +128,7 @@ protected:
     StoryEngineTest()
         : app([](Registry& registry) {
               RegisterFeatures(registry);
-              registry.Add<CountingBranch, RecordingHighlight, ScriptedGameplay, PhraseHolder>();
+              registry.Add<CountingBranch, RecordingHighlight, ScriptedGameplay, PhraseHolder, NamingInstaller>();
           }) {}
 
     StoryClickableHighlightingObject& Object(std::string_view name) {
@@ -207,6 +226,27 @@ TEST_F(StoryEngineTest, ALineThatIsCutOffPutsTheSpeakerBackAndFallsSilent) {
     EXPECT_FALSE(app.Get<BoolAnimator>("Skip").BoolValue());
     EXPECT_TRUE(AudioMixer::Current().Playing().empty());
     EXPECT_FALSE(app.Object("Skip").Get<Button>().click.HasHandlers());
+}
+
+TEST_F(StoryEngineTest, AChaptersInstallerBindsByTypeAndByTheNamesOfItsFields) {
+    const auto scene = [](bool wrongId) {
+        return std::string(kScene) + Thing("Door", -4) + Thing("Stone", 4) +
+               Format(R"(
+  Chapter:
+    Scope: {{}}
+    NamingInstaller: {{_door: Door, _stone: Stone, _greetingPhrase: {{}}, _oldPhrase: {{}}, _wrongId: {0}}}
+)",
+                      wrongId ? "true" : "false");
+    };
+    app.Load(scene(false));
+    const Container& container = app.Object("Chapter").GetContainer();
+    EXPECT_EQ(container.TryResolve<StoryClickableHighlightingObject>(), &Object("Door"));
+    EXPECT_EQ(container.TryResolve<StoryClickableHighlightingObject>("stone"), &Object("Stone"));
+    EXPECT_NE(container.TryResolve<StoryPhrase>("greetingPhrase"), nullptr);
+    EXPECT_NE(container.TryResolve<StoryPhrase>("newPhrase"), nullptr);
+    EXPECT_EQ(container.TryResolve<StoryPhrase>("oldPhrase"), nullptr) << "bound only under its other id";
+
+    EXPECT_THROW(app.Load(scene(true)), ContentError);
 }
 
 TEST_F(StoryEngineTest, AStoryGameIsWonOnlyWhenItsScoreMeetsTheTotalExactly) {

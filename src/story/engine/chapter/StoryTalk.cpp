@@ -1,10 +1,23 @@
 #include "story/engine/chapter/StoryTalk.h"
 
+#include "core/async/Timeline.h"
 #include "story/engine/objects/StoryHero.h"
 #include "story/engine/objects/StoryMenu.h"
 #include "story/engine/objects/StoryObjects.h"
 
 namespace Ruridid::Story {
+
+StoryLine OpenEye(const Inject<WizardEyeFx>& eye) {
+    return StoryLine([&eye] { return eye->SetVisibleAsync(true); });
+}
+
+StoryLine CloseEye(const Inject<WizardEyeFx>& eye) {
+    return StoryLine([&eye] { return eye->SetVisibleAsync(false); });
+}
+
+StoryLine Pause(float seconds) {
+    return StoryLine([seconds] { return Timeline::Delay(seconds); });
+}
 
 Promise<> SayInTurn(std::vector<StoryLine> lines) {
     for (const StoryLine& line : lines)
@@ -13,7 +26,8 @@ Promise<> SayInTurn(std::vector<StoryLine> lines) {
 
 Promise<> StoryTalkBranch::Play() {
     co_await SayInTurn(Lines());
-    EndBranch();
+    if (_ends == Ends::AfterLines)
+        EndBranch();
 }
 
 Promise<> StoryShardBranch::Play() {

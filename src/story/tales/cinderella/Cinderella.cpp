@@ -33,12 +33,9 @@ void RegisterCinderella(Registry& registry) {
              Scenario3::CinderellaStoryDresser1Branch, Scenario3::CinderellaStoryTable2Branch,
              Scenario3::CinderellaStoryDresser2Branch, Scenario3::CinderellaStoryOwl2Branch,
              Scenario3::CinderellaStoryShardBranch, Scenario3::CinderellaStory3ExitBranch, CinderellaStoryScenario3>();
-    registry.AddAs<CinderellaStoryScenarioAsyncFactory1>(
-        "Ruridid::Story::Cinderella::CinderellaStoryScenarioAsyncFactory1");
-    registry.AddAs<CinderellaStoryScenarioAsyncFactory2>(
-        "Ruridid::Story::Cinderella::CinderellaStoryScenarioAsyncFactory2");
-    registry.AddAs<CinderellaStoryScenarioAsyncFactory3>(
-        "Ruridid::Story::Cinderella::CinderellaStoryScenarioAsyncFactory3");
+    Story::AddChapterFactories<CinderellaStoryScenarioAsyncFactory1, CinderellaStoryScenarioAsyncFactory2,
+                               CinderellaStoryScenarioAsyncFactory3>(
+        registry, "Ruridid::Story::Cinderella::CinderellaStoryScenarioAsyncFactory");
 }
 
 } // namespace Ruridid

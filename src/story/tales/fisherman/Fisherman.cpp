@@ -36,12 +36,9 @@ void RegisterFisherman(Registry& registry) {
              Scenario3::FishermanStory3StartBranch, Scenario3::FishermanStoryCastleBranch,
              Scenario3::FishermanStory3AfterGameBranch, Scenario3::FishermanStoryCastleSecondBranch,
              Scenario3::FishermanStory3ShardBranch, Scenario3::FishermanStory3ExitBranch, FishermanStoryScenario3>();
-    registry.AddAs<FishermanStoryScenarioAsyncFactory1>(
-        "Ruridid::Story::Fisherman::FishermanStoryScenarioAsyncFactory1");
-    registry.AddAs<FishermanStoryScenarioAsyncFactory2>(
-        "Ruridid::Story::Fisherman::FishermanStoryScenarioAsyncFactory2");
-    registry.AddAs<FishermanStoryScenarioAsyncFactory3>(
-        "Ruridid::Story::Fisherman::FishermanStoryScenarioAsyncFactory3");
+    Story::AddChapterFactories<FishermanStoryScenarioAsyncFactory1, FishermanStoryScenarioAsyncFactory2,
+                               FishermanStoryScenarioAsyncFactory3>(
+        registry, "Ruridid::Story::Fisherman::FishermanStoryScenarioAsyncFactory");
 }
 
 } // namespace Ruridid

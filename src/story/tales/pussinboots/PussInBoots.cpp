@@ -30,12 +30,9 @@ void RegisterPussInBoots(Registry& registry) {
                  PussInBootsStory3StartBranch, PussInBootsStoryDoorBranch, PussInBootsStoryCastleBranch,
                  PussInBootsStoryAppletreeBranch, PussInBootsStoryCarriageBranch, PussInBootsStoryApplesBranch,
                  Scenario3::PussInBootsStoryMirrorBranch, PussInBootsStory3ExitBranch, PussInBootsStoryScenario3>();
-    registry.AddAs<PussInBootsStoryScenarioAsyncFactory1>(
-        "Ruridid::Story::PussInBootsStory::PussInBootsStoryScenarioAsyncFactory1");
-    registry.AddAs<PussInBootsStoryScenarioAsyncFactory2>(
-        "Ruridid::Story::PussInBootsStory::PussInBootsStoryScenarioAsyncFactory2");
-    registry.AddAs<PussInBootsStoryScenarioAsyncFactory3>(
-        "Ruridid::Story::PussInBootsStory::PussInBootsStoryScenarioAsyncFactory3");
+    Story::AddChapterFactories<PussInBootsStoryScenarioAsyncFactory1, PussInBootsStoryScenarioAsyncFactory2,
+                               PussInBootsStoryScenarioAsyncFactory3>(
+        registry, "Ruridid::Story::PussInBootsStory::PussInBootsStoryScenarioAsyncFactory");
 }
 
 } // namespace Ruridid

@@ -45,12 +45,9 @@ void RegisterRedHeadStory(Registry& registry) {
         Scenario3::RedHeadStoryMirrorUnitedBranch, Scenario3::RedHeadStoryGrannyBranch,
         Scenario3::RedHeadStoryRedHoodBranch, Scenario3::RedHeadStoryWolfBranch, Scenario3::RedHeadStoryTrollBranch,
         Scenario3::RedHeadStoryExitBranch, RedHeadStoryMessBranch, RedHeadStoryScenario3>();
-    registry.AddAs<RedHeadStoryScenarioAsyncFactory1>(
-        "Ruridid::Story::RedHeadStory::RedHeadStoryScenarioAsyncFactory1");
-    registry.AddAs<RedHeadStoryScenarioAsyncFactory2>(
-        "Ruridid::Story::RedHeadStory::RedHeadStoryScenarioAsyncFactory2");
-    registry.AddAs<RedHeadStoryScenarioAsyncFactory3>(
-        "Ruridid::Story::RedHeadStory::RedHeadStoryScenarioAsyncFactory3");
+    Story::AddChapterFactories<RedHeadStoryScenarioAsyncFactory1, RedHeadStoryScenarioAsyncFactory2,
+                               RedHeadStoryScenarioAsyncFactory3>(
+        registry, "Ruridid::Story::RedHeadStory::RedHeadStoryScenarioAsyncFactory");
 }
 
 } // namespace Ruridid

@@ -40,14 +40,9 @@ void RegisterSnowQueen(Registry& registry) {
                  Scenario4::SnowQueenStoryTrollBranch, Scenario4::SnowQueenStoryPageSecondBranch,
                  Scenario4::SnowQueenStoryPageFlipBranch, Scenario4::SnowQueenStoryTrollLooseBranch,
                  Scenario4::SnowQueenStory4ExitBranch, SnowQueenStoryScenario4>();
-    registry.AddAs<SnowQueenStoryScenarioAsyncFactory1>(
-        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory1");
-    registry.AddAs<SnowQueenStoryScenarioAsyncFactory2>(
-        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory2");
-    registry.AddAs<SnowQueenStoryScenarioAsyncFactory3>(
-        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory3");
-    registry.AddAs<SnowQueenStoryScenarioAsyncFactory4>(
-        "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory4");
+    Story::AddChapterFactories<SnowQueenStoryScenarioAsyncFactory1, SnowQueenStoryScenarioAsyncFactory2,
+                               SnowQueenStoryScenarioAsyncFactory3, SnowQueenStoryScenarioAsyncFactory4>(
+        registry, "Ruridid::Story::SnowQueen::SnowQueenStoryScenarioAsyncFactory");
 }
 
 } // namespace Ruridid

@@ -31,12 +31,9 @@ void RegisterThumbelina(Registry& registry) {
              Scenario3::ThumbelinaStoryCastleFirstBranch, Scenario3::ThumbelinaStoryRoadBranch,
              Scenario3::ThumbelinaStory3AfterGameBranch, Scenario3::ThumbelinaStoryCastleSecondBranch,
              Scenario3::ThumbelinaStory3ShardBranch, Scenario3::ThumbelinaStory3ExitBranch, ThumbelinaStoryScenario3>();
-    registry.AddAs<ThumbelinaStoryScenarioAsyncFactory1>(
-        "Ruridid::Story::Thumbelina::ThumbelinaStoryScenarioAsyncFactory1");
-    registry.AddAs<ThumbelinaStoryScenarioAsyncFactory2>(
-        "Ruridid::Story::Thumbelina::ThumbelinaStoryScenarioAsyncFactory2");
-    registry.AddAs<ThumbelinaStoryScenarioAsyncFactory3>(
-        "Ruridid::Story::Thumbelina::ThumbelinaStoryScenarioAsyncFactory3");
+    Story::AddChapterFactories<ThumbelinaStoryScenarioAsyncFactory1, ThumbelinaStoryScenarioAsyncFactory2,
+                               ThumbelinaStoryScenarioAsyncFactory3>(
+        registry, "Ruridid::Story::Thumbelina::ThumbelinaStoryScenarioAsyncFactory");
 }
 
 } // namespace Ruridid

@@ -7,49 +7,13 @@
 namespace Ruridid::Story::Cinderella::Scenario1 {
 
 void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
-    namespace Ids = CinderellaStoryScenarioBindings;
-    container.BindInstance(*_rat);
-    container.BindInstance(*_pumpkin);
-    container.BindInstance(*_mirror);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},         {Ids::heroGiveMeShardPhrase, &_heroGiveMeShardPhrase},
-        {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase}, {Ids::heroShardReactionPhrase, &_heroShardReactionPhrase},
-        {Ids::heroWannaHelpPhrase, &_heroWannaHelpPhrase}, {Ids::heroWhereShardPhrase, &_heroWhereShardPhrase},
-        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase}, {Ids::ratCinderellaPhrase, &_ratCinderellaPhrase},
-        {Ids::ratGreetingsPhrase, &_ratGreetingsPhrase},   {Ids::ratPumpkinPhrase, &_ratPumpkinPhrase},
-        {Ids::ratShardPhrase, &_ratShardPhrase},           {Ids::ratThanksPhrase, &_ratThanksPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},   {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-}
-
-Promise<> CinderellaStory1StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await SayInTurn({{_speaker, _speakerIntroPhrase}, {_hero, _heroIntroPhrase}});
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    co_await Timeline::Delay(1);
-    co_await SayInTurn({{_hero, _heroWizardEyePhrase}, {_speaker, _speakerWizardEyePhrase}});
-    co_await _wizardEyeFx->SetVisibleAsync(false);
-    EndBranch();
+    BindByType(container, _rat, _pumpkin, _mirror);
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> CinderellaStoryPumpkinChangeBranch::Play() {
     _pumpkin->ChangeStateWithoutSound();
     co_await Timeline::SkipFrame();
-}
-
-Promise<> CinderellaStoryAfterGameBranch::Play() {
-    co_await _rat->Phrase(_ratThanksPhrase);
-}
-
-Promise<> CinderellaStoryMirrorBranch::Play() {
-    co_await _mirror->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> CinderellaStory1ExitBranch::Play() {
-    co_await _hero->Phrase(_heroShardReactionPhrase);
 }
 
 } // namespace Ruridid::Story::Cinderella::Scenario1

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Cinderella, the kitchen: the rat tells of Cinderella, who has no carriage for the ball, and of the shard of the
@@ -18,10 +17,8 @@ RURIDID_STORY_IDS(heroIntroPhrase, heroGiveMeShardPhrase, heroGreetingsPhrase, h
 
 /// Binds the rat, the pumpkin and the mirror by their types, and the chapter's lines by id.
 class CinderellaStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryPhrase> _heroIntroPhrase, _heroGiveMeShardPhrase, _heroGreetingsPhrase, _heroShardReactionPhrase,
         _heroWannaHelpPhrase, _heroWhereShardPhrase, _heroWizardEyePhrase, _ratCinderellaPhrase, _ratGreetingsPhrase,
         _ratPumpkinPhrase, _ratShardPhrase, _ratThanksPhrase, _speakerIntroPhrase, _speakerWizardEyePhrase;
@@ -37,18 +34,19 @@ private:
 };
 
 /// The hero comes, the owl begins, and the wizard's eye opens and closes again.
-class CinderellaStory1StartBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStory1StartBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {
+            Show(_hero), {_speaker, _speakerIntroPhrase}, {_hero, _heroIntroPhrase},           OpenEye(_wizardEyeFx),
+            Pause(1),    {_hero, _heroWizardEyePhrase},   {_speaker, _speakerWizardEyePhrase}, CloseEye(_wizardEyeFx)};
+    }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _heroWizardEyePhrase{"heroWizardEyePhrase"},
         _speakerIntroPhrase{"speakerIntroPhrase"}, _speakerWizardEyePhrase{"speakerWizardEyePhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStory1StartBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _speaker, _heroIntroPhrase, _heroWizardEyePhrase, _speakerIntroPhrase,
+    BOOST_DESCRIBE_CLASS(CinderellaStory1StartBranch, (StoryTalkBranch), (), (),
+                         (_wizardEyeFx, _heroIntroPhrase, _heroWizardEyePhrase, _speakerIntroPhrase,
                           _speakerWizardEyePhrase))
 };
 
@@ -60,7 +58,6 @@ class CinderellaStoryRatBranch : public StoryTalkBranch {
                 {_hero, _heroGiveMeShardPhrase}, {_rat, _ratPumpkinPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _rat;
     Inject<StoryPhrase> _heroGreetingsPhrase{"heroGreetingsPhrase"}, _heroWannaHelpPhrase{"heroWannaHelpPhrase"},
         _heroWhereShardPhrase{"heroWhereShardPhrase"}, _heroGiveMeShardPhrase{"heroGiveMeShardPhrase"},
@@ -68,56 +65,54 @@ class CinderellaStoryRatBranch : public StoryTalkBranch {
         _ratShardPhrase{"ratShardPhrase"}, _ratPumpkinPhrase{"ratPumpkinPhrase"};
 
     BOOST_DESCRIBE_CLASS(CinderellaStoryRatBranch, (StoryTalkBranch), (), (),
-                         (_hero, _rat, _heroGreetingsPhrase, _heroWannaHelpPhrase, _heroWhereShardPhrase,
+                         (_rat, _heroGreetingsPhrase, _heroWannaHelpPhrase, _heroWhereShardPhrase,
                           _heroGiveMeShardPhrase, _ratGreetingsPhrase, _ratCinderellaPhrase, _ratShardPhrase,
                           _ratPumpkinPhrase))
 };
 
 /// Played by the pumpkin game as it begins: the pumpkin in the kitchen becomes a carriage. It does not end itself.
 class CinderellaStoryPumpkinChangeBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<Story2StatesClickableObject> _pumpkin;
 
     BOOST_DESCRIBE_CLASS(CinderellaStoryPumpkinChangeBranch, (StoryScenarioBranch), (), (), (_pumpkin))
 };
 
 /// The rat's thanks. It does not end itself.
-class CinderellaStoryAfterGameBranch : public StoryScenarioBranch {
+class CinderellaStoryAfterGameBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    CinderellaStoryAfterGameBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
+    std::vector<StoryLine> Lines() override { return {{_rat, _ratThanksPhrase}}; }
+
     Inject<StoryClickableStaticCharacter> _rat;
     Inject<StoryPhrase> _ratThanksPhrase{"ratThanksPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryAfterGameBranch, (StoryScenarioBranch), (), (), (_rat, _ratThanksPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryAfterGameBranch, (StoryTalkBranch), (), (), (_rat, _ratThanksPhrase))
 };
 
 /// The mirror's shard flies to the hero.
-class CinderellaStoryMirrorBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryMirrorBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {TakeTo(_mirror, _hero)}; }
 
-private:
     Inject<StoryCloseViewObject> _mirror;
-    Inject<StoryHero> _hero{"hero"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryMirrorBranch, (StoryScenarioBranch), (), (), (_mirror, _hero))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryMirrorBranch, (StoryTalkBranch), (), (), (_mirror))
 };
 
 /// The hero is glad of the shard. It does not end itself.
-class CinderellaStory1ExitBranch : public StoryScenarioBranch {
+class CinderellaStory1ExitBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    CinderellaStory1ExitBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroShardReactionPhrase}}; }
+
     Inject<StoryPhrase> _heroShardReactionPhrase{"heroShardReactionPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStory1ExitBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardReactionPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStory1ExitBranch, (StoryTalkBranch), (), (), (_heroShardReactionPhrase))
 };
 
 } // namespace Ruridid::Story::Cinderella::Scenario1

@@ -8,87 +8,14 @@ namespace Ruridid::Story::Cinderella::Scenario2 {
 
 void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = CinderellaStoryScenarioBindings;
-    container.BindInstance(*_guard);
-    container.BindInstance(*_door);
-    container.BindInstance(*_mirror, std::string(Ids::mirror));
-    container.BindInstance(*_shard, std::string(Ids::shard));
-    container.BindInstance(*_letter, std::string(Ids::letter));
-    container.BindInstance(*_princeAfraidIcon, std::string(Ids::princeAfraidIcon));
-    container.BindInstance(*_princeHappyIcon, std::string(Ids::princeHappyIcon));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::guardHideItPhrase, &_guardHideItPhrase},
-        {Ids::guardLiePhrase, &_guardLiePhrase},
-        {Ids::guardProofPhrase, &_guardProofPhrase},
-        {Ids::guardShowPhrase, &_guardShowPhrase},
-        {Ids::guardStopPhrase, &_guardStopPhrase},
-        {Ids::guardThanksPhrase, &_guardThanksPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroCinderellaPhrase, &_heroCinderellaPhrase},
-        {Ids::heroDangerPhrase, &_heroDangerPhrase},
-        {Ids::heroInvitedPhrase, &_heroInvitedPhrase},
-        {Ids::heroLetterPhrase, &_heroLetterPhrase},
-        {Ids::heroOutroPhrase, &_heroOutroPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase},
-        {Ids::speakerLetterPhrase, &_speakerLetterPhrase},
-        {Ids::speakerLiePhrase, &_speakerLiePhrase},
-        {Ids::speakerQuestionPhrase, &_speakerQuestionPhrase},
-        {Ids::speakerWrongCogPhrase, &_speakerWrongCogPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-}
-
-Promise<> CinderellaStory2StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntroPhrase);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryPrinceHappyBranch::Play() {
-    co_await _hero->Phrase(_heroInvitedPhrase);
-    co_await _princeHappyIcon->Hide();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryPrinceAfraidBranch::Play() {
-    co_await _hero->Phrase(_heroDangerPhrase);
-    co_await _princeAfraidIcon->Hide();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryShardClickBranch::Play() {
-    co_await _shard->Hide();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryGuardShardBranch::Play() {
-    co_await _guard->Phrase(_guardHideItPhrase);
-    co_await _shard->Hide();
-    EndBranch();
+    BindByType(container, _guard, _door);
+    BindByName(container, *this, {Ids::mirror, Ids::shard, Ids::letter, Ids::princeAfraidIcon, Ids::princeHappyIcon});
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> CinderellaStoryDoorOpenBranch::Play() {
     _door->ChangeStateWithoutSound();
     co_await Timeline::SkipFrame();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryAfterGameBranch::Play() {
-    co_await SayInTurn({{_guard, _guardThanksPhrase}, {_hero, _heroWizardEyePhrase}});
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
-Promise<> CinderellaStoryLetterBranch::Play() {
-    co_await _hero->Phrase(_heroLetterPhrase);
-    co_await _letter->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> CinderellaStory2ExitBranch::Play() {
-    co_await _wizardEyeFx->SetVisibleAsync(false);
-    co_await _hero->Phrase(_heroOutroPhrase);
     EndBranch();
 }
 

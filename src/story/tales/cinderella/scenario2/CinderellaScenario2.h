@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Cinderella, the palace gate: the guard lets nobody in without a reason. The child picks a picture of the prince to
@@ -20,10 +19,8 @@ RURIDID_STORY_IDS(guardHideItPhrase, guardLiePhrase, guardProofPhrase, guardShow
 
 /// Binds the guard and the door by their types, and the close-view objects and the chapter's lines by id.
 class CinderellaStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryPhrase> _guardHideItPhrase, _guardLiePhrase, _guardProofPhrase, _guardShowPhrase, _guardStopPhrase,
         _guardThanksPhrase, _heroIntroPhrase, _heroCinderellaPhrase, _heroDangerPhrase, _heroInvitedPhrase,
         _heroLetterPhrase, _heroOutroPhrase, _heroShardPhrase, _heroWizardEyePhrase, _speakerLetterPhrase,
@@ -41,15 +38,12 @@ private:
                           _princeHappyIcon))
 };
 
-class CinderellaStory2StartBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStory2StartBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Show(_hero), {_hero, _heroIntroPhrase}}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStory2StartBranch, (StoryScenarioBranch), (), (), (_hero, _heroIntroPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStory2StartBranch, (StoryTalkBranch), (), (), (_heroIntroPhrase))
 };
 
 /// The guard stops the hero.
@@ -66,50 +60,42 @@ class CinderellaStoryGuardBranch : public StoryTalkBranch {
 class CinderellaStoryPrinceBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_speaker, _speakerQuestionPhrase}}; }
 
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerQuestionPhrase{"speakerQuestionPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceBranch, (StoryTalkBranch), (), (), (_speaker, _speakerQuestionPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceBranch, (StoryTalkBranch), (), (), (_speakerQuestionPhrase))
 };
 
 /// The glad prince: the hero says the prince has invited them, and the picture goes.
-class CinderellaStoryPrinceHappyBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryPrinceHappyBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroInvitedPhrase}, Hide(_princeHappyIcon)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroInvitedPhrase{"heroInvitedPhrase"};
     Inject<StoryCloseViewObject> _princeHappyIcon{"princeHappyIcon"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceHappyBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroInvitedPhrase, _princeHappyIcon))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceHappyBranch, (StoryTalkBranch), (), (),
+                         (_heroInvitedPhrase, _princeHappyIcon))
 };
 
 /// The afraid prince: the hero says the prince is in trouble, and the picture goes.
-class CinderellaStoryPrinceAfraidBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryPrinceAfraidBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroDangerPhrase}, Hide(_princeAfraidIcon)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroDangerPhrase{"heroDangerPhrase"};
     Inject<StoryCloseViewObject> _princeAfraidIcon{"princeAfraidIcon"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceAfraidBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroDangerPhrase, _princeAfraidIcon))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryPrinceAfraidBranch, (StoryTalkBranch), (), (),
+                         (_heroDangerPhrase, _princeAfraidIcon))
 };
 
 /// The guard sees through the mix-up, and the owl says so kindly.
 class CinderellaStoryLieBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_guard, _guardLiePhrase}, {_speaker, _speakerLiePhrase}}; }
 
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _guard;
     Inject<StoryPhrase> _guardLiePhrase{"guardLiePhrase"}, _speakerLiePhrase{"speakerLiePhrase"};
 
     BOOST_DESCRIBE_CLASS(CinderellaStoryLieBranch, (StoryTalkBranch), (), (),
-                         (_speaker, _guard, _guardLiePhrase, _speakerLiePhrase))
+                         (_guard, _guardLiePhrase, _speakerLiePhrase))
 };
 
 /// The guard asks for proof, the hero tells of Cinderella, and the guard asks to see it.
@@ -118,100 +104,79 @@ class CinderellaStoryTruthBranch : public StoryTalkBranch {
         return {{_guard, _guardProofPhrase}, {_hero, _heroCinderellaPhrase}, {_guard, _guardShowPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _guard;
     Inject<StoryPhrase> _heroCinderellaPhrase{"heroCinderellaPhrase"}, _guardProofPhrase{"guardProofPhrase"},
         _guardShowPhrase{"guardShowPhrase"};
 
     BOOST_DESCRIBE_CLASS(CinderellaStoryTruthBranch, (StoryTalkBranch), (), (),
-                         (_hero, _guard, _heroCinderellaPhrase, _guardProofPhrase, _guardShowPhrase))
+                         (_guard, _heroCinderellaPhrase, _guardProofPhrase, _guardShowPhrase))
 };
 
 /// The hero shows the mirror's shard, and it flies to the hero.
-class CinderellaStoryShardBranch : public StoryShardBranch {
-public:
-    CinderellaStoryShardBranch() : StoryShardBranch(Order::SpeakThenTake, "mirror") {}
-
-    BOOST_DESCRIBE_CLASS(CinderellaStoryShardBranch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(CinderellaStoryShardBranch, StoryShardBranch, Order::SpeakThenTake, "mirror");
 
 /// A tap on the shard in the close view puts it away.
-class CinderellaStoryShardClickBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryShardClickBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Hide(_shard)}; }
 
-private:
     Inject<StoryCloseViewObject> _shard{"shard"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryShardClickBranch, (StoryScenarioBranch), (), (), (_shard))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryShardClickBranch, (StoryTalkBranch), (), (), (_shard))
 };
 
 /// The guard asks the hero to keep the shard safe, and it goes.
-class CinderellaStoryGuardShardBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryGuardShardBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_guard, _guardHideItPhrase}, Hide(_shard)}; }
 
-private:
     Inject<StoryClickableStaticCharacter> _guard;
     Inject<StoryPhrase> _guardHideItPhrase{"guardHideItPhrase"};
     Inject<StoryCloseViewObject> _shard{"shard"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryGuardShardBranch, (StoryScenarioBranch), (), (),
+    BOOST_DESCRIBE_CLASS(CinderellaStoryGuardShardBranch, (StoryTalkBranch), (), (),
                          (_guard, _guardHideItPhrase, _shard))
 };
 
 /// Played by the lock game as it begins: the gate's door opens behind the game.
 class CinderellaStoryDoorOpenBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<Story2StatesClickableObject> _door;
 
     BOOST_DESCRIBE_CLASS(CinderellaStoryDoorOpenBranch, (StoryScenarioBranch), (), (), (_door))
 };
 
 /// The guard thanks the hero, and the wizard's eye opens to look inside.
-class CinderellaStoryAfterGameBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryAfterGameBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_guard, _guardThanksPhrase}, {_hero, _heroWizardEyePhrase}, OpenEye(_wizardEyeFx)};
+    }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _guard;
     Inject<StoryPhrase> _guardThanksPhrase{"guardThanksPhrase"}, _heroWizardEyePhrase{"heroWizardEyePhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryAfterGameBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _guard, _guardThanksPhrase, _heroWizardEyePhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryAfterGameBranch, (StoryTalkBranch), (), (),
+                         (_wizardEyeFx, _guard, _guardThanksPhrase, _heroWizardEyePhrase))
 };
 
 /// The letter for the prince flies to the hero.
-class CinderellaStoryLetterBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryLetterBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroLetterPhrase}, TakeTo(_letter, _hero)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroLetterPhrase{"heroLetterPhrase"};
     Inject<StoryCloseViewObject> _letter{"letter"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryLetterBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroLetterPhrase, _letter))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryLetterBranch, (StoryTalkBranch), (), (), (_heroLetterPhrase, _letter))
 };
 
 /// The eye closes and the hero goes on.
-class CinderellaStory2ExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStory2ExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {CloseEye(_wizardEyeFx), {_hero, _heroOutroPhrase}}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroOutroPhrase{"heroOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStory2ExitBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _heroOutroPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStory2ExitBranch, (StoryTalkBranch), (), (), (_wizardEyeFx, _heroOutroPhrase))
 };
 
 } // namespace Ruridid::Story::Cinderella::Scenario2

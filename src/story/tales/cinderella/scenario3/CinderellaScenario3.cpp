@@ -15,39 +15,9 @@ void CinderellaStoryOwl::OpenEyes() {
 
 void CinderellaStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = CinderellaStoryScenarioBindings;
-    container.BindInstance(*_owl);
-    container.BindInstance(*_curtains);
-    container.BindInstance(*_dresser);
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_bookcase, std::string(Ids::bookcase));
-    container.BindInstance(*_table, std::string(Ids::table));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroBooksPhrase, &_heroBooksPhrase},       {Ids::heroClosedPhrase, &_heroClosedPhrase},
-        {Ids::heroCurtainsPhrase, &_heroCurtainsPhrase}, {Ids::heroOwlPhrase, &_heroOwlPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},       {Ids::heroTable1Phrase, &_heroTable1Phrase},
-        {Ids::heroTable2Phrase, &_heroTable2Phrase},     {Ids::heroThanksPhrase, &_heroThanksPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},       {Ids::speakerDresserPhrase, &_speakerDresserPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase}, {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-        {Ids::speakerOwlPhrase, &_speakerOwlPhrase},     {Ids::owlReactionPhrase, &_owlReactionPhrase},
-        {Ids::owlGreetingPhrase, &_owlGreetingPhrase},   {Ids::owlShardPhrase, &_owlShardPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-    container.BindInstance(*_cinderella, std::string(Ids::cinderella));
-    container.BindInstance(*_fairy, std::string(Ids::fairy));
-    container.BindInstance(*_prince, std::string(Ids::prince));
-}
-
-Promise<> CinderellaStoryDresser1Branch::Play() {
-    co_await SayInTurn({{_hero, _heroClosedPhrase}, {_speaker, _speakerDresserPhrase}});
-    _table->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryTable2Branch::Play() {
-    _dresser->ResetHighlight();
-    co_await _hero->Phrase(_heroTable2Phrase);
-    EndBranch();
+    BindByType(container, _owl, _curtains, _dresser, _mirror);
+    BindByName(container, *this, {Ids::bookcase, Ids::table, Ids::cinderella, Ids::fairy, Ids::prince});
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> CinderellaStoryDresser2Branch::Play() {
@@ -58,13 +28,6 @@ Promise<> CinderellaStoryDresser2Branch::Play() {
     co_await Timeline::Delay(0.5f);
     _owl->OpenEyes();
     _owl->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> CinderellaStoryOwl2Branch::Play() {
-    co_await SayInTurn(
-        {{_owl, _owlGreetingPhrase}, {_hero, _heroOwlPhrase}, {_owl, _owlShardPhrase}, {_hero, _heroThanksPhrase}});
-    _bookcase->ResetHighlight();
     EndBranch();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 #include "story/engine/objects/StoryObjects.h"
 
@@ -34,10 +33,8 @@ private:
 /// Binds the chapter's lines, the owl, the curtains, the second dresser, the mirror, the three friends of the end,
 /// the bookcase and the table.
 class CinderellaStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryPhrase> _heroBooksPhrase, _heroClosedPhrase, _heroCurtainsPhrase, _heroOwlPhrase, _heroShardPhrase,
         _heroTable1Phrase, _heroTable2Phrase, _heroThanksPhrase, _heroIntroPhrase, _speakerDresserPhrase,
         _speakerIntroPhrase, _speakerOutroPhrase, _speakerOwlPhrase, _owlReactionPhrase, _owlGreetingPhrase,
@@ -58,80 +55,65 @@ private:
 };
 
 /// The hero comes into the room and speaks first; then the owl of the book.
-class CinderellaStory3StartBranch : public StoryStartBranch {
-public:
-    CinderellaStory3StartBranch() : StoryStartBranch(Order::HeroFirst) {}
-
-    BOOST_DESCRIBE_CLASS(CinderellaStory3StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(CinderellaStory3StartBranch, StoryStartBranch, Order::HeroFirst);
 
 /// The sleeping owl mumbles, and the owl of the book says that she will not wake yet; this ends the first fork.
 class CinderellaStoryOwl1Branch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_owl, _owlReactionPhrase}, {_speaker, _speakerOwlPhrase}}; }
 
     Inject<CinderellaStoryOwl> _owl;
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _owlReactionPhrase{"owlReactionPhrase"}, _speakerOwlPhrase{"speakerOwlPhrase"};
 
     BOOST_DESCRIBE_CLASS(CinderellaStoryOwl1Branch, (StoryTalkBranch), (), (),
-                         (_owl, _speaker, _owlReactionPhrase, _speakerOwlPhrase))
+                         (_owl, _owlReactionPhrase, _speakerOwlPhrase))
 };
 
 /// The hero's remark on the messy table.
 class CinderellaStoryTable1Branch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroTable1Phrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroTable1Phrase{"heroTable1Phrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryTable1Branch, (StoryTalkBranch), (), (), (_hero, _heroTable1Phrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryTable1Branch, (StoryTalkBranch), (), (), (_heroTable1Phrase))
 };
 
 /// The hero's remark on the bookcase.
 class CinderellaStoryBookcaseBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroBooksPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroBooksPhrase{"heroBooksPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryBookcaseBranch, (StoryTalkBranch), (), (), (_hero, _heroBooksPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryBookcaseBranch, (StoryTalkBranch), (), (), (_heroBooksPhrase))
 };
 
 /// The first dresser is locked; the owl of the book sends the hero to look for its key, and the table glows again.
-class CinderellaStoryDresser1Branch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryDresser1Branch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroClosedPhrase}, {_speaker, _speakerDresserPhrase}, Rearm(_table)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryClickableHighlightingObject> _table{"table"};
     Inject<StoryPhrase> _heroClosedPhrase{"heroClosedPhrase"}, _speakerDresserPhrase{"speakerDresserPhrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryDresser1Branch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _table, _heroClosedPhrase, _speakerDresserPhrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryDresser1Branch, (StoryTalkBranch), (), (),
+                         (_table, _heroClosedPhrase, _speakerDresserPhrase))
 };
 
 /// The hero means to tidy the table; this ends the second fork, and the second dresser will glow at its tap.
-class CinderellaStoryTable2Branch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryTable2Branch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Rearm(_dresser), {_hero, _heroTable2Phrase}}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<Story2StatesClickableObject> _dresser;
     Inject<StoryPhrase> _heroTable2Phrase{"heroTable2Phrase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryTable2Branch, (StoryScenarioBranch), (), (),
-                         (_hero, _dresser, _heroTable2Phrase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryTable2Branch, (StoryTalkBranch), (), (), (_dresser, _heroTable2Phrase))
 };
 
 /// The key opens the second dresser; the curtains stir while the hero wonders, and half a second after both the owl
 /// opens her eyes.
 class CinderellaStoryDresser2Branch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<TriggerAnimator> _curtains;
     Inject<Story2StatesClickableObject> _dresser;
@@ -143,36 +125,31 @@ private:
 };
 
 /// The woken owl greets the hero and tells where the shard is; the hero thanks her, and the bookcase glows again.
-class CinderellaStoryOwl2Branch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class CinderellaStoryOwl2Branch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_owl, _owlGreetingPhrase},
+                {_hero, _heroOwlPhrase},
+                {_owl, _owlShardPhrase},
+                {_hero, _heroThanksPhrase},
+                Rearm(_bookcase)};
+    }
 
-private:
     Inject<CinderellaStoryOwl> _owl;
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _owlGreetingPhrase{"owlGreetingPhrase"}, _owlShardPhrase{"owlShardPhrase"},
         _heroOwlPhrase{"heroOwlPhrase"}, _heroThanksPhrase{"heroThanksPhrase"};
     Inject<StoryClickableHighlightingObject> _bookcase{"bookcase"};
 
-    BOOST_DESCRIBE_CLASS(CinderellaStoryOwl2Branch, (StoryScenarioBranch), (), (),
-                         (_owl, _hero, _owlGreetingPhrase, _owlShardPhrase, _heroOwlPhrase, _heroThanksPhrase,
-                          _bookcase))
+    BOOST_DESCRIBE_CLASS(CinderellaStoryOwl2Branch, (StoryTalkBranch), (), (),
+                         (_owl, _owlGreetingPhrase, _owlShardPhrase, _heroOwlPhrase, _heroThanksPhrase, _bookcase))
 };
 
 /// The shard flies to the hero first, and the hero speaks of it after.
-class CinderellaStoryShardBranch : public StoryShardBranch {
-public:
-    CinderellaStoryShardBranch() : StoryShardBranch(Order::TakeThenSpeak) {}
-
-    BOOST_DESCRIBE_CLASS(CinderellaStoryShardBranch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(CinderellaStoryShardBranch, StoryShardBranch, Order::TakeThenSpeak);
 
 /// Cinderella, the prince and the fairy come on together, and the owl of the book ends the tale.
 class CinderellaStory3ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"};
     Inject<StoryHero> _cinderella{"cinderella"}, _fairy{"fairy"}, _prince{"prince"};

@@ -9,53 +9,9 @@ namespace Ruridid::Story::Fisherman::Scenario1 {
 
 void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = FishermanStoryScenarioBindings;
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_washtub);
-    container.BindInstance(*_oldLady);
-    container.BindInstance(*_broom, std::string(Ids::broom));
-    container.BindInstance(*_rag, std::string(Ids::rag));
-    container.BindInstance(*_bucket, std::string(Ids::bucket));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase},
-        {Ids::heroRepairPhrase, &_heroRepairPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::heroWaitPhrase, &_heroWaitPhrase},
-        {Ids::heroWashtubFirstPhrase, &_heroWashtubFirstPhrase},
-        {Ids::heroWashtubSecondPhrase, &_heroWashtubSecondPhrase},
-        {Ids::oldLadyGreetingsPhrase, &_oldLadyGreetingsPhrase},
-        {Ids::oldLadyRepairPhrase, &_oldLadyRepairPhrase},
-        {Ids::oldLadyOutroPhrase, &_oldLadyOutroPhrase},
-        {Ids::speakerCleanPhrase, &_speakerCleanPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-}
-
-Promise<> FishermanStoryOldLadyBranch::Play() {
-    co_await SayInTurn({{_hero, _heroGreetingsPhrase},
-                        {_oldLady, _oldLadyGreetingsPhrase},
-                        {_hero, _heroWaitPhrase},
-                        {_oldLady, _oldLadyRepairPhrase}});
-    _washtub->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> FishermanStoryBroomBranch::Play() {
-    co_await _broom->RunAnimation();
-    EndBranch();
-}
-
-Promise<> FishermanStoryRagBranch::Play() {
-    co_await _rag->RunAnimation();
-    EndBranch();
-}
-
-Promise<> FishermanStoryBucketBranch::Play() {
-    co_await _bucket->RunAnimation();
-    EndBranch();
+    BindByType(container, _mirror, _washtub, _oldLady);
+    BindByName(container, *this, {Ids::broom, Ids::rag, Ids::bucket});
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> FishermanStory1ShardBranch::Play() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the old couple's hut by the sea: the old lady asks for her broken washtub to be
@@ -18,10 +17,8 @@ RURIDID_STORY_IDS(heroIntroPhrase, heroGreetingsPhrase, heroRepairPhrase, heroSh
 
 /// Binds the chapter's mirror, washtub, old lady, the three things to tidy up with, and its lines.
 class FishermanStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryPhrase> _heroIntroPhrase, _heroGreetingsPhrase, _heroRepairPhrase, _heroShardPhrase, _heroWaitPhrase,
         _heroWashtubFirstPhrase, _heroWashtubSecondPhrase, _oldLadyGreetingsPhrase, _oldLadyRepairPhrase,
         _oldLadyOutroPhrase, _speakerCleanPhrase, _speakerIntroPhrase, _speakerOutroPhrase;
@@ -38,37 +35,34 @@ private:
 };
 
 /// The hero comes; the owl begins the tale and the hero answers.
-class FishermanStory1StartBranch : public StoryStartBranch {
-public:
-    FishermanStory1StartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
-
-    BOOST_DESCRIBE_CLASS(FishermanStory1StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(FishermanStory1StartBranch, StoryStartBranch, Order::SpeakerFirst);
 
 /// The hero's remark on the old washtub, heard once.
 class FishermanStoryWashtubFirstBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroWashtubFirstPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroWashtubFirstPhrase{"heroWashtubFirstPhrase"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryWashtubFirstBranch, (StoryTalkBranch), (), (), (_hero, _heroWashtubFirstPhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStoryWashtubFirstBranch, (StoryTalkBranch), (), (), (_heroWashtubFirstPhrase))
 };
 
 /// The hero greets the old lady, who asks for her washtub to be mended; the washtub glows again for it.
-class FishermanStoryOldLadyBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryOldLadyBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroGreetingsPhrase},
+                {_oldLady, _oldLadyGreetingsPhrase},
+                {_hero, _heroWaitPhrase},
+                {_oldLady, _oldLadyRepairPhrase},
+                Rearm(_washtub)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _oldLady;
     Inject<StoryPhrase> _heroGreetingsPhrase{"heroGreetingsPhrase"}, _oldLadyGreetingsPhrase{"oldLadyGreetingsPhrase"},
         _heroWaitPhrase{"heroWaitPhrase"}, _oldLadyRepairPhrase{"oldLadyRepairPhrase"};
     Inject<Story2StatesClickableObject> _washtub;
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryOldLadyBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _oldLady, _heroGreetingsPhrase, _oldLadyGreetingsPhrase, _heroWaitPhrase,
+    BOOST_DESCRIBE_CLASS(FishermanStoryOldLadyBranch, (StoryTalkBranch), (), (),
+                         (_oldLady, _heroGreetingsPhrase, _oldLadyGreetingsPhrase, _heroWaitPhrase,
                           _oldLadyRepairPhrase, _washtub))
 };
 
@@ -76,44 +70,37 @@ private:
 class FishermanStoryWashtubSecondBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroRepairPhrase}, {_speaker, _speakerCleanPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroRepairPhrase{"heroRepairPhrase"}, _speakerCleanPhrase{"speakerCleanPhrase"};
 
     BOOST_DESCRIBE_CLASS(FishermanStoryWashtubSecondBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _heroRepairPhrase, _speakerCleanPhrase))
+                         (_heroRepairPhrase, _speakerCleanPhrase))
 };
 
 /// The broom sweeps the floor once.
-class FishermanStoryBroomBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryBroomBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Animate(_broom)}; }
 
-private:
     Inject<StoryStaticObject> _broom{"broom"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryBroomBranch, (StoryScenarioBranch), (), (), (_broom))
+    BOOST_DESCRIBE_CLASS(FishermanStoryBroomBranch, (StoryTalkBranch), (), (), (_broom))
 };
 
 /// The rag wipes once.
-class FishermanStoryRagBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryRagBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Animate(_rag)}; }
 
-private:
     Inject<StoryStaticObject> _rag{"rag"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryRagBranch, (StoryScenarioBranch), (), (), (_rag))
+    BOOST_DESCRIBE_CLASS(FishermanStoryRagBranch, (StoryTalkBranch), (), (), (_rag))
 };
 
 /// The bucket splashes once.
-class FishermanStoryBucketBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryBucketBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Animate(_bucket)}; }
 
-private:
     Inject<StoryStaticObject> _bucket{"bucket"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryBucketBranch, (StoryScenarioBranch), (), (), (_bucket))
+    BOOST_DESCRIBE_CLASS(FishermanStoryBucketBranch, (StoryTalkBranch), (), (), (_bucket))
 };
 
 /// The mirror's shard flies to the hero; three seconds later the washtub of the picture changes, while the game goes
@@ -139,12 +126,11 @@ class FishermanStory1ExitBranch : public StoryTalkBranch {
         return {{_oldLady, _oldLadyOutroPhrase}, {_speaker, _speakerOutroPhrase}};
     }
 
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _oldLady;
     Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"}, _oldLadyOutroPhrase{"oldLadyOutroPhrase"};
 
     BOOST_DESCRIBE_CLASS(FishermanStory1ExitBranch, (StoryTalkBranch), (), (),
-                         (_speaker, _oldLady, _speakerOutroPhrase, _oldLadyOutroPhrase))
+                         (_oldLady, _speakerOutroPhrase, _oldLadyOutroPhrase))
 };
 
 } // namespace Ruridid::Story::Fisherman::Scenario1

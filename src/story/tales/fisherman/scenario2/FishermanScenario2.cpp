@@ -58,49 +58,9 @@ Promise<> FishermanStorySeine::PlayEffect() {
 
 void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = FishermanStoryScenarioBindings;
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_characters);
-    container.BindInstance(*_seineOnBeach, std::string(Ids::seineOnBeach));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},         {Ids::heroGreetingsPhrase, &_heroGreetingsPhrase},
-        {Ids::heroHelpPhrase, &_heroHelpPhrase},           {Ids::heroSeinePhrase, &_heroSeinePhrase},
-        {Ids::heroTreePhrase, &_heroTreePhrase},           {Ids::heroThanksPhrase, &_heroThanksPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},         {Ids::seagullBrokenPhrase, &_seagullBrokenPhrase},
-        {Ids::seagullStonePhrase, &_seagullStonePhrase},   {Ids::seagullNoPhrase, &_seagullNoPhrase},
-        {Ids::seagullThanksPhrase, &_seagullThanksPhrase}, {Ids::crabStonePhrase, &_crabStonePhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},   {Ids::speakerHelpPhrase, &_speakerHelpPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-    container.BindInstance(*_tree, std::string(Ids::tree));
-    container.BindInstance(*_seine, std::string(Ids::seine));
-    container.BindInstance(*_seagull, std::string(Ids::seagull));
-    container.BindInstance(*_crab, std::string(Ids::crab));
-}
-
-Promise<> FishermanStorySeineBranch::Play() {
-    co_await SayInTurn({{_hero, _heroSeinePhrase}, {_speaker, _speakerHelpPhrase}});
-    _characters->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> FishermanStoryTreeFirstBranch::Play() {
-    co_await _hero->Phrase(_heroTreePhrase);
-}
-
-Promise<> FishermanStorySeagullFirstBranch::Play() {
-    co_await SayInTurn({{_hero, _heroGreetingsPhrase}, {_seagull, _seagullNoPhrase}});
-    _characters->DisableHighlight();
-}
-
-Promise<> FishermanStorySeagullSecondBranch::Play() {
-    co_await SayInTurn({{_hero, _heroHelpPhrase},
-                        {_seagull, _seagullStonePhrase},
-                        {_crab, _crabStonePhrase},
-                        {_seagull, _seagullBrokenPhrase}});
-    _characters->DisableHighlight();
-    _tree->ResetHighlight();
-    EndBranch();
+    BindByType(container, _mirror, _characters);
+    BindByName(container, *this, {Ids::seineOnBeach, Ids::tree, Ids::seine, Ids::seagull, Ids::crab});
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> FishermanStoryTreeSecondBranch::Play() {

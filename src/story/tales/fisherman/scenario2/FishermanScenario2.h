@@ -1,26 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the beach: the old man's seine is torn, the seagull and the crab would mend it
 // but for the tree over their stone, whose branches the wind has turned about; once the child has set the branches
 // right in the tree game, the two go to the boat and mend the seine, in which lies a shard of the broken mirror.
-
-namespace Ruridid {
-class TriggerAnimator;
-}
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class StorySoundTrigger;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-class StoryMiniGameRightAnswerEffect;
-} // namespace MiniGames
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::Fisherman::Scenario2 {
 
@@ -92,10 +76,8 @@ private:
 
 /// Binds the chapter's mirror, beach characters, tree, seines and lines.
 class FishermanStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryPhrase> _heroIntroPhrase, _heroGreetingsPhrase, _heroHelpPhrase, _heroSeinePhrase, _heroTreePhrase,
         _heroThanksPhrase, _heroShardPhrase, _seagullBrokenPhrase, _seagullStonePhrase, _seagullNoPhrase,
         _seagullThanksPhrase, _crabStonePhrase, _speakerIntroPhrase, _speakerHelpPhrase;
@@ -113,70 +95,69 @@ private:
 };
 
 /// The hero comes and speaks, the owl begins, and the wizard's eye opens.
-class FishermanStory2StartBranch : public StoryStartBranch {
-public:
-    FishermanStory2StartBranch() : StoryStartBranch(Order::HeroFirst, Eye::Opens) {}
-
-    BOOST_DESCRIBE_CLASS(FishermanStory2StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(FishermanStory2StartBranch, StoryStartBranch, Order::HeroFirst, Eye::Opens);
 
 /// The torn seine: the owl says to ask the beach characters, who glow again.
-class FishermanStorySeineBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStorySeineBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroSeinePhrase}, {_speaker, _speakerHelpPhrase}, Rearm(_characters)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroSeinePhrase{"heroSeinePhrase"}, _speakerHelpPhrase{"speakerHelpPhrase"};
     Inject<FishermanStoryBeachCharacters> _characters;
 
-    BOOST_DESCRIBE_CLASS(FishermanStorySeineBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroSeinePhrase, _speakerHelpPhrase, _characters))
+    BOOST_DESCRIBE_CLASS(FishermanStorySeineBranch, (StoryTalkBranch), (), (),
+                         (_heroSeinePhrase, _speakerHelpPhrase, _characters))
 };
 
 /// The hero's remark on the tree, said at every tap until the seagull has spoken.
-class FishermanStoryTreeFirstBranch : public StoryScenarioBranch {
+class FishermanStoryTreeFirstBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    FishermanStoryTreeFirstBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroTreePhrase}}; }
+
     Inject<StoryPhrase> _heroTreePhrase{"heroTreePhrase"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryTreeFirstBranch, (StoryScenarioBranch), (), (), (_hero, _heroTreePhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStoryTreeFirstBranch, (StoryTalkBranch), (), (), (_heroTreePhrase))
 };
 
 /// The seagull has no time yet, at every tap; the beach characters stop glowing.
-class FishermanStorySeagullFirstBranch : public StoryScenarioBranch {
+class FishermanStorySeagullFirstBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    FishermanStorySeagullFirstBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroGreetingsPhrase}, {_seagull, _seagullNoPhrase}, Disarm(_characters)};
+    }
+
     Inject<StoryPhrase> _heroGreetingsPhrase{"heroGreetingsPhrase"}, _seagullNoPhrase{"seagullNoPhrase"};
     Inject<FishermanStoryBeachCharacter> _seagull{"seagull"};
     Inject<FishermanStoryBeachCharacters> _characters;
 
-    BOOST_DESCRIBE_CLASS(FishermanStorySeagullFirstBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroGreetingsPhrase, _seagullNoPhrase, _seagull, _characters))
+    BOOST_DESCRIBE_CLASS(FishermanStorySeagullFirstBranch, (StoryTalkBranch), (), (),
+                         (_heroGreetingsPhrase, _seagullNoPhrase, _seagull, _characters))
 };
 
 /// The hero asks for help; the seagull and the crab tell of their stone under the tree, and the tree glows.
-class FishermanStorySeagullSecondBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStorySeagullSecondBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroHelpPhrase},  {_seagull, _seagullStonePhrase},
+                {_crab, _crabStonePhrase}, {_seagull, _seagullBrokenPhrase},
+                Disarm(_characters),       Rearm(_tree)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroHelpPhrase{"heroHelpPhrase"}, _seagullBrokenPhrase{"seagullBrokenPhrase"},
         _seagullStonePhrase{"seagullStonePhrase"}, _crabStonePhrase{"crabStonePhrase"};
     Inject<FishermanStoryBeachCharacter> _seagull{"seagull"}, _crab{"crab"};
     Inject<Story2StatesClickableObject> _tree{"tree"};
     Inject<FishermanStoryBeachCharacters> _characters;
 
-    BOOST_DESCRIBE_CLASS(FishermanStorySeagullSecondBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroHelpPhrase, _seagullBrokenPhrase, _seagullStonePhrase, _crabStonePhrase, _seagull,
-                          _crab, _tree, _characters))
+    BOOST_DESCRIBE_CLASS(FishermanStorySeagullSecondBranch, (StoryTalkBranch), (), (),
+                         (_heroHelpPhrase, _seagullBrokenPhrase, _seagullStonePhrase, _crabStonePhrase, _seagull, _crab,
+                          _tree, _characters))
 };
 
 /// The eye closes; the game begins at once, and the tree of the picture is set right three seconds later.
@@ -194,10 +175,8 @@ private:
 
 /// The seagull thanks the child, the two go to the boat and mend the seine, come back, and the seine glows.
 class FishermanStoryAfterGameBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroThanksPhrase{"heroThanksPhrase"}, _seagullThanksPhrase{"seagullThanksPhrase"};
     Inject<FishermanStoryBeachCharacter> _seagull{"seagull"};
@@ -210,12 +189,7 @@ private:
 };
 
 /// The mirror's shard in the mended seine flies to the hero.
-class FishermanStory2ShardBranch : public StoryShardBranch {
-public:
-    FishermanStory2ShardBranch() : StoryShardBranch(Order::SpeakThenTake) {}
-
-    BOOST_DESCRIBE_CLASS(FishermanStory2ShardBranch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(FishermanStory2ShardBranch, StoryShardBranch, Order::SpeakThenTake);
 
 /// Ends the chapter without a word.
 class FishermanStory2ExitBranch : public StoryScenarioBranch {

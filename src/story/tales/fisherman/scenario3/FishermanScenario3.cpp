@@ -110,48 +110,9 @@ Promise<> FishermanStoryOctopusArenaController::PlayFight() {
 
 void FishermanStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = FishermanStoryScenarioBindings;
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_octopus);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},       {Ids::heroGoldenFishPhrase, &_heroGoldenFishPhrase},
-        {Ids::heroLetMeInPhrase, &_heroLetMeInPhrase},   {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::octopusNoPhrase, &_octopusNoPhrase},       {Ids::octopusStopPhrase, &_octopusStopPhrase},
-        {Ids::speakerFightPhrase, &_speakerFightPhrase}, {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase}, {Ids::speakerWinPhrase, &_speakerWinPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-    container.BindInstance(*_oldCouple, std::string(Ids::oldCouple));
-}
-
-Promise<> FishermanStoryCastleBranch::Play() {
-    co_await SayInTurn({{_octopus, _octopusStopPhrase},
-                        {_hero, _heroLetMeInPhrase},
-                        {_octopus, _octopusNoPhrase},
-                        {_speaker, _speakerFightPhrase}});
-    // Out of the way of the game of catch; the branch after it brings the hero back.
-    co_await _hero->HideAsync();
-    EndBranch();
-}
-
-Promise<> FishermanStory3AfterGameBranch::Play() {
-    co_await _speaker->Phrase(_speakerWinPhrase);
-    co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroGoldenFishPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
-Promise<> FishermanStoryCastleSecondBranch::Play() {
-    co_await _wizardEyeFx->SetVisibleAsync(false);
-    EndBranch();
-}
-
-Promise<> FishermanStory3ExitBranch::Play() {
-    co_await _oldCouple->ShowAsync();
-    co_await Timeline::Delay(0.5f);
-    co_await _speaker->Phrase(_speakerOutroPhrase);
-    EndBranch();
+    BindByType(container, _mirror, _octopus);
+    BindPhrasesByName(container, *this);
+    BindByName(container, *this, {Ids::oldCouple});
 }
 
 } // namespace Ruridid::Story::Fisherman::Scenario3

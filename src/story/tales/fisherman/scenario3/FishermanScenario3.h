@@ -1,22 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The fisherman and the golden fish, the sea castle: an octopus guards the door and will let nobody in until it has
 // been caught at its game of catch; then the golden fish is near, the last shard of the mirror lies in the castle, and
 // the old man and his wife are shown happy at the end of the tale.
-
-namespace Ruridid::Story {
-class StoryCharacterHint;
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-class StoryMiniGameRightAnswerEffect;
-} // namespace MiniGames
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::Fisherman::Scenario3 {
 
@@ -103,10 +91,8 @@ private:
 
 /// Binds the chapter's objects and phrases, in the order the chapter has always bound them.
 class FishermanStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryPhrase> _heroIntroPhrase, _heroGoldenFishPhrase, _heroLetMeInPhrase, _heroShardPhrase, _octopusNoPhrase,
         _octopusStopPhrase, _speakerFightPhrase, _speakerIntroPhrase, _speakerOutroPhrase, _speakerWinPhrase;
     Ref<StoryCloseViewObject> _mirror;
@@ -120,77 +106,63 @@ private:
 };
 
 /// The hero comes to the sea, and the owl and the hero tell where they are.
-class FishermanStory3StartBranch : public StoryStartBranch {
-public:
-    FishermanStory3StartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
-
-    BOOST_DESCRIBE_CLASS(FishermanStory3StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(FishermanStory3StartBranch, StoryStartBranch, Order::SpeakerFirst);
 
 /// The octopus stops the hero at the castle, will not let anyone by, and the owl calls for the game of catch; the hero
 /// steps aside for it.
-class FishermanStoryCastleBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryCastleBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_octopus, _octopusStopPhrase},
+                {_hero, _heroLetMeInPhrase},
+                {_octopus, _octopusNoPhrase},
+                {_speaker, _speakerFightPhrase},
+                // Out of the way of the game of catch; the branch after it brings the hero back.
+                Hide(_hero)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroLetMeInPhrase{"heroLetMeInPhrase"}, _speakerFightPhrase{"speakerFightPhrase"},
         _octopusStopPhrase{"octopusStopPhrase"}, _octopusNoPhrase{"octopusNoPhrase"};
     Inject<FishermanStoryOctopus> _octopus;
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryCastleBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroLetMeInPhrase, _speakerFightPhrase, _octopusStopPhrase,
-                          _octopusNoPhrase, _octopus))
+    BOOST_DESCRIBE_CLASS(FishermanStoryCastleBranch, (StoryTalkBranch), (), (),
+                         (_heroLetMeInPhrase, _speakerFightPhrase, _octopusStopPhrase, _octopusNoPhrase, _octopus))
 };
 
 /// The owl praises the catch, the hero comes back and speaks of the golden fish, and the wizard's eye opens. The
 /// octopus's lines are taken too, though it says nothing more.
-class FishermanStory3AfterGameBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStory3AfterGameBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_speaker, _speakerWinPhrase}, Show(_hero), {_hero, _heroGoldenFishPhrase}, OpenEye(_wizardEyeFx)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<StoryPhrase> _heroGoldenFishPhrase{"heroGoldenFishPhrase"}, _speakerWinPhrase{"speakerWinPhrase"},
         _octopusStopPhrase{"octopusStopPhrase"}, _octopusNoPhrase{"octopusNoPhrase"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStory3AfterGameBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _wizardEyeFx, _heroGoldenFishPhrase, _speakerWinPhrase, _octopusStopPhrase,
-                          _octopusNoPhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStory3AfterGameBranch, (StoryTalkBranch), (), (),
+                         (_wizardEyeFx, _heroGoldenFishPhrase, _speakerWinPhrase, _octopusStopPhrase, _octopusNoPhrase))
 };
 
 /// The wizard's eye closes on the castle.
-class FishermanStoryCastleSecondBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStoryCastleSecondBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {CloseEye(_wizardEyeFx)}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
 
-    BOOST_DESCRIBE_CLASS(FishermanStoryCastleSecondBranch, (StoryScenarioBranch), (), (), (_wizardEyeFx))
+    BOOST_DESCRIBE_CLASS(FishermanStoryCastleSecondBranch, (StoryTalkBranch), (), (), (_wizardEyeFx))
 };
 
 /// The hero finds the mirror's last shard in the castle, and it flies to the hero.
-class FishermanStory3ShardBranch : public StoryShardBranch {
-public:
-    FishermanStory3ShardBranch() : StoryShardBranch(Order::SpeakThenTake) {}
-
-    BOOST_DESCRIBE_CLASS(FishermanStory3ShardBranch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(FishermanStory3ShardBranch, StoryShardBranch, Order::SpeakThenTake);
 
 /// The old man and his wife come, and the owl ends the tale.
-class FishermanStory3ExitBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class FishermanStory3ExitBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Show(_oldCouple), Pause(0.5f), {_speaker, _speakerOutroPhrase}}; }
 
-private:
-    Inject<StoryHero> _speaker{"speaker"}, _oldCouple{"oldCouple"};
+    Inject<StoryHero> _oldCouple{"oldCouple"};
     Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(FishermanStory3ExitBranch, (StoryScenarioBranch), (), (),
-                         (_speaker, _oldCouple, _speakerOutroPhrase))
+    BOOST_DESCRIBE_CLASS(FishermanStory3ExitBranch, (StoryTalkBranch), (), (), (_oldCouple, _speakerOutroPhrase))
 };
 
 } // namespace Ruridid::Story::Fisherman::Scenario3

@@ -13,41 +13,15 @@ Promise<> PussInBootsStoryHouse::PlayDoorSound() {
 
 void PussInBootsScenario1Installer::InstallBindings(Container& container) {
     namespace Ids = PussInBootsStoryScenario1Bindings;
-    container.BindInstance(*_miller);
-    container.BindInstance(*_map, std::string(Ids::map));
-    container.BindInstance(*_shard, std::string(Ids::shard));
-    container.BindInstance(*_game);
-    container.BindInstance(*_house);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::millerPhrase, &_millerPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroMillerPhrase, &_heroMillerPhrase},
-        {Ids::heroWizardEyePhrase, &_heroWizardEyePhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::speakerMapPhrase, &_speakerMapPhrase},
-        {Ids::heroOutroPhrase, &_heroOutroPhrase},
-        {Ids::heroMapPhrase, &_heroMapPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-}
-
-Promise<> PussInBootsStoryHouseMillerBranch::Play() {
-    // Never ends: the house keeps its remark until the miller has spoken.
-    co_await _hero->Phrase(_heroMillerPhrase);
+    BindByType(container, _miller, _game, _house);
+    BindByName(container, *this, {Ids::map, Ids::shard});
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> PussInBootsStoryHouseBranch::Play() {
     co_await _house->PlayDoorSound();
     co_await _hero->Phrase(_heroWizardEyePhrase);
     co_await _wizardEyeFx->SetVisibleAsync(true);
-}
-
-Promise<> PussInBootsStoryShardBranch::Play() {
-    co_await _hero->Phrase(_heroShardPhrase);
-    co_await _shard->Take(_hero->Object().Position());
-    EndBranch();
 }
 
 Promise<> PussInBootsStoryMapBranch::Play() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the mill: the miller's youngest son has only his cat left, the house hides a shard of the broken
@@ -28,10 +27,8 @@ private:
 
 /// Binds the chapter's miller, house, close-view objects, game and lines.
 class PussInBootsScenario1Installer : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryClickableStaticCharacter> _miller;
     Ref<StoryCloseViewObject> _map, _shard;
     Ref<PussInBootsStoryHouse> _house;
@@ -46,12 +43,7 @@ private:
 };
 
 /// The hero comes; the owl begins the tale and the hero answers.
-class PussInBootsStoryStartBranch : public StoryStartBranch {
-public:
-    PussInBootsStoryStartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
-
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryStartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(PussInBootsStoryStartBranch, StoryStartBranch, Order::SpeakerFirst);
 
 /// The miller tells of his sons and the cat; that ends the fork.
 class PussInBootsStoryMillerBranch : public StoryTalkBranch {
@@ -64,23 +56,22 @@ class PussInBootsStoryMillerBranch : public StoryTalkBranch {
 };
 
 /// The house before the miller has spoken: the hero's remark, at every tap.
-class PussInBootsStoryHouseMillerBranch : public StoryScenarioBranch {
+class PussInBootsStoryHouseMillerBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    PussInBootsStoryHouseMillerBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroMillerPhrase}}; }
+
     Inject<StoryPhrase> _heroMillerPhrase{"heroMillerPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryHouseMillerBranch, (StoryScenarioBranch), (), (), (_hero, _heroMillerPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryHouseMillerBranch, (StoryTalkBranch), (), (), (_heroMillerPhrase))
 };
 
 /// The door creaks open, and the wizard's eye comes to look inside.
 class PussInBootsStoryHouseBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<PussInBootsStoryHouse> _house;
     Inject<StoryHero> _hero{"hero"};
@@ -91,24 +82,19 @@ private:
 };
 
 /// The mirror's shard flies to the hero.
-class PussInBootsStoryShardBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryShardBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroShardPhrase}, TakeTo(_shard, _hero)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
     Inject<StoryCloseViewObject> _shard{"shard"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryShardBranch, (StoryScenarioBranch), (), (), (_hero, _heroShardPhrase, _shard))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryShardBranch, (StoryTalkBranch), (), (), (_heroShardPhrase, _shard))
 };
 
 /// The torn map is put away to be mended, the eye goes, and the hero is glad.
 class PussInBootsStoryMapBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<StoryCloseViewObject> _map{"map"};
     Inject<StoryPhrase> _heroMapPhrase{"heroMapPhrase"};
@@ -122,10 +108,9 @@ private:
 class PussInBootsStoryExitBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroOutroPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroOutroPhrase{"heroOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryExitBranch, (StoryTalkBranch), (), (), (_hero, _heroOutroPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryExitBranch, (StoryTalkBranch), (), (), (_heroOutroPhrase))
 };
 
 } // namespace Ruridid::Story::PussInBootsStory::Scenario1

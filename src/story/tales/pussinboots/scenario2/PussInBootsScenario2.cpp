@@ -10,38 +10,10 @@ namespace Ruridid::Story::PussInBootsStory::Scenario2 {
 
 void PussInBootsScenario2Installer::InstallBindings(Container& container) {
     namespace Ids = PussInBootsStoryScenario2Bindings;
-    container.BindInstance(*_fish);
-    container.BindInstance(*_mirror, std::string(Ids::mirror));
-    container.BindInstance(*_skirtClose, std::string(Ids::skirtClose));
-    container.BindInstance(*_riverStone, std::string(Ids::riverStone));
-    container.BindInstance(*_beachStone, std::string(Ids::beachStone));
-    container.BindInstance(*_skirt);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::fishGreetingPhrase, &_fishGreetingPhrase},
-        {Ids::fishAnswerPhrase, &_fishAnswerPhrase},
-        {Ids::fishCatPhrase, &_fishCatPhrase},
-        {Ids::fishCastlePhrase, &_fishCastlePhrase},
-        {Ids::heroFishGreetingPhrase, &_heroFishGreetingPhrase},
-        {Ids::heroFishQuestionPhrase, &_heroFishQuestionPhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroMirrorPhrase, &_heroMirrorPhrase},
-        {Ids::heroOutroPhrase, &_heroOutroPhrase},
-        {Ids::heroSkirtPhrase, &_heroSkirtPhrase},
-        {Ids::heroStoneHowPhrase, &_heroStoneHowPhrase},
-        {Ids::heroStoneGiantPhrase, &_heroStoneGiantPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerFishPhrase, &_speakerFishPhrase},
-        {Ids::speakerGameOutroPhrase, &_speakerGameIntroPhrase},
-        {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-}
-
-Promise<> PussInBootsBeachStoneBranch::Play() {
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
+    BindByType(container, _fish, _skirt);
+    BindByName(container, *this, {Ids::mirror, Ids::skirtClose, Ids::riverStone, Ids::beachStone});
+    // The owl's line after the game stands in the field named for the line before it, and is asked for by its own id.
+    BindPhrasesByName(container, *this, {{"speakerGameIntroPhrase", Ids::speakerGameOutroPhrase}});
 }
 
 Promise<> PussInBootsStorySkirtBranch::Play() {
@@ -51,25 +23,6 @@ Promise<> PussInBootsStorySkirtBranch::Play() {
                3.f);
     co_await PromiseAll(Object(), {Bind(_skirtClose.Get(), &StoryCloseViewObject::Hide),
                                    Bind(_skirt.Get(), &TriggerAnimator::RunAsync)});
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryMirrorBranch::Play() {
-    co_await _hero->Phrase(_heroSkirtPhrase);
-    co_await _mirror->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryAfterBeachBranch::Play() {
-    co_await _wizardEyeFx->SetVisibleAsync(false);
-    co_await _speaker->Phrase(_speakerFishPhrase);
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryRiverStoneSecondBranch::Play() {
-    co_await _hero->Phrase(_heroStoneHowPhrase);
-    // Said with no eye shown: the eye has gone with the beach.
-    co_await _speaker->Phrase(_speakerWizardEyePhrase);
     EndBranch();
 }
 

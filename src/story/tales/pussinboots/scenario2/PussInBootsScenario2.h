@@ -1,24 +1,9 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the beach and the river: a stone on the sand hides an old skirt and a shard of the mirror, a fish of
 // the river tells where the cat went, and the fish of the river gather to move the great stone at the bank.
-
-namespace Ruridid {
-class TriggerAnimator;
-}
-
-namespace Ruridid::Story {
-class StoryCloseViewMenu;
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::PussInBootsStory::Scenario2 {
 
@@ -32,10 +17,8 @@ RURIDID_STORY_IDS(mirror, skirtClose, beachStone, riverStone, fishGreetingPhrase
 
 /// Binds the chapter's fish, stones, close-view objects, the skirt's animation and the lines.
 class PussInBootsScenario2Installer : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryClickableStaticCharacter> _fish;
     Ref<StoryCloseViewObject> _mirror, _skirtClose;
     Ref<StoryStaticObject> _riverStone, _beachStone;
@@ -54,30 +37,21 @@ private:
 };
 
 /// The hero comes to the beach and speaks; the owl goes on with the tale.
-class PussInBootsStory2StartBranch : public StoryStartBranch {
-public:
-    PussInBootsStory2StartBranch() : StoryStartBranch(Order::HeroFirst) {}
-
-    BOOST_DESCRIBE_CLASS(PussInBootsStory2StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(PussInBootsStory2StartBranch, StoryStartBranch, Order::HeroFirst);
 
 /// The stone on the beach calls up the wizard's eye.
-class PussInBootsBeachStoneBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsBeachStoneBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {OpenEye(_wizardEyeFx)}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
 
-    BOOST_DESCRIBE_CLASS(PussInBootsBeachStoneBranch, (StoryScenarioBranch), (), (), (_wizardEyeFx))
+    BOOST_DESCRIBE_CLASS(PussInBootsBeachStoneBranch, (StoryTalkBranch), (), (), (_wizardEyeFx))
 };
 
 /// The old skirt is put away and blows off its stone, and the hero is sad about it for a while.
 class PussInBootsStorySkirtBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryHeroEmotions> _heroEmotions{"heroEmotions"};
     Inject<StoryPhrase> _heroSkirtPhrase{"heroSkirtPhrase"};
@@ -89,31 +63,24 @@ private:
 };
 
 /// The mirror's shard flies to the hero.
-class PussInBootsStoryMirrorBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryMirrorBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroSkirtPhrase}, TakeTo(_mirror, _hero)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroSkirtPhrase{"heroMirrorPhrase"};
     Inject<StoryCloseViewObject> _mirror{"mirror"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryMirrorBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroSkirtPhrase, _mirror))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryMirrorBranch, (StoryTalkBranch), (), (), (_heroSkirtPhrase, _mirror))
 };
 
 /// The eye goes, and the owl tells of the fish in the river.
-class PussInBootsStoryAfterBeachBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryAfterBeachBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {CloseEye(_wizardEyeFx), {_speaker, _speakerFishPhrase}}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerFishPhrase{"speakerFishPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryAfterBeachBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _speaker, _speakerFishPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryAfterBeachBranch, (StoryTalkBranch), (), (),
+                         (_wizardEyeFx, _speakerFishPhrase))
 };
 
 /// The fish and the hero greet each other, and the fish answers the hero's question; that ends the fork.
@@ -125,14 +92,13 @@ class PussInBootsStoryRiverBranch : public StoryTalkBranch {
                 {_fish, _fishAnswerPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _fish;
     Inject<StoryPhrase> _heroFishGreetingPhrase{"heroFishGreetingPhrase"},
         _heroFishQuestionPhrase{"heroFishQuestionPhrase"}, _fishGreetingPhrase{"fishGreetingPhrase"},
         _fishAnswerPhrase{"fishAnswerPhrase"};
 
     BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverBranch, (StoryTalkBranch), (), (),
-                         (_hero, _fish, _heroFishGreetingPhrase, _heroFishQuestionPhrase, _fishGreetingPhrase,
+                         (_fish, _heroFishGreetingPhrase, _heroFishQuestionPhrase, _fishGreetingPhrase,
                           _fishAnswerPhrase))
 };
 
@@ -140,31 +106,29 @@ class PussInBootsStoryRiverBranch : public StoryTalkBranch {
 class PussInBootsStoryRiverStoneBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroStoneGiantPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroStoneGiantPhrase{"heroStoneGiantPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverStoneBranch, (StoryTalkBranch), (), (), (_hero, _heroStoneGiantPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverStoneBranch, (StoryTalkBranch), (), (), (_heroStoneGiantPhrase))
 };
 
 /// The hero wonders how to move the stone, and the owl tells what the eye knows.
-class PussInBootsStoryRiverStoneSecondBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryRiverStoneSecondBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroStoneHowPhrase},
+                // Said with no eye shown: the eye has gone with the beach.
+                {_speaker, _speakerWizardEyePhrase}};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroStoneHowPhrase{"heroStoneHowPhrase"}, _speakerWizardEyePhrase{"speakerWizardEyePhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverStoneSecondBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroStoneHowPhrase, _speakerWizardEyePhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryRiverStoneSecondBranch, (StoryTalkBranch), (), (),
+                         (_heroStoneHowPhrase, _speakerWizardEyePhrase))
 };
 
 /// After the game: one more tap moves the stone, and the fish tells of the cat and of the castle.
 class PussInBoots2ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _fish;
     Inject<StoryPhrase> _heroOutroPhrase{"heroOutroPhrase"}, _speakerOutroPhrase{"speakerOutroPhrase"},

@@ -37,33 +37,9 @@ void PussInBootsStoryHorse::Hide() {
 
 void PussInBootsScenario3Installer::InstallBindings(Container& container) {
     namespace Ids = PussInBootsStoryScenario3Bindings;
-    container.BindInstance(*_horse);
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_door);
-    container.BindInstance(*_carriage);
-    container.BindInstance(*_apples);
-    container.BindInstance(*_appleTree, std::string(Ids::appleTree));
-    container.BindInstance(*_clickableCarriage, std::string(Ids::clickableCarriage));
-    container.BindInstance(*_window, std::string(Ids::window));
-    container.BindInstance(*_miller, std::string(Ids::miller));
-    container.BindInstance(*_puss, std::string(Ids::puss));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::horsePhrase, &_horsePhrase},
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroClosedPhrase, &_heroClosedPhrase},
-        {Ids::heroDoesntWorkPhrase, &_heroDoesntWorkPhrase},
-        {Ids::heroCarriagePhrase, &_heroCarriagePhrase},
-        {Ids::heroHorsePhrase, &_heroHorsePhrase},
-        {Ids::heroAppletreePhrase, &_heroAppletreePhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerCarriagePhrase, &_speakerCarriagePhrase},
-        {Ids::speakerApplePhrase, &_speakerApplePhrase},
-        {Ids::speakerWizardEyePhrase, &_speakerWizardEyePhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindByType(container, _horse, _mirror, _door, _carriage, _apples);
+    BindByName(container, *this, {Ids::appleTree, Ids::clickableCarriage, Ids::window, Ids::miller, Ids::puss});
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> PussInBootsStoryDoorBranch::Play() {
@@ -71,17 +47,6 @@ Promise<> PussInBootsStoryDoorBranch::Play() {
     co_await SayInTurn({{_hero, _heroClosedPhrase}, {_speaker, _speakerWizardEyePhrase}});
     // The eye stays on until the castle branch that always follows.
     co_await _wizardEyeFx->SetVisibleAsync(true);
-}
-
-Promise<> PussInBootsStoryCastleBranch::Play() {
-    co_await _hero->Phrase(_heroDoesntWorkPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(false);
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryAppletreeBranch::Play() {
-    // Never ends: the tree keeps its remark until the carriage has played.
-    co_await _hero->Phrase(_heroAppletreePhrase);
 }
 
 Promise<> PussInBootsStoryCarriageBranch::Play() {
@@ -101,12 +66,6 @@ Promise<> PussInBootsStoryApplesBranch::Play() {
     _window->ChangeStateWithoutSound();
     co_await _apples->RunAnimation();
     co_await _carriage->Move();
-    EndBranch();
-}
-
-Promise<> PussInBootsStoryMirrorBranch::Play() {
-    co_await _hero->Phrase(_heroShardPhrase);
-    co_await _mirror->Take(_hero->Object().Position());
     EndBranch();
 }
 

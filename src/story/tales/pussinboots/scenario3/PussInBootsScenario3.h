@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // Puss in Boots, the castle: nobody opens the door, the king's carriage stands with a hungry horse, the apples of the
@@ -63,10 +62,8 @@ private:
 
 /// Binds the chapter's characters, objects and lines.
 class PussInBootsScenario3Installer : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryHero> _miller, _puss;
     Ref<PussInBootsStoryHorse> _horse;
     Ref<StoryCloseViewObject> _mirror;
@@ -87,19 +84,12 @@ private:
 };
 
 /// The hero comes to the castle; the owl begins and the hero answers.
-class PussInBootsStory3StartBranch : public StoryStartBranch {
-public:
-    PussInBootsStory3StartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
-
-    BOOST_DESCRIBE_CLASS(PussInBootsStory3StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(PussInBootsStory3StartBranch, StoryStartBranch, Order::SpeakerFirst);
 
 /// Two knocks and no answer; the owl calls up the eye, which stays on into the castle branch.
 class PussInBootsStoryDoorBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<PussInBootsStoryDoor> _door;
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<StoryHero> _speaker{"speaker"}, _hero{"hero"};
@@ -110,37 +100,32 @@ private:
 };
 
 /// Something in the castle does not work; the eye closes.
-class PussInBootsStoryCastleBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryCastleBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroDoesntWorkPhrase}, CloseEye(_wizardEyeFx)}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroDoesntWorkPhrase{"heroDoesntWorkPhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryCastleBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _heroDoesntWorkPhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryCastleBranch, (StoryTalkBranch), (), (), (_wizardEyeFx, _heroDoesntWorkPhrase))
 };
 
 /// The apple tree before the carriage: the hero's remark, at every tap.
-class PussInBootsStoryAppletreeBranch : public StoryScenarioBranch {
+class PussInBootsStoryAppletreeBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    PussInBootsStoryAppletreeBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroAppletreePhrase}}; }
+
     Inject<StoryPhrase> _heroAppletreePhrase{"heroAppletreePhrase"};
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryAppletreeBranch, (StoryScenarioBranch), (), (), (_hero, _heroAppletreePhrase))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryAppletreeBranch, (StoryTalkBranch), (), (), (_heroAppletreePhrase))
 };
 
 /// The carriage stands still: its hungry horse speaks and goes off, and the owl turns to the apples.
 class PussInBootsStoryCarriageBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _speaker{"speaker"}, _hero{"hero"};
     Inject<PussInBootsStoryHorse> _horse;
     Inject<Story2StatesClickableObject> _carriage{"clickableCarriage"}, _appleTree{"appleTree"};
@@ -155,10 +140,8 @@ private:
 
 /// The apples fall, the window opens, and the carriage rolls up to the castle.
 class PussInBootsStoryApplesBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<PussInBootsStoryCarriage> _carriage;
     Inject<StoryStaticObject> _apples;
     Inject<Story2StatesClickableObject> _appletree{"appleTree"}, _window{"window"};
@@ -168,25 +151,19 @@ private:
 };
 
 /// The last shard flies to the hero.
-class PussInBootsStoryMirrorBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class PussInBootsStoryMirrorBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroShardPhrase}, TakeTo(_mirror, _hero)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
     Inject<StoryCloseViewObject> _mirror;
 
-    BOOST_DESCRIBE_CLASS(PussInBootsStoryMirrorBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroShardPhrase, _mirror))
+    BOOST_DESCRIBE_CLASS(PussInBootsStoryMirrorBranch, (StoryTalkBranch), (), (), (_heroShardPhrase, _mirror))
 };
 
 /// The hero is glad, the cat and the miller come, and the owl ends the tale.
 class PussInBootsStory3ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _miller{"miller"}, _puss{"puss"};
     Inject<StoryHeroEmotions> _heroEmotions{"heroEmotions"};
     Inject<StoryHero> _speaker{"speaker"};

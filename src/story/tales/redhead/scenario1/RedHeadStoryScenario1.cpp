@@ -57,18 +57,7 @@ Promise<> RedHeadStoryMirrorHint::Play() {
 }
 
 void RedHeadStoryScenarioInstaller::InstallBindings(Container& container) {
-    container.BindInstance<RedHeadStoryDoor>(*_door);
-    container.BindInstance<RedHeadStoryDog>(*_dog);
-    container.BindInstance<RedHeadStoryDogsFood>(*_dogsFood);
-    container.BindInstance<RedHeadStoryDogsBowlAnimator>(*_dogsBowl);
-    container.BindInstance<StoryScenarioHint>(*_dogFoodHint);
-}
-
-Promise<> RedHeadStory1StartBranch::Play() {
-    co_await _speaker->Phrase(_speakerIntro);
-    co_await _hero->ShowAsync();
-    co_await SayInTurn({{_hero, _heroIntro}, {_speaker, _speakerDoorHint}});
-    EndBranch();
+    BindByType(container, _door, _dog, _dogsFood, _dogsBowl, _dogFoodHint);
 }
 
 Promise<> RedHeadStoryDoorFirstBranch::Play() {
@@ -91,32 +80,6 @@ Promise<> RedHeadStoryDogBranch::Play() {
     co_await SayInTurn({{_hero, _heroAskDog}, {_dog, _dogAnswer}});
     _dog->SetIdle();
     EndBranch();
-}
-
-Promise<> RedHeadStoryBasketBranch::Play() {
-    co_await _hero->Phrase(_heroHouseBasketTake);
-    co_await _basket->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> RedHeadStoryMirrorSkipBranch::Play() {
-    co_await _hero->Phrase(_heroHouseMirrorSkip);
-    co_await _mirror->Hide();
-    EndBranch();
-}
-
-Promise<> RedHeadStoryMirrorTakeBranch::Play() {
-    co_await _hero->Phrase(_heroMirrorHint);
-    co_await _mirror->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> RedHeadStoryClotheslineBranch::Play() {
-    co_await _hero->Phrase(_clotheslineComment);
-}
-
-Promise<> RedHeadStoryFlowerbedBranch::Play() {
-    co_await _hero->Phrase(_flowerbedComment);
 }
 
 Promise<> RedHeadStory1ExitBranch::Play() {

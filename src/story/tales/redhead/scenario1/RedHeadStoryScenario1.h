@@ -96,10 +96,8 @@ private:
 
 /// Binds the chapter's one door, dog, food, bowl and the hint of the feeding, by type.
 class RedHeadStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<RedHeadStoryDoor> _door;
     Ref<RedHeadStoryDog> _dog;
     Ref<RedHeadStoryDogsFood> _dogsFood;
@@ -111,24 +109,21 @@ private:
 };
 
 /// The owl begins, the hero comes and wonders, and the owl points at the door.
-class RedHeadStory1StartBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStory1StartBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_speaker, _speakerIntro}, Show(_hero), {_hero, _heroIntro}, {_speaker, _speakerDoorHint}};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _speakerIntro{"speakerIntro"}, _heroIntro{"heroIntro"}, _speakerDoorHint{"speakerDoorHint"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStory1StartBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _speakerIntro, _heroIntro, _speakerDoorHint))
+    BOOST_DESCRIBE_CLASS(RedHeadStory1StartBranch, (StoryTalkBranch), (), (),
+                         (_speakerIntro, _heroIntro, _speakerDoorHint))
 };
 
 /// The knock that nobody answers, the door that opens by itself, and the wizard's eye.
 class RedHeadStoryDoorFirstBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<RedHeadStoryDoor> _door;
@@ -141,10 +136,8 @@ private:
 
 /// The hungry dog growls, the child feeds it, and it tells the hero where the girl went.
 class RedHeadStoryDogBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<RedHeadStoryDog> _dog;
     Inject<RedHeadStoryDogsFood> _dogsFood;
@@ -158,87 +151,75 @@ private:
 };
 
 /// The basket of pies flies to the hero.
-class RedHeadStoryBasketBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryBasketBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroHouseBasketTake}, TakeTo(_basket, _hero)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryCloseViewObject> _basket{"basket"};
     Inject<StoryPhrase> _heroHouseBasketTake{"heroHouseBasketTake"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryBasketBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _basket, _heroHouseBasketTake))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryBasketBranch, (StoryTalkBranch), (), (), (_basket, _heroHouseBasketTake))
 };
 
 /// Before the dog has told of it, the hero leaves the mirror where it lies.
-class RedHeadStoryMirrorSkipBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryMirrorSkipBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroHouseMirrorSkip}, Hide(_mirror)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryCloseViewObject> _mirror{"mirror"};
     Inject<StoryPhrase> _heroHouseMirrorSkip{"heroHouseMirrorSkip"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryMirrorSkipBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _mirror, _heroHouseMirrorSkip))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryMirrorSkipBranch, (StoryTalkBranch), (), (), (_mirror, _heroHouseMirrorSkip))
 };
 
 /// Out of the house for the first time: the hero wonders, and the owl points at the dog.
 class RedHeadStoryHouseExitQuestionBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroMirrorHint}, {_speaker, _speakerDogHint}}; }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroMirrorHint{"HeroHouseQuestion"}, _speakerDogHint{"speakerDogHint"};
 
     BOOST_DESCRIBE_CLASS(RedHeadStoryHouseExitQuestionBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _heroMirrorHint, _speakerDogHint))
+                         (_heroMirrorHint, _speakerDogHint))
 };
 
 /// The mirror's shard flies to the hero.
-class RedHeadStoryMirrorTakeBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryMirrorTakeBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroMirrorHint}, TakeTo(_mirror, _hero)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryCloseViewObject> _mirror{"mirror"};
     Inject<StoryPhrase> _heroMirrorHint{"heroMirrorHint"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryMirrorTakeBranch, (StoryScenarioBranch), (), (), (_hero, _mirror, _heroMirrorHint))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryMirrorTakeBranch, (StoryTalkBranch), (), (), (_mirror, _heroMirrorHint))
 };
 
 /// A remark on the washing, as often as the child likes.
-class RedHeadStoryClotheslineBranch : public StoryScenarioBranch {
+class RedHeadStoryClotheslineBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    RedHeadStoryClotheslineBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _clotheslineComment}}; }
+
     Inject<StoryPhrase> _clotheslineComment{"heroClotheslineComment"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryClotheslineBranch, (StoryScenarioBranch), (), (), (_hero, _clotheslineComment))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryClotheslineBranch, (StoryTalkBranch), (), (), (_clotheslineComment))
 };
 
 /// A remark on the flowers, as often as the child likes.
-class RedHeadStoryFlowerbedBranch : public StoryScenarioBranch {
+class RedHeadStoryFlowerbedBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    RedHeadStoryFlowerbedBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _flowerbedComment}}; }
+
     Inject<StoryPhrase> _flowerbedComment{"heroFlowerbedComment"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryFlowerbedBranch, (StoryScenarioBranch), (), (), (_hero, _flowerbedComment))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryFlowerbedBranch, (StoryTalkBranch), (), (), (_flowerbedComment))
 };
 
 /// The eye closes, the hero sets off for the forest and goes.
 class RedHeadStory1ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<StoryPhrase> _heroOutro{"heroOutro"};

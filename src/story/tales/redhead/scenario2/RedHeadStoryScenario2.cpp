@@ -17,18 +17,8 @@ Promise<> RedHeadStoryCrow::Phrase(Ref<StoryPhrase> phrase) {
 }
 
 void RedHeadStoryScenarioInstaller::InstallBindings(Container& container) {
-    container.BindInstance<RedHeadStoryDoor>(*_door);
-    container.BindInstance<RedHeadStoryCrow>(*_crow);
-    container.BindInstance<Story2StatesClickableObject>(*_bush);
-    container.BindInstance<StoryStaticObject>(*_trace, "trace");
-    container.BindInstance<StoryStaticObject>(*_rope, "rope");
-    container.BindInstance<TriggerAnimator>(*_berries);
-}
-
-Promise<> RedHeadStoryStartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _hero->Phrase(_heroIntro);
-    EndBranch();
+    BindByType(container, _door, _crow, _bush, _berries);
+    BindByName(container, *this, {"trace", "rope"});
 }
 
 Promise<> RedHeadStoryDoorBranch::Play() {
@@ -62,26 +52,6 @@ Promise<> RedHeadStoryRopeBranch::Play() {
     co_await _hero->Phrase(_heroWizardEye);
     co_await _wizardEye->SetVisibleAsync(true);
     _door->ShowMagicHighlight();
-    EndBranch();
-}
-
-Promise<> RedHeadStoryDoorOpenBranch::Play() {
-    co_await _hero->Phrase(_heroHouseReaction);
-}
-
-Promise<> RedHeadStoryDoorOpenSecondBranch::Play() {
-    co_await SayInTurn({{_hero, _heroHouseReaction}, {_hero, _heroMirrorReaction}});
-}
-
-Promise<> RedHeadStoryMirrorBranch::Play() {
-    co_await _mirror->Take(_hero->Object().Position());
-    EndBranch();
-}
-
-Promise<> RedHeadStoryTraceShowBranch::Play() {
-    co_await _hero->Phrase(_heroMirrorReaction);
-    co_await _trace->RunAnimation();
-    co_await _hero->Phrase(_heroTraceReaction);
     EndBranch();
 }
 

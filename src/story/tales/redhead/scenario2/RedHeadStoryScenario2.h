@@ -33,10 +33,8 @@ private:
 
 /// Binds what the chapter has one of by type, and the rope and the trace by id.
 class RedHeadStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<RedHeadStoryDoor> _door;
     Ref<RedHeadStoryCrow> _crow;
     Ref<Story2StatesClickableObject> _bush;
@@ -47,23 +45,18 @@ private:
                          (_door, _crow, _bush, _trace, _rope, _berries))
 };
 
-class RedHeadStoryStartBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryStartBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Show(_hero), {_hero, _heroIntro}}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroIntro{"heroIntro"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryStartBranch, (StoryScenarioBranch), (), (), (_hero, _heroIntro))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryStartBranch, (StoryTalkBranch), (), (), (_heroIntro))
 };
 
 /// The knock that nobody answers.
 class RedHeadStoryDoorBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroDoorQuestion{"heroDoorQuestion"}, _speakerDoorSentence{"speakerDoorSentence"};
     Inject<RedHeadStoryDoor> _door;
@@ -78,13 +71,12 @@ class RedHeadStoryCrowRopeBranch : public StoryTalkBranch {
         return {{_crow, _crowJealousKarr}, {_hero, _heroCrowReaction}, {_speaker, _speakerCrowHint}};
     }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<RedHeadStoryCrow> _crow;
     Inject<StoryPhrase> _crowJealousKarr{"CrowJealousKarr"}, _heroCrowReaction{"heroCrowReaction"},
         _speakerCrowHint{"speakerCrowHint"};
 
     BOOST_DESCRIBE_CLASS(RedHeadStoryCrowRopeBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _crow, _crowJealousKarr, _heroCrowReaction, _speakerCrowHint))
+                         (_crow, _crowJealousKarr, _heroCrowReaction, _speakerCrowHint))
 };
 
 /// The game begins at once, and the bush of the picture loses its berries three seconds later.
@@ -101,10 +93,8 @@ private:
 
 /// The berries go to the crow, which flies to the rope and lets it down with a loud caw.
 class RedHeadStoryCrowBerryBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> CrowTransfer() { return _crow->Transfer(); }
     Promise<> CrowCaw() { return _crow->Phrase(_crowLoudKarr); }
 
@@ -120,10 +110,8 @@ private:
 
 /// The rope opens the door, and the wizard's eye opens too.
 class RedHeadStoryRopeBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroWizardEye{"heroWizardEye"};
     Inject<RedHeadStoryDoor> _door;
@@ -134,72 +122,67 @@ private:
 };
 
 /// A look into the empty house, as often as the child likes.
-class RedHeadStoryDoorOpenBranch : public StoryScenarioBranch {
+class RedHeadStoryDoorOpenBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    RedHeadStoryDoorOpenBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroHouseReaction}}; }
+
     Inject<StoryPhrase> _heroHouseReaction{"heroHouseReaction"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryDoorOpenBranch, (StoryScenarioBranch), (), (), (_hero, _heroHouseReaction))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryDoorOpenBranch, (StoryTalkBranch), (), (), (_heroHouseReaction))
 };
 
 /// The same look once the shard is found, and a word on it.
-class RedHeadStoryDoorOpenSecondBranch : public StoryScenarioBranch {
+class RedHeadStoryDoorOpenSecondBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    RedHeadStoryDoorOpenSecondBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroHouseReaction}, {_hero, _heroMirrorReaction}}; }
+
     Inject<StoryPhrase> _heroHouseReaction{"heroHouseReaction"}, _heroMirrorReaction{"heroMirrorReaction"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryDoorOpenSecondBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroHouseReaction, _heroMirrorReaction))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryDoorOpenSecondBranch, (StoryTalkBranch), (), (),
+                         (_heroHouseReaction, _heroMirrorReaction))
 };
 
 /// Something shines in the house.
 class RedHeadStoryCourtyardBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroMirrorFound}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroMirrorFound{"heroMirrorFound"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryCourtyardBranch, (StoryTalkBranch), (), (), (_hero, _heroMirrorFound))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryCourtyardBranch, (StoryTalkBranch), (), (), (_heroMirrorFound))
 };
 
 /// The shard flies to the hero.
-class RedHeadStoryMirrorBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryMirrorBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {TakeTo(_mirror, _hero)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryCloseViewObject> _mirror{"mirror"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryMirrorBranch, (StoryScenarioBranch), (), (), (_hero, _mirror))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryMirrorBranch, (StoryTalkBranch), (), (), (_mirror))
 };
 
 /// Tracks come to light on the path.
-class RedHeadStoryTraceShowBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryTraceShowBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroMirrorReaction}, Animate(_trace), {_hero, _heroTraceReaction}};
+    }
 
-private:
     Inject<StoryPhrase> _heroMirrorReaction{"heroMirrorReaction"}, _heroTraceReaction{"heroTraceReaction"};
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryStaticObject> _trace{"trace"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryTraceShowBranch, (StoryScenarioBranch), (), (),
-                         (_heroMirrorReaction, _heroTraceReaction, _hero, _trace))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryTraceShowBranch, (StoryTalkBranch), (), (),
+                         (_heroMirrorReaction, _heroTraceReaction, _trace))
 };
 
 /// The huge track tells whose they are, and the eye closes.
 class RedHeadStoryTraceBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroOutro{"heroOutro"};
     Inject<StoryCloseViewObject> _traceHuge{"traceHuge"};
@@ -211,10 +194,8 @@ private:
 
 /// The owl closes the chapter, and the hero and the owl go together.
 class RedHeadStoryExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> HideHero() { return _hero->HideAsync(); }
     Promise<> HideSpeaker() { return _speaker->HideAsync(); }
 

@@ -80,24 +80,12 @@ Promise<> RedHeadStoryTrollHero::Disappear() {
 }
 
 void RedHeadStoryScenarioInstaller::InstallBindings(Container& container) {
-    container.BindInstance(*_dust, "dust");
-    container.BindInstance(*_web1, "web1");
-    container.BindInstance(*_web2, "web2");
+    BindByName(container, *this,
+               {"dust", "web1", "web2", "plate1", "plate2", "plate3", "cup", "table1", "table2", "table3", "blanket",
+                "redHood", "wolf", "granny", "portrait", "mirror"});
+    // The field of the fourth web is bound under the third's id.
     container.BindInstance(*_web4, "web3");
-    const std::pair<Ref<Story2StatesClickableObject>, const char*> things[] = {
-        {_plate1, "plate1"}, {_plate2, "plate2"}, {_plate3, "plate3"}, {_cup, "cup"},
-        {_table1, "table1"}, {_table2, "table2"}, {_table3, "table3"}, {_blanket, "blanket"}};
-    for (const auto& [thing, id] : things)
-        container.BindInstance(*thing, id);
-    container.BindInstance(*_redHood, "redHood");
-    container.BindInstance(*_wolf, "wolf");
-    container.BindInstance(*_granny, "granny");
-    container.BindInstance<RedHeadStoryTrollHero>(*_troll);
-    container.BindInstance(*_portrait, "portrait");
-    container.BindInstance(*_mirror, "mirror");
-    container.BindInstance<RedHeadStoryBroomAnimator>(*_broom);
-    container.BindInstance<RedHeadStoryClearSparkles>(*_clearSparkles);
-    container.BindInstance<RedHeadStoryPlatesAnimator>(*_plates);
+    BindByType(container, _troll, _broom, _clearSparkles, _plates);
 }
 
 Promise<> RedHeadStoryBroomBranch::SweepWith(Promise<> (RedHeadStoryBroomAnimator::*motion)(), TriggerAnimator& mess) {
@@ -152,12 +140,6 @@ Promise<> RedHeadStoryPortraitBranch::Play() {
 
 Promise<> RedHeadStoryPortraitWithShardBranch::Play() {
     co_await ShowPortrait();
-    EndBranch();
-}
-
-Promise<> RedHeadStoryShardBranch::Play() {
-    co_await _shardClose->Take(_hero->Object().Position());
-    co_await _hero->Phrase(_heroShardPhrase);
     EndBranch();
 }
 

@@ -114,10 +114,8 @@ private:
 /// Binds the chapter's characters, its tidied things, cobwebs and dust by id, and its one broom, sparkles, plates and
 /// troll by type.
 class RedHeadStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryHero> _redHood, _granny, _wolf;
     Ref<RedHeadStoryTrollHero> _troll;
     Ref<TriggerAnimator> _dust, _web1, _web2, _web4;
@@ -133,29 +131,20 @@ private:
                           _broom))
 };
 
-class RedHeadStoryStartBranch : public StoryStartBranch {
-public:
-    RedHeadStoryStartBranch() : StoryStartBranch(Order::SpeakerFirst) {}
-
-    BOOST_DESCRIBE_CLASS(RedHeadStoryStartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(RedHeadStoryStartBranch, StoryStartBranch, Order::SpeakerFirst);
 
 class RedHeadStorySweepBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroLetsLookPhrase}, {_speaker, _speakerSweepPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroLetsLookPhrase{"heroLetsLookPhrase"}, _speakerSweepPhrase{"speakerSweepPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStorySweepBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _heroLetsLookPhrase, _speakerSweepPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStorySweepBranch, (StoryTalkBranch), (), (), (_heroLetsLookPhrase, _speakerSweepPhrase))
 };
 
 /// The broom sweeps the cobwebs and the dust away one after the other, the room sparkles, and the eye opens.
 class RedHeadStoryBroomBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> SweepWith(Promise<> (RedHeadStoryBroomAnimator::*motion)(), TriggerAnimator& mess);
 
     Inject<RedHeadStoryClearSparkles> _clearSparkles;
@@ -276,24 +265,19 @@ public:
 };
 
 /// The last shard flies to the hero.
-class RedHeadStoryShardBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class RedHeadStoryShardBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {TakeTo(_shardClose, _hero), {_hero, _heroShardPhrase}}; }
 
-private:
     Inject<StoryCloseViewObject> _shardClose{"mirror"};
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryShardBranch, (StoryScenarioBranch), (), (), (_shardClose, _hero, _heroShardPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryShardBranch, (StoryTalkBranch), (), (), (_shardClose, _heroShardPhrase))
 };
 
 /// The mirror is whole: granny, the girl and the wolf are there together, and the hero is glad.
 class RedHeadStoryMirrorUnitedBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> ShowWolf() { return _wolf->ShowAsync(); }
     Promise<> ShowRedHood() { return _redHood->ShowAsync(); }
     Promise<> ShowGranny() { return _granny->ShowAsync(); }
@@ -335,10 +319,8 @@ class RedHeadStoryWolfBranch : public StoryTalkBranch {
 };
 
 class RedHeadStoryTrollBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<RedHeadStoryTrollHero> _troll;
     Inject<StoryPhrase> _trollPhrase{"trollPhrase"};
 
@@ -348,10 +330,9 @@ private:
 class RedHeadStoryExitBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_speaker, _speakerOutroPhrase}}; }
 
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerOutroPhrase{"SpeakerOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(RedHeadStoryExitBranch, (StoryTalkBranch), (), (), (_speaker, _speakerOutroPhrase))
+    BOOST_DESCRIBE_CLASS(RedHeadStoryExitBranch, (StoryTalkBranch), (), (), (_speakerOutroPhrase))
 };
 
 } // namespace Ruridid::Story::RedHeadStory::Scenario3
@@ -361,10 +342,8 @@ namespace Ruridid::Story::RedHeadStory {
 /// The tidying: every thing of the mess takes one tap, in any order, and each one's branch runs on its own beside the
 /// others. It ends at the last tap.
 class RedHeadStoryMessBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     std::vector<StoryClickObjectBranchPair> _mess;
     Ref<StoryCharacterHint> _hint;
 

@@ -27,17 +27,6 @@ void SnowQueenStoryFlowers::ChangeState() {
         flower->ChangeStateWithoutSound();
 }
 
-Promise<> SnowQueenStoryCrowBranch::Play() {
-    co_await SayInTurn({{_hero, _heroGreetingPhrase},
-                        {_crow, _crowLatePhrase},
-                        {_hero, _heroTrollPhrase},
-                        {_crow, _crowFlowerPhrase},
-                        {_hero, _heroLatePhrase},
-                        {_crow, _crowGardenPhrase}});
-    _flowers->ResetHighlight();
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryFlowerBranch::Play() {
     co_await _hero->Phrase(_heroFlowerReactionPhrase);
     RunPromise(Object(), Bind(this, &SnowQueenStoryFlowerBranch::LookSad));
@@ -48,20 +37,9 @@ Promise<> SnowQueenStoryFlowerBranch::LookSad() {
     co_await _heroEmotions->SetEmotionForSeconds(StoryHeroEmotion::Sad, 3);
 }
 
-Promise<> SnowQueenStoryFlowerGameBranch::Play() {
-    co_await _wizardEyeFx->SetVisibleAsync(false);
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryFlowerReviveBranch::Play() {
     co_await Timeline::SkipFrame();
     _flowers->ChangeState();
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryShardSearchBranch::Play() {
-    co_await _speaker->Phrase(_speakerShardPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(true);
     EndBranch();
 }
 

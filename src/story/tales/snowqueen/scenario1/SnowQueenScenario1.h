@@ -34,37 +34,35 @@ private:
 };
 
 /// The hero comes, the owl begins, the hero looks about, and the wizard's eye opens.
-class SnowQueenStory1StartBranch : public StoryStartBranch {
-public:
-    SnowQueenStory1StartBranch() : StoryStartBranch(Order::SpeakerFirst, Eye::Opens) {}
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory1StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(SnowQueenStory1StartBranch, StoryStartBranch, Order::SpeakerFirst, Eye::Opens);
 
 /// The crow, in a hurry, speaks of the troll, the flowers and the garden; then the flowers glow again.
-class SnowQueenStoryCrowBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryCrowBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroGreetingPhrase},
+                {_crow, _crowLatePhrase},
+                {_hero, _heroTrollPhrase},
+                {_crow, _crowFlowerPhrase},
+                {_hero, _heroLatePhrase},
+                {_crow, _crowGardenPhrase},
+                Rearm(_flowers)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _crow;
     Inject<StoryPhrase> _heroGreetingPhrase{"heroGreetingPhrase"}, _heroTrollPhrase{"heroTrollPhrase"},
         _heroLatePhrase{"heroLatePhrase"}, _crowLatePhrase{"crowLatePhrase"}, _crowFlowerPhrase{"crowFlowerPhrase"},
         _crowGardenPhrase{"crowGardenPhrase"};
     Inject<SnowQueenStoryFlowers> _flowers;
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryCrowBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _crow, _heroGreetingPhrase, _heroTrollPhrase, _heroLatePhrase, _crowLatePhrase,
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryCrowBranch, (StoryTalkBranch), (), (),
+                         (_crow, _heroGreetingPhrase, _heroTrollPhrase, _heroLatePhrase, _crowLatePhrase,
                           _crowFlowerPhrase, _crowGardenPhrase, _flowers))
 };
 
 /// The hero is sad to see the flowers so; heard at every tap, since it never ends.
 class SnowQueenStoryFlowerBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> LookSad();
 
     Inject<StoryHero> _hero{"hero"};
@@ -77,22 +75,18 @@ private:
 };
 
 /// The eye closes before the flowers are planted.
-class SnowQueenStoryFlowerGameBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryFlowerGameBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {CloseEye(_wizardEyeFx)}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerGameBranch, (StoryScenarioBranch), (), (), (_wizardEyeFx))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerGameBranch, (StoryTalkBranch), (), (), (_wizardEyeFx))
 };
 
 /// The flowers of the garden bloom again.
 class SnowQueenStoryFlowerReviveBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<SnowQueenStoryFlowers> _flowers;
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerReviveBranch, (StoryScenarioBranch), (), (), (_flowers))
@@ -108,53 +102,37 @@ class SnowQueenStoryFlowerDialogueBranch : public StoryTalkBranch {
                 {_flowers, _flowerRoguePhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<SnowQueenStoryFlowers> _flowers;
     Inject<StoryPhrase> _heroTrollQuestionPhrase{"heroTrollQuestionPhrase"}, _heroWherePhrase{"heroWherePhrase"},
         _flowerThanksPhrase{"flowerThanksPhrase"}, _flowerTrollPhrase{"flowerTrollPhrase"},
         _flowerRoguePhrase{"flowerRoguePhrase"};
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryFlowerDialogueBranch, (StoryTalkBranch), (), (),
-                         (_hero, _flowers, _heroTrollQuestionPhrase, _heroWherePhrase, _flowerThanksPhrase,
-                          _flowerTrollPhrase, _flowerRoguePhrase))
+                         (_flowers, _heroTrollQuestionPhrase, _heroWherePhrase, _flowerThanksPhrase, _flowerTrollPhrase,
+                          _flowerRoguePhrase))
 };
 
 /// The owl asks where the shard is, and the eye opens again.
-class SnowQueenStoryShardSearchBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryShardSearchBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_speaker, _speakerShardPhrase}, OpenEye(_wizardEyeFx)}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerShardPhrase{"speakerShardPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryShardSearchBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _speaker, _speakerShardPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryShardSearchBranch, (StoryTalkBranch), (), (),
+                         (_wizardEyeFx, _speakerShardPhrase))
 };
 
 /// The shard flies to the hero, who speaks of it: found early, in the forks.
-class SnowQueenStory1ShardBranch : public StoryShardBranch {
-public:
-    SnowQueenStory1ShardBranch() : StoryShardBranch(Order::TakeThenSpeak) {}
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory1ShardBranch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(SnowQueenStory1ShardBranch, StoryShardBranch, Order::TakeThenSpeak);
 
 /// The same, found behind the window after the owl has asked for it.
-class SnowQueenStory1Shard2Branch : public StoryShardBranch {
-public:
-    SnowQueenStory1Shard2Branch() : StoryShardBranch(Order::TakeThenSpeak) {}
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory1Shard2Branch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(SnowQueenStory1Shard2Branch, StoryShardBranch, Order::TakeThenSpeak);
 
 /// The eye fades while the owl closes the chapter.
 class SnowQueenStory1ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"};

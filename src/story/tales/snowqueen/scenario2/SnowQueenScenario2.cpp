@@ -10,45 +10,9 @@ Promise<> SnowQueenStoryPigeon::Phrase(Ref<StoryPhrase> phrase) {
     co_await _speaker->Phrase(phrase);
 }
 
-Promise<> SnowQueenStoryStrawBranch::Play() {
-    co_await _hero->Phrase(_heroStrawPhrase);
-}
-
-Promise<> SnowQueenStoryChestFirstBranch::Play() {
-    co_await _hero->Phrase(_heroChestPhrase);
-}
-
-Promise<> SnowQueenStoryPigeonsLockedBranch::Play() {
-    co_await SayInTurn({{_pigeons, _pigeonsFasterPhrase},
-                        {_hero, _heroRescuePhrase},
-                        {_pigeons, _pigeonsTrollPhrase},
-                        {_hero, _heroReleasePhrase},
-                        {_pigeons, _pigeonsKeyPhrase}});
-    _chest->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryChestSecondBranch::Play() {
-    co_await _hero->Phrase(_heroKeyPhrase);
-    co_await _wizardEyeFx->SetVisibleAsync(false);
-    EndBranch();
-}
-
 Promise<> SnowQueenStoryPigeonsUnlockBranch::Play() {
     co_await Timeline::SkipFrame();
     _pigeons->ChangeStateWithoutSound();
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryHairpinBranch::Play() {
-    co_await _hero->Phrase(_heroHairpinPhrase);
-    co_await _hairpin->Hide();
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryBraceletBranch::Play() {
-    co_await _hero->Phrase(_heroBraceletPhrase);
-    co_await _bracelet->Hide();
     EndBranch();
 }
 

@@ -30,75 +30,66 @@ private:
 };
 
 /// The hero comes, the owl begins, the hero looks about, and the wizard's eye opens.
-class SnowQueenStory2StartBranch : public StoryStartBranch {
-public:
-    SnowQueenStory2StartBranch() : StoryStartBranch(Order::SpeakerFirst, Eye::Opens) {}
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory2StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(SnowQueenStory2StartBranch, StoryStartBranch, Order::SpeakerFirst, Eye::Opens);
 
 /// The hero's remark on the straw, at every tap.
-class SnowQueenStoryStrawBranch : public StoryScenarioBranch {
+class SnowQueenStoryStrawBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    SnowQueenStoryStrawBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroStrawPhrase}}; }
+
     Inject<StoryPhrase> _heroStrawPhrase{"heroStrawPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryStrawBranch, (StoryScenarioBranch), (), (), (_hero, _heroStrawPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryStrawBranch, (StoryTalkBranch), (), (), (_heroStrawPhrase))
 };
 
 /// The hero's remark on the locked chest, at every tap.
-class SnowQueenStoryChestFirstBranch : public StoryScenarioBranch {
+class SnowQueenStoryChestFirstBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    SnowQueenStoryChestFirstBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroChestPhrase}}; }
+
     Inject<StoryPhrase> _heroChestPhrase{"heroChestPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryChestFirstBranch, (StoryScenarioBranch), (), (), (_hero, _heroChestPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryChestFirstBranch, (StoryTalkBranch), (), (), (_heroChestPhrase))
 };
 
 /// The locked pigeons hurry the hero, tell of the troll and of the key; then the chest glows.
-class SnowQueenStoryPigeonsLockedBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryPigeonsLockedBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_pigeons, _pigeonsFasterPhrase}, {_hero, _heroRescuePhrase},    {_pigeons, _pigeonsTrollPhrase},
+                {_hero, _heroReleasePhrase},      {_pigeons, _pigeonsKeyPhrase}, Rearm(_chest)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<SnowQueenStoryPigeon> _pigeons;
     Inject<StoryClickableHighlightingObject> _chest{"chest"};
     Inject<StoryPhrase> _pigeonsFasterPhrase{"pigeonsFasterPhrase"}, _heroRescuePhrase{"heroRescuePhrase"},
         _pigeonsTrollPhrase{"pigeonsTrollPhrase"}, _heroReleasePhrase{"heroReleasePhrase"},
         _pigeonsKeyPhrase{"pigeonsKeyPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryPigeonsLockedBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _pigeons, _chest, _pigeonsFasterPhrase, _heroRescuePhrase, _pigeonsTrollPhrase,
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryPigeonsLockedBranch, (StoryTalkBranch), (), (),
+                         (_pigeons, _chest, _pigeonsFasterPhrase, _heroRescuePhrase, _pigeonsTrollPhrase,
                           _heroReleasePhrase, _pigeonsKeyPhrase))
 };
 
 /// The hero speaks of the key, and the eye closes before the search.
-class SnowQueenStoryChestSecondBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryChestSecondBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroKeyPhrase}, CloseEye(_wizardEyeFx)}; }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroKeyPhrase{"heroKeyPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryChestSecondBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _heroKeyPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryChestSecondBranch, (StoryTalkBranch), (), (), (_wizardEyeFx, _heroKeyPhrase))
 };
 
 /// The cage opens.
 class SnowQueenStoryPigeonsUnlockBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<SnowQueenStoryPigeon> _pigeons;
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryPigeonsUnlockBranch, (StoryScenarioBranch), (), (), (_pigeons))
@@ -114,59 +105,44 @@ class SnowQueenStoryPigeonsReleasedBranch : public StoryTalkBranch {
                 {_pigeons, _pigeonsStrawPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<SnowQueenStoryPigeon> _pigeons;
     Inject<StoryPhrase> _speakerGameOutroPhrase{"speakerGameOutroPhrase"}, _pigeonsThanksPhrase{"pigeonsThanksPhrase"},
         _heroThanksPhrase{"heroThanksPhrase"}, _speakerShardPhrase{"speakerShardPhrase"},
         _pigeonsStrawPhrase{"pigeonsStrawPhrase"};
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryPigeonsReleasedBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _pigeons, _speakerGameOutroPhrase, _pigeonsThanksPhrase, _heroThanksPhrase,
+                         (_pigeons, _speakerGameOutroPhrase, _pigeonsThanksPhrase, _heroThanksPhrase,
                           _speakerShardPhrase, _pigeonsStrawPhrase))
 };
 
 /// Found in the straw and left there, each after a word from the hero.
-class SnowQueenStoryHairpinBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryHairpinBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroHairpinPhrase}, Hide(_hairpin)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroHairpinPhrase{"heroHairpinPhrase"};
     Inject<StoryCloseViewObject> _hairpin{"hairpin"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryHairpinBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroHairpinPhrase, _hairpin))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryHairpinBranch, (StoryTalkBranch), (), (), (_heroHairpinPhrase, _hairpin))
 };
 
-class SnowQueenStoryBraceletBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryBraceletBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroBraceletPhrase}, Hide(_bracelet)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroBraceletPhrase{"heroBraceletPhrase"};
     Inject<StoryCloseViewObject> _bracelet{"bracelet"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryBraceletBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _heroBraceletPhrase, _bracelet))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryBraceletBranch, (StoryTalkBranch), (), (), (_heroBraceletPhrase, _bracelet))
 };
 
 /// The hero speaks of the shard, which then flies to the hero.
-class SnowQueenStory2ShardBranch : public StoryShardBranch {
-public:
-    SnowQueenStory2ShardBranch() : StoryShardBranch(Order::SpeakThenTake, "mirror") {}
-
-    BOOST_DESCRIBE_CLASS(SnowQueenStory2ShardBranch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(SnowQueenStory2ShardBranch, StoryShardBranch, Order::SpeakThenTake, "mirror");
 
 class SnowQueenStory2ExitBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_speaker, _speakerOutroPhrase}}; }
 
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerOutroPhrase{"speakerOutroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStory2ExitBranch, (StoryTalkBranch), (), (), (_speaker, _speakerOutroPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory2ExitBranch, (StoryTalkBranch), (), (), (_speakerOutroPhrase))
 };
 
 } // namespace Ruridid::Story::SnowQueen::Scenario2

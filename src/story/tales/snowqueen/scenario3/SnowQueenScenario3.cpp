@@ -40,58 +40,9 @@ void SnowQueenStoryTroll::EndPhrase() {
 
 void SnowQueenStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = SnowQueenStoryScenarioBindings;
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_ice);
-    container.BindInstance(*_darkness);
-    container.BindInstance(*_snowQueen);
-    container.BindInstance(*_shardGame);
-    container.BindInstance(*_troll);
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroAnswerPhrase, &_heroAnswerPhrase},
-        {Ids::heroAfraidPhrase, &_heroAfraidPhrase},
-        {Ids::heroCloserPhrase, &_heroCloserPhrase},
-        {Ids::heroGreetingPhrase, &_heroGreetingPhrase},
-        {Ids::heroShardPhrase, &_heroShardPhrase},
-        {Ids::heroIcePhrase, &_heroIcePhrase},
-        {Ids::heroTrollPhrase, &_heroTrollPhrase},
-        {Ids::speakerCheersPhrase, &_speakerCheersPhrase},
-        {Ids::speakerLightPhrase, &_speakerLightPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::speakerOutroPhrase, &_speakerOutroPhrase},
-        {Ids::speakerPigeonsPhrase, &_speakerPigeonsPhrase},
-        {Ids::speakerWhatsNextPhrase, &_speakerWhatsNextPhrase},
-        {Ids::queenGreetingPhrase, &_queenGreetingPhrase},
-        {Ids::queenQuestionPhrase, &_queenQuestionPhrase},
-        {Ids::queenTrollPhrase, &_queenTrollPhrase},
-        {Ids::trollPhrase, &_trollPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
-    container.BindInstance(*_kay, std::string(Ids::kay));
-    container.BindInstance(*_gerda, std::string(Ids::gerda));
-    container.BindInstance(*_littleRogue, std::string(Ids::littleRogue));
-}
-
-Promise<> SnowQueenStory3StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await _speaker->Phrase(_speakerIntroPhrase);
-    EndBranch();
-}
-
-Promise<> SnowQueenStorySnowQueenBranch::Play() {
-    co_await SayInTurn({{_hero, _heroGreetingPhrase},
-                        {_snowQueen, _queenGreetingPhrase},
-                        {_hero, _heroAnswerPhrase},
-                        {_snowQueen, _queenQuestionPhrase},
-                        {_hero, _heroTrollPhrase},
-                        {_snowQueen, _queenTrollPhrase}});
-    _iceHeap->ResetHighlight();
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryHeapHideBranch::Play() {
-    co_await _ice->RunAnimation();
-    EndBranch();
+    BindByType(container, _mirror, _ice, _darkness, _snowQueen, _shardGame, _troll);
+    BindPhrasesByName(container, *this, {{"heroTrollPhrase", Ids::heroTrollPhrase}});
+    BindByName(container, *this, {Ids::kay, Ids::gerda, Ids::littleRogue});
 }
 
 Promise<> SnowQueenStory3ShardBranch::Play() {

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The Snow Queen, her hall of ice: the queen herself, the heap of ice from which the letters of her game are made, the
 // mirror with its shards, and at the end Kay, Gerda and the little rogue together, while the troll grumbles in the
 // dark.
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class StorySkipButton;
-class StoryStaticObject;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::SnowQueen::Scenario3 {
 
@@ -53,10 +42,8 @@ private:
 
 /// Binds the chapter's phrases, its queen, heap, darkness, mirror and shards game, the troll's voice and the friends.
 class SnowQueenStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryPhrase> _heroAnswerPhrase, _heroAfraidPhrase, _heroCloserPhrase, _heroGreetingPhrase, _heroShardPhrase,
         _heroIcePhrase, _heroTrollPhrase, _speakerCheersPhrase, _speakerLightPhrase, _speakerIntroPhrase,
         _speakerOutroPhrase, _speakerPigeonsPhrase, _speakerWhatsNextPhrase, _queenGreetingPhrase, _queenQuestionPhrase,
@@ -78,44 +65,44 @@ private:
 };
 
 /// The hero comes into the hall and the owl begins.
-class SnowQueenStory3StartBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStory3StartBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Show(_hero), {_speaker, _speakerIntroPhrase}}; }
 
-private:
-    Inject<StoryHero> _speaker{"speaker"}, _hero{"hero"};
     Inject<StoryPhrase> _speakerIntroPhrase{"speakerIntroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStory3StartBranch, (StoryScenarioBranch), (), (),
-                         (_speaker, _hero, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStory3StartBranch, (StoryTalkBranch), (), (), (_speakerIntroPhrase))
 };
 
 /// Tapped before the queen has spoken, the heap of ice frightens the hero; once is enough.
 class SnowQueenStoryIceHeapBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroAfraidPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroAfraidPhrase{"heroAfraidPhrase"};
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryIceHeapBranch, (StoryTalkBranch), (), (), (_hero, _heroAfraidPhrase))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryIceHeapBranch, (StoryTalkBranch), (), (), (_heroAfraidPhrase))
 };
 
 /// The hero and the queen greet each other, she asks, the hero asks about the troll and she answers; then the heap
 /// glows.
-class SnowQueenStorySnowQueenBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStorySnowQueenBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroGreetingPhrase},
+                {_snowQueen, _queenGreetingPhrase},
+                {_hero, _heroAnswerPhrase},
+                {_snowQueen, _queenQuestionPhrase},
+                {_hero, _heroTrollPhrase},
+                {_snowQueen, _queenTrollPhrase},
+                Rearm(_iceHeap)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryHeroSpeaker> _snowQueen;
     Inject<StoryPhrase> _heroGreetingPhrase{"heroGreetingPhrase"}, _queenGreetingPhrase{"queenGreetingPhrase"},
         _heroAnswerPhrase{"heroAnswerPhrase"}, _queenQuestionPhrase{"queenQuestionPhrase"},
         _heroTrollPhrase{SnowQueenStoryScenarioBindings::heroTrollPhrase.data()}, _queenTrollPhrase{"queenTrollPhrase"};
     Inject<StoryStaticObject> _iceHeap;
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStorySnowQueenBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _snowQueen, _heroGreetingPhrase, _queenGreetingPhrase, _heroAnswerPhrase,
+    BOOST_DESCRIBE_CLASS(SnowQueenStorySnowQueenBranch, (StoryTalkBranch), (), (),
+                         (_snowQueen, _heroGreetingPhrase, _queenGreetingPhrase, _heroAnswerPhrase,
                           _queenQuestionPhrase, _heroTrollPhrase, _queenTrollPhrase, _iceHeap))
 };
 
@@ -126,42 +113,36 @@ class SnowQueenStoryIceHeapSecondBranch : public StoryTalkBranch {
         return {{_hero, _heroIcePhrase}, {_speaker, _speakerPigeonsPhrase}, {_hero, _heroCloserPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroIcePhrase{"heroIcePhrase"}, _heroCloserPhrase{"heroCloserPhrase"},
         _speakerPigeonsPhrase{"speakerPigeonsPhrase"};
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryIceHeapSecondBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _heroIcePhrase, _heroCloserPhrase, _speakerPigeonsPhrase))
+                         (_heroIcePhrase, _heroCloserPhrase, _speakerPigeonsPhrase))
 };
 
 /// The heap of ice breaks up into the letters of the game.
-class SnowQueenStoryHeapHideBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryHeapHideBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {Animate(_ice)}; }
 
-private:
     Inject<StoryStaticObject> _ice;
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryHeapHideBranch, (StoryScenarioBranch), (), (), (_ice))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryHeapHideBranch, (StoryTalkBranch), (), (), (_ice))
 };
 
 /// The owl asks what comes next, and the hero speaks of the shard.
 class SnowQueenStoryAfterGameBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_speaker, _speakerWhatsNextPhrase}, {_hero, _heroShardPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroShardPhrase{"heroShardPhrase"}, _speakerWhatsNextPhrase{"speakerWhatsNextPhrase"};
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryAfterGameBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _heroShardPhrase, _speakerWhatsNextPhrase))
+                         (_heroShardPhrase, _speakerWhatsNextPhrase))
 };
 
 /// The mirror flies to the hero, and its shards are put back in their places.
 class SnowQueenStory3ShardBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryCloseViewObject> _mirror;
     Inject<MiniGames::StoryMiniGameBranch> _shardGame;
@@ -172,10 +153,8 @@ private:
 /// The friends together and glad; then the dark, in which the hero goes, the owl speaks and the troll grumbles, and
 /// the light again for the owl's last words.
 class SnowQueenStory3ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _speaker{"speaker"}, _hero{"hero"};
     Inject<StoryHeroEmotions> _heroEmotions{"heroEmotions"};
     Inject<StoryPhrase> _speakerLightPhrase{"speakerLightPhrase"}, _speakerCheersPhrase{"speakerCheersPhrase"},

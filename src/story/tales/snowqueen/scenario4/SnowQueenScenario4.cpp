@@ -38,33 +38,10 @@ void SnowQueenStoryPictureRopes::Hide() {
 
 void SnowQueenStoryScenarioInstaller::InstallBindings(Container& container) {
     namespace Ids = SnowQueenStoryScenarioBindings;
-    container.BindInstance(*_ropes);
-    container.BindInstance(*_troll, std::string(Ids::troll));
-    container.BindInstance(*_blindEffect);
-    container.BindInstance(*_heroAppearanceEffect, std::string(Ids::heroAppearanceEffect));
+    BindByType(container, _ropes, _blindEffect);
+    BindByName(container, *this, {Ids::troll, Ids::heroAppearanceEffect});
     container.BindInstance(*_confettiEffect, std::string(Ids::confettiEffect));
-    const std::pair<std::string_view, const Ref<StoryPhrase>*> phrases[] = {
-        {Ids::heroIntroPhrase, &_heroIntroPhrase},
-        {Ids::heroMGIntroPhrase, &_heroMGIntroPhrase},
-        {Ids::heroPagePhrase, &_heroPagePhrase},
-        {Ids::heroTrollAnywayPhrase, &_heroTrollAnywayPhrase},
-        {Ids::heroTrollKingPhrase, &_heroTrollKingPhrase},
-        {Ids::heroTrollQuestionPhrase, &_heroTrollQuestionPhrase},
-        {Ids::heroTrollWhyPhrase, &_heroTrollWhyPhrase},
-        {Ids::heroWinPhrase, &_heroWinPhrase},
-        {Ids::speakerWinPhrase, &_speakerWinPhrase},
-        {Ids::speakerMGIntroPhrase, &_speakerMGIntroPhrase},
-        {Ids::speakerIntroPhrase, &_speakerIntroPhrase},
-        {Ids::trollEncyclopediaPhrase, &_trollEncyclopediaPhrase},
-        {Ids::trollEndDialoguePhrase, &_trollEndDialoguePhrase},
-        {Ids::trollIntroPhrase, &_trollIntroPhrase},
-        {Ids::trollKingPhrase, &_trollKingPhrase},
-        {Ids::trollLoosePhrase, &_trollLoosePhrase},
-        {Ids::trollMotivationPhrase, &_trollMotivationPhrase},
-        {Ids::trollShoutPhrase, &_trollShoutPhrase},
-    };
-    for (const auto& [id, phrase] : phrases)
-        container.BindInstance(**phrase, std::string(id));
+    BindPhrasesByName(container, *this);
 }
 
 Promise<> SnowQueenStory4StartBranch::Play() {
@@ -72,12 +49,6 @@ Promise<> SnowQueenStory4StartBranch::Play() {
     co_await _hero->Phrase(_heroIntroPhrase);
     co_await Speak(*_troll, _trollIntroPhrase, StoryTrollEmotion::Evil);
     co_await _speaker->Phrase(_speakerIntroPhrase);
-    EndBranch();
-}
-
-Promise<> SnowQueenStoryPageFirstBranch::Play() {
-    co_await _hero->Phrase(_heroPagePhrase);
-    _ropes->DisableHighlight();
     EndBranch();
 }
 

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "engine/scene/Container.h"
 #include "story/engine/chapter/StoryChapter.h"
 
 // The Snow Queen, the way home: in his cellar the troll has hung the torn pages of his book of tales on ropes. The hero
 // asks him about them, puts the pictures of the tale back in order, and the troll's cellar gives way to the spring
 // forest.
-
-namespace Ruridid::Story {
-class StorySoundTrigger;
-class StoryStaticObject;
-class StoryTrollSnowQueen;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
 
 namespace Ruridid::Story::SnowQueen::Scenario4 {
 
@@ -46,10 +36,8 @@ private:
 
 /// Binds the ropes and the light by type, and the troll, the two effects and the phrases by id.
 class SnowQueenStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<SnowQueenStoryPictureRopes> _ropes;
     Ref<StoryTrollSnowQueen> _troll;
     Ref<BoolAnimator> _blindEffect;
@@ -70,10 +58,8 @@ private:
 
 /// The hero comes and wonders where this is, the troll introduces himself slyly, and the owl begins.
 class SnowQueenStory4StartBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryTrollSnowQueen> _troll{"troll"};
     Inject<StoryPhrase> _trollIntroPhrase{"trollIntroPhrase"}, _heroIntroPhrase{"heroIntroPhrase"},
@@ -84,24 +70,19 @@ private:
 };
 
 /// A page tapped before the troll has been asked: the hero's remark, once, and the pages stop glowing.
-class SnowQueenStoryPageFirstBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class SnowQueenStoryPageFirstBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_hero, _heroPagePhrase}, Disarm(_ropes)}; }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroPagePhrase{"heroPagePhrase"};
     Inject<SnowQueenStoryPictureRopes> _ropes;
 
-    BOOST_DESCRIBE_CLASS(SnowQueenStoryPageFirstBranch, (StoryScenarioBranch), (), (), (_hero, _heroPagePhrase, _ropes))
+    BOOST_DESCRIBE_CLASS(SnowQueenStoryPageFirstBranch, (StoryTalkBranch), (), (), (_heroPagePhrase, _ropes))
 };
 
 /// The hero and the troll talk about his book; the troll is frightened, then sad, then sly again, and the pages glow.
 class SnowQueenStoryTrollBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryTrollSnowQueen> _troll{"troll"};
     Inject<SnowQueenStoryPictureRopes> _ropes;
@@ -121,19 +102,16 @@ private:
 class SnowQueenStoryPageSecondBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroMGIntroPhrase}, {_speaker, _speakerMGIntroPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _speakerMGIntroPhrase{"speakerMGIntroPhrase"}, _heroMGIntroPhrase{"heroMGIntroPhrase"};
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryPageSecondBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _speakerMGIntroPhrase, _heroMGIntroPhrase))
+                         (_speakerMGIntroPhrase, _heroMGIntroPhrase))
 };
 
 /// The pages fly off the ropes, and the ropes go.
 class SnowQueenStoryPageFlipBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<SnowQueenStoryPictureRopes> _ropes;
 
     BOOST_DESCRIBE_CLASS(SnowQueenStoryPageFlipBranch, (StoryScenarioBranch), (), (), (_ropes))
@@ -141,10 +119,8 @@ private:
 
 /// The troll has lost: he is cross, shouts, vanishes, and a blinding light fills the cellar.
 class SnowQueenStoryTrollLooseBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<BoolAnimator> _blindEffect;
     Inject<StoryTrollSnowQueen> _troll{"troll"};
     Inject<StoryPhrase> _trollLoosePhrase{"trollLoosePhrase"}, _trollShoutPhrase{"trollShoutPhrase"};
@@ -155,10 +131,8 @@ private:
 
 /// The light lifts on the forest, the hero comes back in a glow with confetti, and the hero and the owl cheer.
 class SnowQueenStory4ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<BoolAnimator> _blindEffect;
     Inject<TriggerAnimator> _heroAppearanceEffect{"heroAppearanceEffect"}, _confettiEffect{"confetti"};
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};

@@ -8,23 +8,6 @@
 
 namespace Ruridid::Story::Thumbelina::Scenario1 {
 
-Promise<> ThumbelinaStory1StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await SayInTurn({{_speaker, _speakerIntroPhrase}, {_speaker, _speakerIntroQuestionPhrase}});
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
-}
-
-Promise<> ThumbelinaStoryFrogBranch::Play() {
-    co_await SayInTurn({{_frog, _frogGreetingPhrase},
-                        {_hero, _heroThumbelinaPhrase},
-                        {_frog, _frogTrollPhrase},
-                        {_hero, _heroCanIPhrase},
-                        {_frog, _frogMosquitoPhrase}});
-    _mosquitos->ResetHighlight();
-    EndBranch();
-}
-
 Promise<> ThumbelinaStoryMosquitoSecondBranch::Play() {
     co_await _wizardEyeFx->SetVisibleAsync(false);
     RunPromise(Object(), Bind(this, &ThumbelinaStoryMosquitoSecondBranch::WaitAndHideMosquitos));

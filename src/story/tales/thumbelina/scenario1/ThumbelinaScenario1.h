@@ -5,19 +5,6 @@
 // Thumbelina, the pond: the frog tells where Thumbelina went, the child catches the mosquitoes that keep the frog
 // awake, and in the old heap by the water lie a spoon for the frog and a shard of the broken mirror.
 
-namespace Ruridid {
-class TriggerAnimator;
-}
-
-namespace Ruridid::Story {
-class StoryCloseViewMenuTemplate;
-class StoryCloseViewObject;
-class WizardEyeFx;
-namespace MiniGames {
-class StoryMiniGameBranch;
-}
-} // namespace Ruridid::Story
-
 namespace Ruridid::Story::Thumbelina::Scenario1 {
 
 /// The ids of the chapter's phrases and objects, as its template binds them.
@@ -29,35 +16,37 @@ RURIDID_STORY_IDS(frogGreetingPhrase, frogMosquitoPhrase, frogMousePhrase, frogT
 } // namespace ThumbelinaStoryScenarioBindings
 
 /// The hero comes, the owl begins and asks, and the wizard's eye opens.
-class ThumbelinaStory1StartBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStory1StartBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {Show(_hero),
+                {_speaker, _speakerIntroPhrase},
+                {_speaker, _speakerIntroQuestionPhrase},
+                OpenEye(_wizardEyeFx)};
+    }
 
-private:
     Inject<WizardEyeFx> _wizardEyeFx;
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _speakerIntroPhrase{"speakerIntroPhrase"};
     Inject<StoryPhrase> _speakerIntroQuestionPhrase{"speakerIntroQuestionPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory1StartBranch, (StoryScenarioBranch), (), (),
-                         (_wizardEyeFx, _hero, _speaker, _speakerIntroPhrase, _speakerIntroQuestionPhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory1StartBranch, (StoryTalkBranch), (), (),
+                         (_wizardEyeFx, _speakerIntroPhrase, _speakerIntroQuestionPhrase))
 };
 
 /// The frog greets the hero, tells of Thumbelina and the troll, and asks for the mosquitoes to be caught.
-class ThumbelinaStoryFrogBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStoryFrogBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_frog, _frogGreetingPhrase}, {_hero, _heroThumbelinaPhrase}, {_frog, _frogTrollPhrase},
+                {_hero, _heroCanIPhrase},     {_frog, _frogMosquitoPhrase},   Rearm(_mosquitos)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _frog;
     Inject<StoryPhrase> _frogGreetingPhrase{"frogGreetingPhrase"}, _heroThumbelinaPhrase{"heroThumbelinaPhrase"},
         _frogTrollPhrase{"frogTrollPhrase"}, _heroCanIPhrase{"heroCanIPhrase"},
         _frogMosquitoPhrase{"frogMosquitoPhrase"};
     Inject<Story2StatesClickableObject> _mosquitos;
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryFrogBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _frog, _frogGreetingPhrase, _heroThumbelinaPhrase, _frogTrollPhrase, _heroCanIPhrase,
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryFrogBranch, (StoryTalkBranch), (), (),
+                         (_frog, _frogGreetingPhrase, _heroThumbelinaPhrase, _frogTrollPhrase, _heroCanIPhrase,
                           _frogMosquitoPhrase, _mosquitos))
 };
 
@@ -65,18 +54,15 @@ private:
 class ThumbelinaStoryMosquitoFirstBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroMosquitoPhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroMosquitoPhrase{"heroMosquitoPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryMosquitoFirstBranch, (StoryTalkBranch), (), (), (_hero, _heroMosquitoPhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryMosquitoFirstBranch, (StoryTalkBranch), (), (), (_heroMosquitoPhrase))
 };
 
 /// The eye closes; the game begins at once, and the mosquitoes of the picture go two seconds later.
 class ThumbelinaStoryMosquitoSecondBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> WaitAndHideMosquitos();
 
     Inject<WizardEyeFx> _wizardEyeFx;
@@ -96,10 +82,8 @@ class ThumbelinaStoryAfterGameBranch : public StoryTalkBranch {
 
 /// The spoon flies to the frog, who takes it.
 class ThumbelinaStorySpoonBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroSpoonPhrase{"heroSpoonPhrase"};
     Inject<StoryCloseViewObject> _spoon{"spoon"};
@@ -111,25 +95,19 @@ private:
 };
 
 /// The mirror's shard flies to the hero.
-class ThumbelinaStory1ShardBranch : public StoryShardBranch {
-public:
-    ThumbelinaStory1ShardBranch() : StoryShardBranch(Order::SpeakThenTake, "mirror") {}
-
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory1ShardBranch, (StoryShardBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(ThumbelinaStory1ShardBranch, StoryShardBranch, Order::SpeakThenTake, "mirror");
 
 class ThumbelinaStory1ExitBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override {
         return {{_hero, _heroQuestionPhrase}, {_frog, _frogMousePhrase}, {_speaker, _speakerOutroPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _frog;
     Inject<StoryPhrase> _frogMousePhrase{"frogMousePhrase"}, _heroQuestionPhrase{"heroQuestionPhrase"},
         _speakerOutroPhrase{"speakerOutroPhrase"};
 
     BOOST_DESCRIBE_CLASS(ThumbelinaStory1ExitBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _frog, _frogMousePhrase, _heroQuestionPhrase, _speakerOutroPhrase))
+                         (_frog, _frogMousePhrase, _heroQuestionPhrase, _speakerOutroPhrase))
 };
 
 } // namespace Ruridid::Story::Thumbelina::Scenario1

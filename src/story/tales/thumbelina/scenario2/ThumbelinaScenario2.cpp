@@ -21,10 +21,6 @@ Promise<> ThumbelinaStoryTableBranch::WaitAndFireCandles() {
         fire->Run();
 }
 
-Promise<> ThumbelinaStory2ShardBranch::Play() {
-    co_await _mirror->Take(_hero->Object().Position());
-}
-
 } // namespace Ruridid::Story::Thumbelina::Scenario2
 
 namespace Ruridid::Story::Thumbelina {

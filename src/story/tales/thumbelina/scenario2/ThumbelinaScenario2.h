@@ -15,12 +15,7 @@ RURIDID_STORY_IDS(heroIntroPhrase, heroMouse1Phrase, heroMouse2Phrase, heroOutro
 } // namespace ThumbelinaStoryScenarioBindings
 
 /// The hero comes and speaks, the owl begins, and the wizard's eye opens.
-class ThumbelinaStory2StartBranch : public StoryStartBranch {
-public:
-    ThumbelinaStory2StartBranch() : StoryStartBranch(Order::HeroFirst, Eye::Opens) {}
-
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory2StartBranch, (StoryStartBranch), (), (), ())
-};
+RURIDID_STORY_BRANCH(ThumbelinaStory2StartBranch, StoryStartBranch, Order::HeroFirst, Eye::Opens);
 
 /// The talk with the mouse: Thumbelina, the troll, and the shard.
 class ThumbelinaStoryMouseBranch : public StoryTalkBranch {
@@ -32,24 +27,21 @@ class ThumbelinaStoryMouseBranch : public StoryTalkBranch {
                 {_mouse, _mouseShardPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryClickableStaticCharacter> _mouse;
     Inject<StoryPhrase> _heroMouse1Phrase{"heroMouse1Phrase"}, _heroMouse2Phrase{"heroMouse2Phrase"},
         _mouseThumbelinaPhrase{"mouseThumbelinaPhrase"}, _mouseTrollPhrase{"mouseTrollPhrase"},
         _mouseShardPhrase{"mouseShardPhrase"};
 
     BOOST_DESCRIBE_CLASS(ThumbelinaStoryMouseBranch, (StoryTalkBranch), (), (),
-                         (_hero, _mouse, _heroMouse1Phrase, _heroMouse2Phrase, _mouseThumbelinaPhrase,
-                          _mouseTrollPhrase, _mouseShardPhrase))
+                         (_mouse, _heroMouse1Phrase, _heroMouse2Phrase, _mouseThumbelinaPhrase, _mouseTrollPhrase,
+                          _mouseShardPhrase))
 };
 
 /// The eye closes; the candle game begins at once, and the candles on the table light two seconds later. It completes
 /// without ending.
 class ThumbelinaStoryTableBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> WaitAndFireCandles();
 
     Inject<StoryTriggerAnimatorArray> _candleFires;
@@ -68,15 +60,16 @@ class ThumbelinaStory2AfterGameBranch : public StoryTalkBranch {
 };
 
 /// The mirror flies to the hero, without a word. It completes without ending.
-class ThumbelinaStory2ShardBranch : public StoryScenarioBranch {
+class ThumbelinaStory2ShardBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    ThumbelinaStory2ShardBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"};
+    std::vector<StoryLine> Lines() override { return {TakeTo(_mirror, _hero)}; }
+
     Inject<StoryCloseViewObject> _mirror;
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory2ShardBranch, (StoryScenarioBranch), (), (), (_hero, _mirror))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory2ShardBranch, (StoryTalkBranch), (), (), (_mirror))
 };
 
 class ThumbelinaStory2ExitBranch : public StoryTalkBranch {
@@ -84,13 +77,12 @@ class ThumbelinaStory2ExitBranch : public StoryTalkBranch {
         return {{_hero, _heroOutroPhrase}, {_mouse, _mouseOutroPhrase}, {_speaker, _speakerOutroPhrase}};
     }
 
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryClickableStaticCharacter> _mouse;
     Inject<StoryPhrase> _heroOutroPhrase{"heroOutroPhrase"}, _speakerOutroPhrase{"speakerOutroPhrase"},
         _mouseOutroPhrase{"mouseOutroPhrase"};
 
     BOOST_DESCRIBE_CLASS(ThumbelinaStory2ExitBranch, (StoryTalkBranch), (), (),
-                         (_hero, _speaker, _mouse, _heroOutroPhrase, _speakerOutroPhrase, _mouseOutroPhrase))
+                         (_mouse, _heroOutroPhrase, _speakerOutroPhrase, _mouseOutroPhrase))
 };
 
 } // namespace Ruridid::Story::Thumbelina::Scenario2

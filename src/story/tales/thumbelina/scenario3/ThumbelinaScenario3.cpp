@@ -31,23 +31,9 @@ Promise<> ThumbelinaStoryHoleController::WaitForAllHolesRepaired() {
 }
 
 void ThumbelinaStoryScenarioInstaller::InstallBindings(Container& container) {
-    container.BindInstance(*_mirror);
-    container.BindInstance(*_caterpillars);
-    container.BindInstance(*_road, std::string(ThumbelinaStoryScenarioBindings::road));
-    container.BindInstance(*_castle, std::string(ThumbelinaStoryScenarioBindings::castle));
-    container.BindInstance(*_prince, std::string(ThumbelinaStoryScenarioBindings::prince));
-    container.BindInstance(*_thumbelina, std::string(ThumbelinaStoryScenarioBindings::thumbelina));
-}
-
-Promise<> ThumbelinaStory3StartBranch::Play() {
-    co_await _hero->ShowAsync();
-    co_await SayInTurn({{_hero, _heroIntroPhrase}, {_speaker, _speakerIntroPhrase}});
-}
-
-Promise<> ThumbelinaStoryCaterpillarsBranch::Play() {
-    co_await SayInTurn({{_hero, _heroCaterpillarPhrase}, {_speaker, _speakerWizardEyePhrase}});
-    co_await _wizardEyeFx->SetVisibleAsync(true);
-    EndBranch();
+    BindByType(container, _mirror, _caterpillars);
+    namespace Ids = ThumbelinaStoryScenarioBindings;
+    BindByName(container, *this, {Ids::road, Ids::castle, Ids::prince, Ids::thumbelina});
 }
 
 Promise<> ThumbelinaStoryRoadBranch::Play() {
@@ -61,20 +47,9 @@ Promise<> ThumbelinaStoryRoadBranch::HideCaterpillars() {
     RunPromise(Object(), Bind(_caterpillars.Get(), &StoryStaticObject::RunAnimation));
 }
 
-Promise<> ThumbelinaStory3AfterGameBranch::Play() {
-    co_await _speaker->Phrase(_speakerMGOutroPhrase);
-    _castle->ResetHighlight();
-    EndBranch();
-}
-
 Promise<> ThumbelinaStoryCastleSecondBranch::Play() {
     co_await SayInTurn({{_hero, _heroHolePhrase}, {_speaker, _speakerRepairPhrase}});
     _castle->EnableCollider(false);
-    EndBranch();
-}
-
-Promise<> ThumbelinaStory3ShardBranch::Play() {
-    co_await _mirror->Take(_hero->Object().Position());
     EndBranch();
 }
 

@@ -49,10 +49,8 @@ private:
 
 /// Binds the chapter's objects that its branches take by type or by id; the phrases come from the kit's table.
 class ThumbelinaStoryScenarioInstaller : public Installer {
-public:
     void InstallBindings(Container& container) override;
 
-private:
     Ref<StoryCloseViewObject> _mirror;
     Ref<StoryStaticObject> _caterpillars;
     Ref<StoryClickableObjectColliderControl> _road, _castle;
@@ -63,49 +61,48 @@ private:
 };
 
 /// The hero comes, and the owl tells where the road leads. The branch stays open.
-class ThumbelinaStory3StartBranch : public StoryScenarioBranch {
+class ThumbelinaStory3StartBranch : public StoryTalkBranch {
 public:
-    Promise<> Play() override;
+    ThumbelinaStory3StartBranch() : StoryTalkBranch(Ends::Never) {}
 
 private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
+    std::vector<StoryLine> Lines() override {
+        return {Show(_hero), {_hero, _heroIntroPhrase}, {_speaker, _speakerIntroPhrase}};
+    }
+
     Inject<StoryPhrase> _heroIntroPhrase{"heroIntroPhrase"}, _speakerIntroPhrase{"speakerIntroPhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory3StartBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _heroIntroPhrase, _speakerIntroPhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory3StartBranch, (StoryTalkBranch), (), (),
+                         (_heroIntroPhrase, _speakerIntroPhrase))
 };
 
 /// The hero sees the caterpillars on the road, and the owl calls up the wizard's eye.
-class ThumbelinaStoryCaterpillarsBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStoryCaterpillarsBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override {
+        return {{_hero, _heroCaterpillarPhrase}, {_speaker, _speakerWizardEyePhrase}, OpenEye(_wizardEyeFx)};
+    }
 
-private:
-    Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<WizardEyeFx> _wizardEyeFx;
     Inject<StoryPhrase> _heroCaterpillarPhrase{"heroCaterpillarPhrase"},
         _speakerWizardEyePhrase{"speakerWizardEyePhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCaterpillarsBranch, (StoryScenarioBranch), (), (),
-                         (_hero, _speaker, _wizardEyeFx, _heroCaterpillarPhrase, _speakerWizardEyePhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCaterpillarsBranch, (StoryTalkBranch), (), (),
+                         (_wizardEyeFx, _heroCaterpillarPhrase, _speakerWizardEyePhrase))
 };
 
 /// The hero's remark on the castle, heard once.
 class ThumbelinaStoryCastleFirstBranch : public StoryTalkBranch {
     std::vector<StoryLine> Lines() override { return {{_hero, _heroCastlePhrase}}; }
 
-    Inject<StoryHero> _hero{"hero"};
     Inject<StoryPhrase> _heroCastlePhrase{"heroCastlePhrase"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCastleFirstBranch, (StoryTalkBranch), (), (), (_hero, _heroCastlePhrase))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStoryCastleFirstBranch, (StoryTalkBranch), (), (), (_heroCastlePhrase))
 };
 
 /// The eye closes; the game begins at once, and the caterpillars of the picture crawl away three seconds later.
 class ThumbelinaStoryRoadBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> HideCaterpillars();
 
     Inject<WizardEyeFx> _wizardEyeFx;
@@ -115,25 +112,19 @@ private:
 };
 
 /// The owl praises the way found, and the castle glows again.
-class ThumbelinaStory3AfterGameBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStory3AfterGameBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {{_speaker, _speakerMGOutroPhrase}, Rearm(_castle)}; }
 
-private:
-    Inject<StoryHero> _speaker{"speaker"};
     Inject<StoryPhrase> _speakerMGOutroPhrase{"speakerMGOutroPhrase"};
     Inject<StoryClickableObjectColliderControl> _castle{"castle"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory3AfterGameBranch, (StoryScenarioBranch), (), (),
-                         (_speaker, _speakerMGOutroPhrase, _castle))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory3AfterGameBranch, (StoryTalkBranch), (), (), (_speakerMGOutroPhrase, _castle))
 };
 
 /// The hero sees the holes, and the owl asks for them to be mended; only the holes take taps now.
 class ThumbelinaStoryCastleSecondBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Inject<StoryHero> _hero{"hero"}, _speaker{"speaker"};
     Inject<StoryPhrase> _heroHolePhrase{"heroHolePhrase"}, _speakerRepairPhrase{"speakerRepairPhrase"};
     Inject<StoryClickableObjectColliderControl> _castle{"castle"};
@@ -143,23 +134,18 @@ private:
 };
 
 /// The mirror's shard flies to the hero, without a word.
-class ThumbelinaStory3ShardBranch : public StoryScenarioBranch {
-public:
-    Promise<> Play() override;
+class ThumbelinaStory3ShardBranch : public StoryTalkBranch {
+    std::vector<StoryLine> Lines() override { return {TakeTo(_mirror, _hero)}; }
 
-private:
     Inject<StoryCloseViewObject> _mirror;
-    Inject<StoryHero> _hero{"hero"};
 
-    BOOST_DESCRIBE_CLASS(ThumbelinaStory3ShardBranch, (StoryScenarioBranch), (), (), (_mirror, _hero))
+    BOOST_DESCRIBE_CLASS(ThumbelinaStory3ShardBranch, (StoryTalkBranch), (), (), (_mirror))
 };
 
 /// Thumbelina and the prince come together, and the owl ends the tale.
 class ThumbelinaStory3ExitBranch : public StoryScenarioBranch {
-public:
     Promise<> Play() override;
 
-private:
     Promise<> ShowPrince() { return _prince->ShowAsync(); }
     Promise<> ShowThumbelina() { return _thumbelina->ShowAsync(); }
 
