@@ -2,9 +2,9 @@
 #include "app/Launch.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/SettingsFile.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Window.h"
 #include "engine/scene/App.h"
@@ -80,8 +80,16 @@ int Run(Arguments arguments) {
     RegisterFeatures(registry);
     next("make the app");
     App app(registry, arguments.app);
+    // These read the settings and lock the data folder, so a fault in either shows before a window does. The store of
+    // texts in the data folder opens meanwhile on a thread of its own, since a new one or one whose log starts afresh
+    // waits for the disk; the launch takes it over.
+    next("read the settings");
+    SettingsFile::Current();
+    next("claim the data folder");
+    Folders::Current().Claim();
+    StoredSettings::OpenAhead();
     next("read the first scene ahead");
-    // The scenes' files are parsed while the settings are read and the window opens, and the start scene's pictures
+    // The scenes' files are parsed while the window opens, and the start scene's pictures
     // then decode at once. The scale that a window of the asked size shows them at is known already; a full screen's
     // is not. A scene named on the command line comes in under the loading screen, which its first frames show
     // instead.
@@ -96,13 +104,6 @@ int Run(Arguments arguments) {
                 job.wait();
         }
     } ended{firstScene};
-    // These read the settings and write to the data folder, so a fault in either shows before a window does.
-    next("read the settings");
-    SettingsFile::Current();
-    next("claim the data folder");
-    Folders::Current().Claim();
-    next("read the device's id");
-    Device::Current().UniqueId();
     next("open the window and launch");
     // The decodings are the window's to take up once it draws; by the end of the launch they have long begun.
     Window window(windowOptions, [&] {

@@ -1,6 +1,7 @@
 #include "engine/platform/StoredSettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DatabasePages.h"
 #include "engine/platform/Files.h"
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -30,6 +32,11 @@ struct DamagedDatabaseError : IoError {
 std::filesystem::path FileOfCurrentApp() {
     return App::Current().Options().dataFolder.empty() ? "" : Folders::Current().Data() / "stored-settings.db";
 }
+
+/// The running app's store while it opens on a thread of its own, until Current takes it.
+struct StoreOpenedAhead {
+    std::future<std::unique_ptr<StoredSettings>> store;
+};
 
 /// Takes each commit from the system's cache to the disk on a thread of its own, so that a save never waits for the
 /// disk. A commit is in the system's hands when it returns, so it outlives the end of the app at once; this guards it
@@ -185,7 +192,27 @@ StoredSettings& StoredSettings::Current() {
     return App::Current().Get<StoredSettings>();
 }
 
-StoredSettings::StoredSettings() : StoredSettings(FileOfCurrentApp()) {}
+void StoredSettings::OpenAhead() {
+    App& app = App::Current();
+    std::future<std::unique_ptr<StoredSettings>>& ahead = app.Get<StoreOpenedAhead>().store;
+    if (ahead.valid() || app.Find<StoredSettings>())
+        return;
+    ahead = std::async(std::launch::async, [file = FileOfCurrentApp()] {
+        Trace::NameThread("stored settings");
+        const Trace::Scope scope("start", "open the stored settings");
+        return std::make_unique<StoredSettings>(file);
+    });
+}
+
+StoredSettings::StoredSettings() {
+    std::future<std::unique_ptr<StoredSettings>> ahead =
+        std::exchange(App::Current().Get<StoreOpenedAhead>().store, {});
+    const std::unique_ptr<StoredSettings> opened =
+        ahead.valid() ? ahead.get() : std::make_unique<StoredSettings>(FileOfCurrentApp());
+    _file = opened->_file;
+    _database = std::move(opened->_database);
+    _isKeptOnDisk = opened->_isKeptOnDisk;
+}
 
 StoredSettings::StoredSettings(const std::filesystem::path& file) : _file(file) {
     try {

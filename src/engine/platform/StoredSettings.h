@@ -17,7 +17,13 @@ class StoredSettings {
 public:
     /// The running app's store: in its data folder, or in memory when it has none.
     static StoredSettings& Current();
+    /// Begins opening the running app's store on a thread of its own. A new store, or one whose log starts afresh,
+    /// waits until its first pages are on the disk, which takes from a few milliseconds to a tenth of a second while
+    /// other programs write: the start opens its window and loads its first scene meanwhile. Current then takes the
+    /// store over, waiting for it if it is still opening, and throws what opening it threw.
+    static void OpenAhead();
 
+    /// The running app's store, as OpenAhead opened it when it did.
     StoredSettings();
     /// An empty path keeps the store in memory. A file found damaged, when it opens or later, is set aside, and a new
     /// one starts with every text that could still be read from it, with a warning. A file that cannot be opened for

@@ -51,6 +51,30 @@ TEST(StoredSettings, KeepsTextsAndTheDeviceIdPrivatelyAcrossRuns) {
         EXPECT_TRUE(IsPrivate(file)) << file;
 }
 
+TEST(StoredSettings, AStoreOpenedAheadIsTheAppsAndEndsWithItUntaken) {
+    const TemporaryFolder home;
+    const AppOptions options{.dataFolder = home.path / "data"};
+    {
+        TestApp app(RegisterEngine, options);
+        StoredSettings::OpenAhead();
+        StoredSettings::Current().SetString("kept", "first run");
+    }
+    {
+        // Never taken: the app waits for it as it ends, and leaves the file to the next.
+        TestApp app(RegisterEngine, options);
+        StoredSettings::OpenAhead();
+    }
+    TestApp app(RegisterEngine, options);
+    StoredSettings::OpenAhead();
+    StoredSettings& settings = StoredSettings::Current();
+    StoredSettings::OpenAhead();
+    EXPECT_EQ(&StoredSettings::Current(), &settings);
+    EXPECT_EQ(settings.GetString("kept"), "first run");
+    EXPECT_TRUE(settings.IsKeptOnDisk());
+    settings.SetString("kept", "third run");
+    EXPECT_EQ(StoredSettings(options.dataFolder / "stored-settings.db").GetString("kept"), "third run");
+}
+
 TEST(StoredSettings, ADeletedTextLeavesNoTraceInTheFolder) {
     const TemporaryFolder folder;
     StoredSettings settings(folder.path / "store");
