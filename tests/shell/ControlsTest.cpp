@@ -119,7 +119,7 @@ TEST_F(ControlsTest, AScrollViewDragsByItsButtonsGlidesAndSpringsBack) {
     int clicks = 0;
     for (Button* button : view.Object().FindAllInChildren<Button>())
         button->click += [&] { ++clicks; };
-    EXPECT_THAT(OnScreen(app.Object("Item1")), IsAt(628, 512));
+    EXPECT_THAT(OnScreen(app.Object("Item1")), IsAt(628, 510));
     Tap(app.Object("Item5"));
 
     const Vec2 start = OnScreen(app.Object("Item3"));

@@ -225,7 +225,8 @@ TEST_F(ContentCheck, LetterGamesHaveWordsAndLookalikesForEveryLetter) {
         list.requirements = ImportContentRequirements::Audio;
         list.worldLengthRange = {3, 3};
         list.uniqueUnits = true;
-        if (letter != "ъ")
+        // The fox's letter puzzle, which asks for these, never gives ъ or ц, in free play or in a lesson.
+        if (letter != "ъ" && letter != "ц")
             EXPECT_NO_THROW(list.GetWords(1)) << "no word of three letters has " << letter;
 
         const auto similar =

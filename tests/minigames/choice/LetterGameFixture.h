@@ -3,6 +3,8 @@
 #include "data/content/Content.h"
 #include "minigames/MinigameFixture.h"
 
+#include <algorithm>
+
 namespace Ruridid {
 
 /// Enters a game about letters, keeps what it sends on its bus, and has a finger to play it with.
@@ -23,11 +25,11 @@ protected:
         return {"game", "Game", "Letters", {}, index, MinigameMode::Minigame, MinigameContentMode::Letters};
     }
 
-    /// In teaching order and lower case.
-    static std::vector<std::string> FreePlayLetters() {
+    /// In teaching order and lower case, without the letters that the game leaves out of free play.
+    static std::vector<std::string> FreePlayLetters(const std::vector<std::string>& exceptions = {"Ъ"}) {
         std::vector<std::string> letters;
         for (const std::string& letter : Content::GetLettersOrder())
-            if (letter != "Ъ")
+            if (std::ranges::find(exceptions, letter) == exceptions.end())
                 letters.push_back(Utf8::ToLower(letter));
         return letters;
     }

@@ -49,9 +49,9 @@ protected:
     std::set<const Texture*> patterns;
 };
 
-TEST_F(PuzzleLetterTest, FreePlayHasAWordOfThreeDifferentLettersForEveryLetterButTheHardSign) {
+TEST_F(PuzzleLetterTest, FreePlayHasAWordOfThreeDifferentLettersForEveryLetterButTheHardSignAndTse) {
     int position = 0;
-    for (const std::string& letter : FreePlayLetters()) {
+    for (const std::string& letter : FreePlayLetters({"Ъ", "Ц"})) {
         SCOPED_TRACE(letter);
         EnterScene("puzzle-letter", FreePlay(position++));
         patterns.clear();
