@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "story/engine/minigames/common/StoryMiniGame.h"
 #include "story/engine/minigames/shards/StoryShardsGame.h"
 #include "story/engine/minigames/table/StoryTableGame.h"
@@ -96,6 +97,33 @@ TEST_F(Cinderella3Test, TheOwlFirstEndsTheFirstForkAtOnceAndTheShardIsTakenBefor
     EXPECT_THAT(spoken, ElementsAreArray(Joined({kStart, kOwlAsleep, kDresser, kAfterTableFork})));
     ASSERT_TRUE(mirrorAtLine);
     EXPECT_LT(*mirrorAtLine, 0.05f) << "the shard has flown to the hero when the line begins";
+}
+
+TEST_F(Cinderella3Test, TheLittleTableFadesUnderTheTableGameAndComesBackAfterIt) {
+    // The room's own table, which the close-up of the table game stands over, by the alpha of its picture.
+    std::optional<float> mostWhileShown, leastBefore;
+    bool gameSeen = false;
+    std::optional<float> last;
+    PlayRoom({"Owl", "BlueDresser", "Table"}, [&] {
+        SceneObject* room = World::Current().SceneRoot().FindDescendant("Room");
+        SceneObject* middle = room ? room->FindDescendant("Middle") : nullptr;
+        SceneObject* table = middle ? middle->FindDescendant("Table") : nullptr;
+        const SceneObject* game = room ? room->FindDescendant("Game") : nullptr;
+        if (!table || !game)
+            return;
+        const float alpha = table->Get<Sprite>().color.a;
+        const std::string state = game->Get<Animator>().GetCurrentStateName();
+        gameSeen = gameSeen || state != "Hidden";
+        if (state == "Visible")
+            mostWhileShown = std::max(mostWhileShown.value_or(0.f), alpha);
+        else if (!gameSeen)
+            leastBefore = std::min(leastBefore.value_or(1.f), alpha);
+        last = alpha;
+    });
+    ASSERT_TRUE(mostWhileShown) << "the table game was shown";
+    EXPECT_EQ(leastBefore, 1.f) << "the little table stands in the room before the game";
+    EXPECT_EQ(*mostWhileShown, 0.f) << "and is gone while the close-up is shown";
+    EXPECT_EQ(last, 1.f) << "and back once the game has gone";
 }
 
 TEST_F(Cinderella3Test, TheTableAndTheBookcaseBeforeTheOwlEachRemarkOnce) {
