@@ -16,7 +16,9 @@ set(RURIDID_FLAGS -std=c++20 -pthread -fPIE -DGLM_FORCE_CTOR_INIT)
 if(RURIDID_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
   list(APPEND RURIDID_FLAGS ${sanitizers} -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-  add_link_options(${sanitizers})
+  # Each test program links nearly every layer, so its size is counted many times over on the disk: a program at a
+  # fixed address needs no table of its own pointers to move, and the sanitizers' reports read compressed line tables.
+  add_link_options(${sanitizers} -no-pie -Wl,--compress-debug-sections=zlib)
   set(RURIDID_OPTIMIZE_HOT -O1)
   set(RURIDID_OPTIMIZE -O0)
 else()
@@ -29,6 +31,9 @@ endif()
 add_compile_options(${RURIDID_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
+# A layer's archive names its objects instead of holding a second copy of them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 find_program(CCACHE ccache)
 if(CCACHE)
