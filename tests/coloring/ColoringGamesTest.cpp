@@ -144,6 +144,29 @@ TEST_F(ColoringGamesTest, EachColourIsASyllableOnItsPaintAndTheTrayShowsAPageAtA
     ASSERT_TRUE(app.RunUntil([&] { return completedRounds.size() == 1; }));
 }
 
+TEST_F(ColoringGamesTest, TheHintPointsAtAnAreaOfTheColourStillToPaint) {
+    Play("coloring-syllables", Lesson({"м", "ш"}, "Syllables"));
+    WaitForAColour();
+    // The colour of the most areas, so that all but one painted leaves a choice between painted and not.
+    std::vector<ColoringRuntimeArea*> areas, most;
+    for (const RGBAColor color : Controller().GetColors()) {
+        Controller().Areas().GetHighlightedAreas(color, areas);
+        if (areas.size() > most.size())
+            most = areas;
+    }
+    ASSERT_GE(most.size(), 2u) << "the first picture has a colour of several areas";
+    const RGBAColor color = most.front()->Color();
+    const auto place = [&](const ColoringRuntimeArea& area) {
+        return Vec3(Controller().GetAreasService().GetTextWorldPosition(area.GetAreaInfo().TextBounds().at(0)), 0);
+    };
+    EXPECT_EQ(Controller().GetHintTarget(color), place(*most.back()));
+    for (size_t i = 1; i < most.size(); ++i)
+        most[i]->isFilled = true;
+    EXPECT_EQ(Controller().GetHintTarget(color), place(*most.front())) << "not the last area, which is painted";
+    most.front()->isFilled = true;
+    EXPECT_EQ(Controller().GetHintTarget(color), place(*most.back())) << "a painted colour still has a place";
+}
+
 /// A page of paper, a red square and two blue specks that are too small to paint.
 std::string SpeckledPage() {
     std::vector<std::string> rows(64, std::string(64, '0'));

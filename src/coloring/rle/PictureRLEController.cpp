@@ -4,6 +4,8 @@
 #include "coloring/pictures/PictureController.h"
 #include "engine/render/Particles.h"
 
+#include <algorithm>
+
 namespace Ruridid::Coloring {
 
 void PictureRLEController::OnCreate() {
@@ -72,7 +74,10 @@ std::optional<Vec3> PictureRLEController::GetHintTarget(RGBAColor color) {
     Areas().GetHighlightedAreas(color, _highlightedAreas);
     if (_highlightedAreas.empty())
         return std::nullopt;
-    const auto& textBounds = _highlightedAreas.back()->GetAreaInfo().TextBounds();
+    const auto unpainted = std::find_if(_highlightedAreas.rbegin(), _highlightedAreas.rend(),
+                                        [](const ColoringRuntimeArea* area) { return !area->isFilled; });
+    const ColoringRuntimeArea& area = unpainted != _highlightedAreas.rend() ? **unpainted : *_highlightedAreas.back();
+    const auto& textBounds = area.GetAreaInfo().TextBounds();
     if (textBounds.empty())
         return std::nullopt;
     return Vec3(_areasService->GetTextWorldPosition(textBounds.front()), 0);

@@ -34,7 +34,8 @@ public:
     const std::vector<RGBAColor>& GetColors() const { return Areas().GetColors(); }
     void SetColorTitle(RGBAColor color, std::string_view title) { _areasService->SetColorTitle(color, title); }
     void SetColorTitleVisible(int areaId, bool visible) { _areasService->SetColorTitleVisible(areaId, visible); }
-    /// Where a hint should point for the colour: the label place of its last area.
+    /// Where a hint should point for the colour: the label place of its last area still to paint, or of its last area
+    /// once all are painted, so that the finger never shows the child a place that is done while one is left.
     std::optional<Vec3> GetHintTarget(RGBAColor color);
     Promise<> Run();
 
