@@ -147,27 +147,29 @@ TEST_F(ColoringGamesTest, EachColourIsASyllableOnItsPaintAndTheTrayShowsAPageAtA
 TEST_F(ColoringGamesTest, TheHintPointsAtAnAreaOfTheColourStillToPaint) {
     Play("coloring-syllables", Lesson({"м", "ш"}, "Syllables"));
     WaitForAColour();
-    // The colour of the most areas, so that all but one painted leaves a choice between painted and not.
-    std::vector<ColoringRuntimeArea*> areas, most;
+    // The colour of the most areas still to paint, so that all but one painted leaves a choice.
+    std::vector<ColoringRuntimeArea*> all, areas, most;
     for (const RGBAColor color : Controller().GetColors()) {
         Controller().Areas().GetHighlightedAreas(color, areas);
+        std::erase_if(areas, [](const ColoringRuntimeArea* area) { return area->isFilled; });
         if (areas.size() > most.size())
             most = areas;
     }
     ASSERT_GE(most.size(), 2u) << "the first picture has a colour of several areas";
     const RGBAColor color = most.front()->Color();
+    Controller().Areas().GetHighlightedAreas(color, all);
     const auto place = [&](const ColoringRuntimeArea& area) {
         return Vec3(Controller().GetAreasService().GetTextWorldPosition(area.GetAreaInfo().TextBounds().at(0)), 0);
     };
     EXPECT_EQ(Controller().GetHintTarget(color), place(*most.back()));
     for (size_t i = 1; i < most.size(); ++i)
         most[i]->isFilled = true;
-    EXPECT_EQ(Controller().GetHintTarget(color), place(*most.front())) << "not the last area, which is painted";
+    EXPECT_EQ(Controller().GetHintTarget(color), place(*most.front())) << "not a later area, which is painted";
     most.front()->isFilled = true;
-    EXPECT_EQ(Controller().GetHintTarget(color), place(*most.back())) << "a painted colour still has a place";
+    EXPECT_EQ(Controller().GetHintTarget(color), place(*all.back())) << "a painted colour still has a place";
 }
 
-/// A page of paper, a red square and two blue specks that are too small to paint.
+/// A page of paper, a red square, and a blue speck and a red one that are too small to paint.
 std::string SpeckledPage() {
     std::vector<std::string> rows(64, std::string(64, '0'));
     for (int y = 10; y < 50; ++y)
@@ -176,7 +178,7 @@ std::string SpeckledPage() {
         rows[size_t(y)].replace(2, 6, std::string(6, '2'));
         rows[size_t(y)].replace(54, 6, std::string(6, '3'));
     }
-    RGBAPaletteImage image(64, 64, {{255, 255, 255, 255}, {240, 20, 20, 255}, {20, 20, 240, 255}, {20, 20, 240, 255}});
+    RGBAPaletteImage image(64, 64, {{255, 255, 255, 255}, {240, 20, 20, 255}, {20, 20, 240, 255}, {240, 20, 20, 255}});
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             image(x, y) = uint8_t(rows[size_t(y)][size_t(x)] - '0');
@@ -195,7 +197,8 @@ _areas:
   - {_id: 1, _color: "#F01414FF", _bounds: {_hasValue: true, _min: [10, 10], _max: [49, 49]},
      _textBounds: [{_rect: {_hasValue: true, _min: [20, 20], _max: [39, 39]}, _angle: 0, _aspect: [1, 1.5]}]}
   - {_id: 2, _color: "#1414F0FF", _bounds: {_hasValue: true, _min: [2, 54], _max: [7, 59]}}
-  - {_id: 3, _color: "#1414F0FF", _bounds: {_hasValue: true, _min: [54, 54], _max: [59, 59]}}
+  - {_id: 3, _color: "#F01414FF", _bounds: {_hasValue: true, _min: [54, 54], _max: [59, 59]},
+     _textBounds: [{_rect: {_hasValue: true, _min: [55, 55], _max: [58, 58]}, _angle: 0, _aspect: [1, 1.5]}]}
 )");
     Assets::Current().Provide("scenes/test-speckled.yaml", R"(use: scenes/coloring-audition
 ColoringAuditionRLEScenario: {_picturesOrder: {_pictures: [config/coloring/test-speckled]}}
@@ -205,7 +208,11 @@ ColoringAuditionRLEScenario: {_picturesOrder: {_pictures: [config/coloring/test-
     const auto& buttons = Controller().GetPaletteView().Buttons();
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_FALSE(buttons[0]->isCompleted);
-    EXPECT_TRUE(buttons[1]->isCompleted) << "the blue specks are painted from the start";
+    EXPECT_TRUE(buttons[1]->isCompleted) << "the blue speck is painted from the start";
+    const auto& texts = The<ColoringTexts>();
+    ASSERT_TRUE(texts.FindText(1));
+    EXPECT_TRUE(texts.FindText(1)->IsVisible());
+    EXPECT_FALSE(texts.FindText(3) && texts.FindText(3)->IsVisible()) << "the red speck, painted, has no letter";
     EXPECT_EQ(Controller().GetAreasCount(Configs::Load<TovuColoringRLEConfig>("config/coloring/test-speckled")), 1);
     TapArea(*Controller().Areas().Areas()[1]);
     ASSERT_TRUE(app.RunUntil([&] { return completedRounds.size() == 1; }));

@@ -420,7 +420,9 @@ void ColoringRuntimeAreasService::SetColorTitle(RGBAColor color, std::string_vie
         return;
     const float aspect = float(Utf8::Length(title)) / 1.5f;
     for (const auto& area : _areas->Areas()) {
-        if (area->Color() != color)
+        // A painted area needs no title: one too small to play is painted from the start, and its title could
+        // never be tapped away.
+        if (area->Color() != color || area->isFilled)
             continue;
         const ColoringTextRect* rect = ChooseTextBounds(area->GetAreaInfo().TextBounds(), aspect);
         if (!rect)
