@@ -95,6 +95,30 @@ std::vector<std::string> OrderFaults(const ColoringPicturesOrder& order, int mos
     return faults;
 }
 
+/// The areas of the page that a child paints whose title of so many letters would stand lower than `least` of the
+/// page's height, a line each.
+std::vector<std::string> CrampedAreas(std::string_view address, int letters, float least) {
+    const auto& config = Configs::Load<TovuColoringRLEConfig>(address);
+    // As the games leave out areas too small to paint.
+    const auto ignored = config.GetIgnoreAreasMap(Vec2i(26));
+    int page = 0;
+    for (const AreaInfo& area : config.Areas())
+        page = std::max(page, area.GetBounds().Height());
+    std::vector<std::string> faults;
+    for (const AreaInfo& area : config.Areas()) {
+        if (ignored.contains(area.Id()))
+            continue;
+        const float aspect = float(letters) / 1.5f;
+        const ColoringTextRect* rect = ColoringRuntimeAreasService::ChooseTextBounds(area.TextBounds(), aspect);
+        // A capital of the font is about as wide as it is high, and the title's words fill the place's width.
+        const float height = rect ? std::min(rect->Size().y, rect->Size().x / float(letters)) : 0;
+        if (height < least * float(page))
+            faults.push_back(
+                Format("{0}: area {1} has room for a syllable {2} pixels high", address, area.Id(), int(height)));
+    }
+    return faults;
+}
+
 class ColoringContentCheck : public testing::Test {
 protected:
     /// The pictures made of parts that the letter lacks, as its letters' scene names them.
@@ -208,6 +232,19 @@ TEST_F(ColoringContentCheck, NoPictureHasMoreColoursThanItsGameCanName) {
     }
     const auto& syllables = Configs::Load<ColoringPicturesOrder>("config/coloring-orders/syllables-order");
     EXPECT_THAT(OrderFaults(syllables, 3), testing::Contains(HasSubstr("more than 3")));
+}
+
+TEST_F(ColoringContentCheck, EveryTitleCanBeReadInEveryAreaOfItsGamesPictures) {
+    constexpr float kLeast = 1 / 18.f;
+    for (const auto& [address, letters] : {std::pair{"config/coloring-orders/syllables-order", 2},
+                                           std::pair{"config/coloring-orders/audition-order", 1}}) {
+        SCOPED_TRACE(address);
+        for (const auto& picture : Configs::Load<ColoringPicturesOrder>(address).Pictures())
+            EXPECT_THAT(CrampedAreas(picture.address, letters, kLeast), IsEmpty());
+    }
+    // The turkey's beak and wattle have room for a few pixels only, and the backpack's straps for a small letter.
+    EXPECT_THAT(CrampedAreas("config/coloring/picture-и", 2, kLeast), Not(IsEmpty()));
+    EXPECT_THAT(CrampedAreas("config/coloring/picture-ю", 1, kLeast), Not(IsEmpty()));
 }
 
 TEST_F(ColoringContentCheck, APictureOfTooManyColoursFails) {
