@@ -51,6 +51,8 @@ children:
     StoryCaterpillarGameGameplay& Gameplay() { return app.Get<StoryCaterpillarGameGameplay>("Game"); }
     SceneObject& Hero() { return app.Object("Game/Board/Hero"); }
     SceneObject& Checkpoint(std::string_view name) { return app.Object(Format("Game/Board/Checkpoints/{0}", name)); }
+    /// A point of the maze, given as the game's yaml places it, where it shows on the page.
+    Vec2 OnPage(Vec2 maze) const { return Vec2(app.Object("Game/Board").TransformPoint({maze, 0})); }
     void Send(Vec2 at) {
         app.Object("Game").GetContainer().Resolve<EventBus>().Send(StoryCaterpillarGameInputEvent({at, 0}));
     }
@@ -90,24 +92,45 @@ TEST_F(CaterpillarTest, ATouchSendsTheHeroBackToTheLastCheckpointWhereItWaitsFor
     gameplay.Caterpillars().caterpillarContacted();
     EXPECT_FALSE(gameplay.Input().Enabled()) << "no walking during the return";
     ASSERT_TRUE(app.RunUntil([&] { return gameplay.Input().Enabled(); }, 5));
-    EXPECT_THAT(Hero().Position(), IsAt(3, -2.9));
+    const Vec3 bridge = Checkpoint("Bridge").Position();
+    EXPECT_THAT(Hero().Position(), IsAt(bridge.x, bridge.y));
     app.Run(2);
-    EXPECT_THAT(Hero().Position(), IsAt(3, -2.9)) << "the hero stands until tapped again";
+    EXPECT_THAT(Hero().Position(), IsAt(bridge.x, bridge.y)) << "the hero stands until tapped again";
 }
 
 TEST_F(CaterpillarTest, ACaterpillarCrawlsToAndFroBetweenThePointsOfItsRoute) {
     Load();
     auto& route = app.Get<StoryCaterpillarGameCaterpillarRoute>("Game/Board/Routes/Low");
+    const Vec2 a = OnPage({-2.3f, -2.5f}), b = OnPage({-1.1f, -4.5f});
     route.StartMovement();
     for (int second = 0; second < 6; ++second) {
         app.Run(1);
         const Vec3 at = route.Caterpillar().Object().Position();
-        EXPECT_TRUE(at.x >= -2.31f && at.x <= -1.09f && at.y >= -4.51f && at.y <= -2.49f) << at.x << ", " << at.y;
+        EXPECT_TRUE(at.x >= a.x - 0.01f && at.x <= b.x + 0.01f && at.y >= b.y - 0.01f && at.y <= a.y + 0.01f)
+            << at.x << ", " << at.y;
     }
     route.StopMovement();
     const Vec3 stopped = route.Caterpillar().Object().Position();
     app.Run(1);
     EXPECT_EQ(route.Caterpillar().Object().Position(), stopped);
+}
+
+TEST_F(CaterpillarTest, AMazeMovedOnThePageIsWalkedAlongItsOwnPaths) {
+    // The graph answers in the maze's own space; the hero and the indicator must still stand on the drawn paths.
+    Load("      Board: {at: [1.5, -1], scale: 0.6}");
+    auto& gameplay = Gameplay();
+    gameplay.Initialize();
+    Await(app, gameplay.StartGame());
+    StopCaterpillars();
+    const Vec3 bridge = Checkpoint("Bridge").Position();
+    Send(bridge);
+    app.Step();
+    EXPECT_THAT(app.Object("Game/Board/Marker").Position(), IsAt(bridge.x, bridge.y))
+        << "the indicator shows where the tap leads";
+    ASSERT_TRUE(app.RunUntil([&] { return gameplay.Checkpoints().CurrentCheckpoint()->Index() == 1; }, 5))
+        << "the hero never met the bridge";
+    ASSERT_TRUE(app.RunUntil([&] { return !app.Get<BoolAnimator>("Game/Board/Hero/Figure").BoolValue(); }, 5));
+    EXPECT_THAT(Hero().Position(), IsAt(bridge.x, bridge.y)) << "the walk ends on the bridge";
 }
 
 TEST_F(CaterpillarTest, TheHeroFacesTheWayItWalks) {
@@ -116,10 +139,10 @@ TEST_F(CaterpillarTest, TheHeroFacesTheWayItWalks) {
     gameplay.Initialize();
     Await(app, gameplay.StartGame());
     StopCaterpillars();
-    Send({1.2f, -3.6f});
+    Send(OnPage({1.2f, -3.6f}));
     app.Run(1);
     EXPECT_EQ(app.Object("Game/Board/Hero/Figure").LocalScale().x, 1);
-    Send({-4.4f, -3.2f});
+    Send(OnPage({-4.4f, -3.2f}));
     app.Run(0.6f);
     EXPECT_EQ(app.Object("Game/Board/Hero/Figure").LocalScale().x, -1);
 }

@@ -45,8 +45,10 @@ void StoryCaterpillarGameClickIndicator::OnDestroy() {
 }
 
 void StoryCaterpillarGameClickIndicator::LabyrinthInputBusEventListener(const StoryCaterpillarGameInputEvent& e) {
+    // The graph keeps its nodes in the maze's own space; the indicator stands in the world.
     if (const auto* node = _graph->FindClosestNode(e.worldPosition))
-        RunPromise(Object(), Bind(this, &StoryCaterpillarGameClickIndicator::ShowAt), node->data);
+        RunPromise(Object(), Bind(this, &StoryCaterpillarGameClickIndicator::ShowAt),
+                   _graph->GraphTransform().TransformPoint(node->data));
 }
 
 Promise<> StoryCaterpillarGameClickIndicator::ShowAt(Vec3 position) {
@@ -100,9 +102,11 @@ void StoryCaterpillarGamePlayerMovement::UpdateWayPoints() {
     _wayPoints = {};
     if (_way.size() < 2)
         return;
+    // The way's nodes lie in the maze's own space, and the hero walks in the world's: a maze that is moved or scaled
+    // on the page would otherwise send the hero beside its paths.
     for (const auto* step : _way)
-        if (!SamePlace(step->node->data, Position()))
-            _wayPoints.push(step->node->data);
+        if (const Vec3 point = _graph->GraphTransform().TransformPoint(step->node->data); !SamePlace(point, Position()))
+            _wayPoints.push(point);
 }
 
 bool StoryCaterpillarGamePlayerMovement::TryGetNextWayPoint(Vec3 current, Vec3& point) {
