@@ -148,6 +148,39 @@ TEST_F(StoryBookTest, APageTurnGivesALayerTheTransitionsMaterialOnlyWhileItTakes
         EXPECT_EQ(at(layer, "Shown"), Seen(false, true)) << EnumName(layer);
 }
 
+// A thing that a chapter shows while it is told (a bush picked bare, a dog's cross face) goes with the rest of the
+// picture as the page turns, rather than standing on over the empty book until the chapter is gone.
+TEST_F(StoryBookTest, APageTurnTakesAwayWhatTheChapterShowedAfterItCameIn) {
+    Service<ScenesSwitcher>().LoadStory("promises", {{"fisherman-2", "fisherman-3"}, 0, "fisherman"});
+    WaitForSwitch();
+    const Animator& page = app.Get<Animator>("Page");
+    Ref<StoryDelayScenario> first;
+    Ref<Sprite> late;
+    bool hidden = false, taken = false;
+    ASSERT_TRUE(app.RunUntil(
+        [&] {
+            if (!first) {
+                const auto chapters = World::Current().SceneRoot().FindAllInChildren<StoryDelayScenario>();
+                if (!chapters.empty())
+                    first = chapters.front();
+                return false;
+            }
+            const std::string state = page.GetCurrentStateName();
+            if (!late && state == "Shown") {
+                SceneObject& picture = *first->Object().FindDescendant("Picture");
+                late = &picture.AddChild("Late").Add<Sprite>();
+            }
+            if (late && state == "HideLeft") {
+                hidden = true;
+                taken = taken || late->material != nullptr;
+            }
+            return hidden && state != "HideLeft";
+        },
+        20))
+        << "the first chapter to be shown, told and taken away";
+    EXPECT_TRUE(taken) << "the sprite shown after the chapter came in to take the transition's material";
+}
+
 // As the developers' scene list and the content check open a book: with a profile whose questionnaire is not answered.
 TEST_F(StoryBookTest, OpenedOnItsOwnItDrawsAHeroAndLeavesAnEmptyProfileEmpty) {
     Service<UserProfileConfig>().UpdateUserProfile(UserGender::None, {});

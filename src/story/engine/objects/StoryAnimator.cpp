@@ -30,6 +30,15 @@ void StoryLayerItem::AddSprites(const std::vector<Sprite*>& sprites,
             _sprites.push_back({sprite, sprite->material});
 }
 
+void StoryLayerItem::AddNewSprites(const std::vector<Sprite*>& sprites,
+                                   const std::vector<std::shared_ptr<Material>>& filter, bool plain) {
+    std::vector<Sprite*> fresh;
+    for (Sprite* sprite : sprites)
+        if (std::ranges::none_of(_sprites, [&](const StoryLayerSprite& held) { return held.renderer == sprite; }))
+            fresh.push_back(sprite);
+    AddSprites(fresh, filter, plain);
+}
+
 void StoryLayerItem::ApplyMaterial(StoryAnimationType type) const {
     switch (type) {
         case StoryAnimationType::HideLeft: return ApplyMaterialLeft();
@@ -109,6 +118,16 @@ void StoryAnimator::CacheChilds() {
     }
 }
 
+void StoryAnimator::CacheNewChilds() {
+    StoryLayerItem* fallback = _layersMap.contains(StoryLayer::Default) ? _layersMap[StoryLayer::Default] : nullptr;
+    for (StoryAnimatorLayer* marker : Object().FindAllInChildren<StoryAnimatorLayer>()) {
+        const auto found = _layersMap.find(marker->Layer());
+        StoryLayerItem* item = found == _layersMap.end() ? fallback : found->second;
+        if (item)
+            item->AddNewSprites(marker->Object().FindAllInChildren<Sprite>(), _materialsFiler, _plainSprites);
+    }
+}
+
 Promise<> StoryAnimator::ShowAsync() {
     CacheChilds();
     _animationType = StoryAnimationType::Show;
@@ -128,6 +147,9 @@ Promise<> StoryAnimator::HideRight() {
 }
 
 Promise<> StoryAnimator::Hide(std::string trigger, std::string state) {
+    // Only what is new: a sprite already held may wear the show's material now, if the page turns before the
+    // picture has come in, and must keep the material it had of its own.
+    CacheNewChilds();
     Animator& animator = Object().Get<Animator>();
     animator.SetTrigger(trigger);
     co_await WaitStateFinishAsync(animator, state, 0);

@@ -49,6 +49,9 @@ public:
     /// With `plain`, sprites that have no material of their own take part too.
     void AddSprites(const std::vector<Sprite*>& sprites, const std::vector<std::shared_ptr<Material>>& filter,
                     bool plain = false);
+    /// As `AddSprites`, for the sprites that the layer does not hold yet.
+    void AddNewSprites(const std::vector<Sprite*>& sprites, const std::vector<std::shared_ptr<Material>>& filter,
+                       bool plain = false);
     static bool FilterMaterial(const Sprite& sprite, const std::vector<std::shared_ptr<Material>>& filter);
     void ApplyMaterial(StoryAnimationType type) const;
     void ApplyMaterial() const;
@@ -86,6 +89,9 @@ public:
     Promise<> HideRight();
     Promise<> Hide(std::string trigger, std::string state);
     void CacheChilds();
+    /// Adds the sprites that have come into the layers since they were collected: a thing that a chapter shows while
+    /// it is told goes with the rest of its picture when the page turns.
+    void CacheNewChilds();
     void ClearCache();
     StoryAnimationType AnimationType() const { return _animationType; }
     const StoryLayerItem* Item(StoryLayer layer) const;
