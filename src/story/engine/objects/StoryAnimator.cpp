@@ -109,22 +109,20 @@ void StoryAnimator::CacheChilds() {
     for (StoryLayerItem& item : _layers)
         if (!_layersMap.emplace(item.Layer(), &item).second)
             throw ArgumentError(Format("{0} has two items for one page layer", Object().Path()));
-    StoryLayerItem* fallback = _layersMap.contains(StoryLayer::Default) ? _layersMap[StoryLayer::Default] : nullptr;
-    for (StoryAnimatorLayer* marker : Object().FindAllInChildren<StoryAnimatorLayer>()) {
-        const auto found = _layersMap.find(marker->Layer());
-        StoryLayerItem* item = found == _layersMap.end() ? fallback : found->second;
-        if (item)
-            item->AddSprites(marker->Object().FindAllInChildren<Sprite>(), _materialsFiler, _plainSprites);
-    }
+    CollectSprites(&StoryLayerItem::AddSprites);
 }
 
 void StoryAnimator::CacheNewChilds() {
+    CollectSprites(&StoryLayerItem::AddNewSprites);
+}
+
+void StoryAnimator::CollectSprites(AddToItem add) {
     StoryLayerItem* fallback = _layersMap.contains(StoryLayer::Default) ? _layersMap[StoryLayer::Default] : nullptr;
     for (StoryAnimatorLayer* marker : Object().FindAllInChildren<StoryAnimatorLayer>()) {
         const auto found = _layersMap.find(marker->Layer());
         StoryLayerItem* item = found == _layersMap.end() ? fallback : found->second;
         if (item)
-            item->AddNewSprites(marker->Object().FindAllInChildren<Sprite>(), _materialsFiler, _plainSprites);
+            (item->*add)(marker->Object().FindAllInChildren<Sprite>(), _materialsFiler, _plainSprites);
     }
 }
 

@@ -97,6 +97,11 @@ public:
     const StoryLayerItem* Item(StoryLayer layer) const;
 
 private:
+    using AddToItem = void (StoryLayerItem::*)(const std::vector<Sprite*>&,
+                                               const std::vector<std::shared_ptr<Material>>&, bool);
+
+    /// Gives each marked layer's sprites to its item, or to the default item, the way `add` takes them.
+    void CollectSprites(AddToItem add);
     void Validate() override;
     void OnCreate() override { CacheChilds(); }
     void OnEnable() override;
