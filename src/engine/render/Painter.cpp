@@ -3,6 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
@@ -414,6 +415,7 @@ void Painter::Mark() {
     if (!last)
         return;
     constexpr GLuint64 kSecond = 1'000'000'000;
+    const Trace::Scope scope("frame", "wait for the driver");
     while (glClientWaitSync(static_cast<GLsync>(last), 0, kSecond) == GL_TIMEOUT_EXPIRED) {
     }
     glDeleteSync(static_cast<GLsync>(last));
@@ -431,10 +433,13 @@ bool Painter::Paint(DrawList& list, Color background) {
         glReleaseShaderCompiler();
         _framesSinceCompile.reset();
     }
-    for (const DrawList::Batch& batch : list.Batches())
-        if (batch.style.texture)
-            _textures.PrefetchDrawn(*batch.style.texture, batch.uvPerPixel);
-    _textures.GiveBackClosedPages();
+    {
+        const Trace::Scope scope("frame", "ask for the pictures");
+        for (const DrawList::Batch& batch : list.Batches())
+            if (batch.style.texture)
+                _textures.PrefetchDrawn(*batch.style.texture, batch.uvPerPixel);
+        _textures.GiveBackClosedPages();
+    }
 
     const View& view = list.GetView();
     _size = Vec2i(view.ScreenSize());

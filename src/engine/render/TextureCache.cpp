@@ -310,7 +310,12 @@ void TextureCache::Collect(Entry& entry) {
     try {
         if (const auto claim = std::exchange(entry.claim, {}))
             claim();
-        Upload(entry, entry.pending.get());
+        Prepared prepared;
+        {
+            Trace::Scope scope("pictures", "wait");
+            prepared = entry.pending.get();
+        }
+        Upload(entry, std::move(prepared));
     } catch (const ContentError& error) {
         Log::Error(error.what());
         Upload(entry, {{Bitmap(1, 1)}});
@@ -318,7 +323,10 @@ void TextureCache::Collect(Entry& entry) {
 }
 
 void TextureCache::Upload(Entry& entry, Prepared prepared) {
-    const Trace::Scope scope("pictures", "upload");
+    Trace::Scope scope("pictures", "upload");
+    if (scope)
+        if (const std::shared_ptr<const Texture> texture = entry.texture.lock(); texture && texture->File())
+            scope.Arg("file", texture->File()->address);
     const Bitmap& top = prepared.levels.front();
     const bool alphaOnly = top.GetFormat() == PixelFormat::Alpha;
     // A texture that changes keeps its storage while its size and kind of pixels stay.
@@ -430,13 +438,16 @@ void TextureCache::Bind(const Texture& texture, Vec2 uvPerPixel, bool repeat) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
 
     const float texels = TexelsPerPixel(uvPerPixel, entry.size);
-    if (entry.shrunk && !entry.pending.valid() && texels > 0 && texels < kFewestTexels && entry.size.x < _largestSide)
+    if (entry.shrunk && !entry.pending.valid() && texels > 0 && texels < kFewestTexels && entry.size.x < _largestSide) {
+        Trace::Instant("pictures", "decode larger", "file", texture.File()->address);
         Decode(entry, texture, Vec2(entry.size) * (1.2f / texels));
+    }
     // Shown smaller than it was decoded, it is decoded again with its smaller copies; till then it is drawn without.
     const bool small = texture.Filter() == TextureFilter::Smooth && texels > kMostTexelsWithoutMipmaps;
     if (small && !entry.mipmapped && !entry.wantsMipmaps && texture.File() && !entry.pending.valid() &&
         entry.size != Vec2i(1)) {
         entry.wantsMipmaps = true;
+        Trace::Instant("pictures", "decode with smaller copies", "file", texture.File()->address);
         Decode(entry, texture, Vec2(entry.size));
     }
 

@@ -134,12 +134,21 @@ void SetIcon(SDL_Window* window, const Bitmap& pixels) {
     SDL_FreeSurface(surface);
 }
 
+#ifdef __GLIBC__
+/// From this size a block is mapped of its own, and given back as it is freed.
+constexpr int kLargeBlock = 256 << 10;
+/// Free memory above this at the top of the heap is given back.
+constexpr int kTrimmedTop = 2 << 20;
+/// The most that the allocator will take from the heap rather than map.
+constexpr int kLargestHeapBlock = 32 << 20;
+#endif
+
 /// Left to itself, the allocator learns from the first decoded picture to keep such blocks after they are freed,
 /// and keeps a heap of its own for each thread that has decoded one.
 bool ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kTrimmedTop);
     mallopt(M_ARENA_MAX, 1);
 #endif
     return true;
@@ -157,6 +166,61 @@ void ReturnFreedPages() {
     malloc_trim(0);
 #endif
 }
+
+/// The first frame makes a texture for each picture of the first scene and a picture to draw into: blocks of some
+/// megabytes that the driver clears as it makes them. Each would be mapped anew, and the system would find its pages
+/// one at a time as they are first written: on a window of 1280x720, some 4,000 pages and a quarter of the frame's
+/// time. So while the window opens, a thread of its own takes that much of the heap and writes to each page of it;
+/// it is freed as the first frame begins, which takes its large blocks from the heap, and afterwards large blocks are
+/// mapped again and what is left of it is given back with the other freed pages.
+namespace FirstFrameMemory {
+
+/// What the first frame takes at a window of `screenSize`: about six screenfuls.
+size_t BytesFor(Vec2i screenSize) {
+    return size_t(screenSize.x) * size_t(screenSize.y) * 4 * 6;
+}
+
+/// A block of the heap, every page of it written; null where the allocator cannot be told so.
+void* Ready(size_t bytes) {
+#ifdef __GLIBC__
+    const Trace::Scope scope("start", "ready the first frame's memory");
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    bytes = std::min(bytes, size_t(kLargestHeapBlock) - page);
+    // Kept at the top of the heap when it is freed, until the first frame has taken it.
+    mallopt(M_TRIM_THRESHOLD, int(bytes) + kTrimmedTop);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    void* block = malloc(bytes);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // A byte of each page, written so that the compiler cannot leave it out as it may leave out clearing a new block.
+    if (block)
+        for (size_t at = 0; at < bytes; at += page)
+            static_cast<volatile char*>(block)[at] = 1;
+    return block;
+#else
+    (void)bytes;
+    return nullptr;
+#endif
+}
+
+/// Frees the readied block as the first frame begins, for its large blocks to be taken from.
+void Take(void* block) {
+#ifdef __GLIBC__
+    free(block);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#else
+    (void)block;
+#endif
+}
+
+/// Once the first frame has drawn: large blocks are mapped again, and the free top of the heap given back.
+void Done() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kTrimmedTop);
+#endif
+}
+
+} // namespace FirstFrameMemory
 
 /// Set while the context is current.
 void SetSwapInterval() {
@@ -411,6 +475,10 @@ struct VideoAhead::Opened {
 
 VideoAhead::VideoAhead(WindowOptions options, Vec2i size) : _options(std::move(options)), _size(size) {
     _current = this;
+    _memory = std::thread([this] {
+        Trace::NameThread("first frame's memory");
+        _firstFrameMemory = FirstFrameMemory::Ready(FirstFrameMemory::BytesFor(_size));
+    });
     // SDL has the display's library made safe for threads before it first uses it.
     _thread = std::thread([this] {
         Trace::NameThread("display");
@@ -450,6 +518,11 @@ VideoAhead::VideoAhead(WindowOptions options, Vec2i size) : _options(std::move(o
 
 VideoAhead::~VideoAhead() {
     Wait();
+    // Never taken when no window was drawn in.
+    if (_firstFrameMemory) {
+        free(_firstFrameMemory);
+        FirstFrameMemory::Done();
+    }
     if (_window) {
         SDL_GL_DeleteContext(_window->context);
         SDL_DestroyWindow(_window->window);
@@ -462,6 +535,8 @@ VideoAhead::~VideoAhead() {
 void VideoAhead::Wait() {
     if (_thread.joinable())
         _thread.join();
+    if (_memory.joinable())
+        _memory.join();
 }
 
 void VideoAhead::HandOver() {
@@ -507,6 +582,8 @@ struct Window::Parts {
     Ref<Text> statsText;
     double drawMs = 0;
     bool drawnOnce = false;
+    /// Set until the first frame has taken the memory readied for it.
+    bool firstFrameMemory = false;
 };
 
 namespace {
@@ -569,6 +646,7 @@ Window::Window(const WindowOptions& options, const std::function<void()>& whileO
     if (ahead) {
         const Trace::Scope scope("start", "wait for the window");
         ahead->Wait();
+        FirstFrameMemory::Take(std::exchange(ahead->_firstFrameMemory, nullptr));
     }
     SDL_Window* openedWindow = nullptr;
     SDL_GLContext openedContext = nullptr;
@@ -592,6 +670,7 @@ Window::Window(const WindowOptions& options, const std::function<void()>& whileO
         const Trace::Scope scope("start", "take up the window");
         _parts = std::make_unique<Parts>(options, openedWindow, openedContext, std::move(programs));
     }
+    _parts->firstFrameMemory = ahead != nullptr;
     if (ahead)
         ahead->HandOver();
     if (icon.valid())
@@ -631,6 +710,9 @@ int Window::Run() {
             app.Step(Seconds(frameStart - previousStart).count());
             if (!(SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED))
                 Draw();
+            // A window that opens hidden draws nothing for a while: large blocks are not to be kept in the heap.
+            if (std::exchange(_parts->firstFrameMemory, false))
+                FirstFrameMemory::Done();
         }
         // Counting from when the frame was due, not from when the sleep ended, keeps the steps even.
         previousStart = std::exchange(frameStart, std::max(frameStart + period(), Clock::now()));
@@ -710,7 +792,8 @@ bool Window::Paint() {
     // uploaded: the heap is left with holes that nothing may fill before the next page opens.
     const bool settled = textures.FramesSinceChange() == kFramesBeforeReturningPages &&
                          textures.ChangedBytes() - _parts->changedBytesAtReturn >= kBytesWorthReturning;
-    if (std::exchange(_parts->sceneLeft, false) || settled) {
+    // Not while the first frame takes the memory readied for it: what it leaves is given back in the next.
+    if (!_parts->firstFrameMemory && (std::exchange(_parts->sceneLeft, false) || settled)) {
         _parts->changedBytesAtReturn = textures.ChangedBytes();
         ReturnFreedPages();
     }
@@ -749,6 +832,8 @@ void Window::Draw() {
 
 void Window::PaintAndShow() {
     const bool changed = Paint();
+    if (std::exchange(_parts->firstFrameMemory, false))
+        FirstFrameMemory::Done();
     if (!std::exchange(_parts->drawnOnce, true))
         Trace::Instant("start", "first frame drawn");
     if (_parts->offscreen) {

@@ -50,6 +50,9 @@ private:
     const Vec2i _size;
     std::unique_ptr<Opened> _window;
     std::thread _thread;
+    /// Readies the memory that the window's first frame takes, held until then.
+    std::thread _memory;
+    void* _firstFrameMemory = nullptr;
     bool _opened = false;
 };
 
