@@ -41,9 +41,10 @@ void HttpStandardHeadersExtension::SetAccept(HttpRequest& request, std::string_v
 }
 
 Promise<HttpResponse> SendHttpRequest(HttpRequest request) {
+    // Handed on as it is: awaited here, the answer would be copied once more on the way.
     PromiseCompletionSource<HttpResponse> answer;
     Http::Send(std::move(request), [answer](HttpResponse response) { answer.SetResult(std::move(response)); });
-    co_return co_await answer.promise;
+    return answer.promise;
 }
 
 void TovuWebBasicAuth::Apply(HttpRequest& request) const {
@@ -68,11 +69,11 @@ Promise<Response> TovuWebClient::RunRequest(TovuWebClient client, HttpRequest re
         request.largestAnswer = client._largestAnswer;
         request.redirectHosts = client._redirectHosts;
 
-        const HttpResponse answer = co_await SendHttpRequest(std::move(request));
+        HttpResponse answer = co_await SendHttpRequest(std::move(request));
         Log::Info("request.result = {0}", EnumName(answer.result));
         Log::Info("request.error = " + answer.error);
-        co_return Response{StatusOf(answer.result), answer.result == HttpResult::Success ? answer.body : "",
-                           answer.error};
+        co_return Response{StatusOf(answer.result),
+                           answer.result == HttpResult::Success ? std::move(answer.body) : std::string(), answer.error};
     } catch (const std::exception& error) {
         co_return Response{Status::ClientException, "", error.what()};
     }

@@ -86,16 +86,27 @@ struct TovuWebClientResponse : TovuWebClientResponse<> {
 /// The most bytes of an answer that are read on the main thread.
 constexpr size_t kShortAnswer = 64 << 10;
 
+/// Whether a parsed answer keeps its body beside what was read from it.
+enum class ParsedBody { Kept, Dropped };
+
 /// Parse, which reads an answer long enough to hold a frame up on a worker: the promise then completes in a later
-/// frame. A short one is read at once.
+/// frame. A short one is read at once. A body that is read already need not travel on with what was read from it: a
+/// large one is copied each time the answer is handed on.
 template <class TResponseData>
-Promise<TovuWebClientResponse<TResponseData>> ParseOffMainThread(TovuWebClientResponse<> response) {
+Promise<TovuWebClientResponse<TResponseData>> ParseOffMainThread(TovuWebClientResponse<> response,
+                                                                 ParsedBody body = ParsedBody::Kept) {
+    const auto parse = [body](const TovuWebClientResponse<>& answer) {
+        TovuWebClientResponse<TResponseData> parsed = answer.Parse<TResponseData>();
+        if (body == ParsedBody::Dropped && parsed.IsSuccess())
+            std::string().swap(parsed.data);
+        return parsed;
+    };
     if (response.data.size() < kShortAnswer)
-        co_return response.Parse<TResponseData>();
+        co_return parse(response);
     auto parsed = std::make_shared<TovuWebClientResponse<TResponseData>>();
     parsed->status = TovuWebClientResponseStatus::ClientException;
     const PromiseCompletionSource<> read;
-    Workers::Current().Run([response = std::move(response), parsed] { *parsed = response.Parse<TResponseData>(); },
+    Workers::Current().Run([response = std::move(response), parsed, parse] { *parsed = parse(response); },
                            [read] { read.SetResult(); });
     co_await read.promise;
     co_return std::move(*parsed);

@@ -74,9 +74,12 @@ DumpModel CloudSavesFacade::DumpStampedAt(const DateTime& saveTime) {
 
 Promise<LoadResponse> CloudSavesFacade::LoadFromCloud() {
     const UserAuthInfo authInfo = _authInfoConfig->GetInfo();
-    if (!authInfo.IsAuthorized())
-        co_return LoadingStatus::AuthenticationFailed;
-    co_return co_await _savesHandler.Load(authInfo);
+    if (authInfo.IsAuthorized())
+        // Handed on as it is: awaited here, the copy would be copied once more on the way.
+        return _savesHandler.Load(authInfo);
+    const PromiseCompletionSource<LoadResponse> refused;
+    refused.SetResult(LoadingStatus::AuthenticationFailed);
+    return refused.promise;
 }
 
 Promise<LoadResponse> CloudSavesFacade::LoadFromCloudAndCompare() {

@@ -52,7 +52,7 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::stri
     if (!url)
         co_return kRefused;
     co_return co_await ParseOffMainThread<KVCloud::ResponseData>(
-        co_await KeptToTheStores(_webClient).RunGetRequest(*url));
+        co_await KeptToTheStores(_webClient).RunGetRequest(*url), ParsedBody::Dropped);
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::string userid, std::string value) const {
@@ -62,7 +62,7 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::str
         co_return kRefused;
     const std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
     co_return co_await ParseOffMainThread<KVCloud::ResponseData>(
-        co_await KeptToTheStores(_webClient).RunPostRequest(*url, body));
+        co_await KeptToTheStores(_webClient).RunPostRequest(*url, body), ParsedBody::Dropped);
 }
 
 Promise<SavingStatus> KeyValueCloudProvider::Save(SaveArgs args) {
@@ -70,8 +70,9 @@ Promise<SavingStatus> KeyValueCloudProvider::Save(SaveArgs args) {
 }
 
 Promise<LoadResponse> KeyValueCloudProvider::Load(LoadArgs args) {
-    const auto response = co_await _client.Read(args.id);
-    co_return Succeeded(response) ? LoadResponse(response.parsedData.data) : LoadResponse(LoadingStatus::Failed);
+    auto response = co_await _client.Read(args.id);
+    co_return Succeeded(response) ? LoadResponse(std::move(response.parsedData.data))
+                                  : LoadResponse(LoadingStatus::Failed);
 }
 
 std::unique_ptr<ICloudSavesProvider> KeyValueCloudProviderConfig::GetProvider() const {

@@ -1,7 +1,9 @@
 #include "engine/platform/Http.h"
 
 #include <curl/curl.h>
+#include <zlib.h>
 
+#include "engine/assets/Workers.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
@@ -14,6 +16,66 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr long kMostRedirects = 8;
+/// A packed answer of fewer bytes than this is unpacked at once, a longer one on a worker: unpacking some megabytes
+/// would hold up several frames.
+constexpr size_t kUnpackedAtOnce = 64 << 10;
+/// What the library says of an answer that it cannot unpack.
+constexpr std::string_view kBadPacking = "Unrecognized or bad HTTP Content or Transfer-Encoding";
+
+/// How an answer's body is packed: null when it is not, an empty text for a packing that it cannot unpack.
+std::optional<std::string> PackingOf(const HttpHeaders& headers) {
+    for (const auto& [name, value] : headers)
+        if (Utf8::ToLower(name) == "content-encoding") {
+            const std::string packing = Utf8::ToLower(value);
+            if (packing == "identity")
+                return std::nullopt;
+            return packing == "gzip" || packing == "x-gzip" || packing == "deflate" ? packing : "";
+        }
+    return std::nullopt;
+}
+
+/// Unpacks a body packed as gzip or deflate (with or without zlib's header), of at most `largest` bytes unpacked.
+/// On a failure the response fails as the library would have failed it.
+void Unpack(HttpResponse& response, size_t largest) {
+    const auto fail = [&](std::string error) {
+        response.result = HttpResult::DataProcessingError;
+        response.error = std::move(error);
+        response.body.clear();
+    };
+    std::string unpacked;
+    // 15 bits of window, and 32 more to read either header; a negative window reads a bare stream.
+    for (const int window : {15 + 32, -15}) {
+        z_stream stream{};
+        if (inflateInit2(&stream, window) != Z_OK)
+            return fail(std::string(kBadPacking));
+        stream.next_in = reinterpret_cast<Bytef*>(response.body.data());
+        stream.avail_in = uInt(response.body.size());
+        unpacked.clear();
+        int code = Z_OK;
+        while (code == Z_OK) {
+            if (unpacked.size() == largest) {
+                inflateEnd(&stream);
+                return fail("The answer is too large");
+            }
+            const size_t had = unpacked.size();
+            unpacked.resize(std::min(largest, std::max<size_t>(had * 2, 64 << 10)));
+            stream.next_out = reinterpret_cast<Bytef*>(unpacked.data() + had);
+            stream.avail_out = uInt(unpacked.size() - had);
+            code = inflate(&stream, Z_NO_FLUSH);
+            unpacked.resize(unpacked.size() - stream.avail_out);
+            if (code == Z_BUF_ERROR && stream.avail_in > 0)
+                code = Z_OK;
+        }
+        inflateEnd(&stream);
+        if (code == Z_STREAM_END) {
+            response.body = std::move(unpacked);
+            return;
+        }
+        if (code != Z_DATA_ERROR || window < 0)
+            break;
+    }
+    fail(std::string(kBadPacking));
+}
 
 bool IsToken(std::string_view text) {
     return !text.empty() &&
@@ -44,7 +106,10 @@ public:
         Network().easySetopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
         Network().easySetopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
         Network().easySetopt(Handle(), CURLOPT_TIMEOUT, long(std::max(_request.timeout, 0)));
-        Network().easySetopt(Handle(), CURLOPT_ACCEPT_ENCODING, "");
+        // Packed answers are unpacked here, off the main thread when they are long, rather than by the library as
+        // they arrive.
+        Network().easySetopt(Handle(), CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        Network().easySetopt(Handle(), CURLOPT_HTTP_CONTENT_DECODING, 0L);
         Network().easySetopt(Handle(), CURLOPT_USERAGENT, "Ruridid");
         Network().easySetopt(Handle(), CURLOPT_HTTPHEADER, Keep(HeaderLines(_request.headers)));
         Network().easySetopt(Handle(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_request.largestAnswer));
@@ -73,6 +138,17 @@ public:
             _response.error = Format("HTTP status {0}", status);
         } else {
             _response.result = HttpResult::Success;
+        }
+        if (const std::optional<std::string> packing = PackingOf(_response.headers);
+            packing && _response.result == HttpResult::Success) {
+            if (packing->empty()) {
+                _response.result = HttpResult::DataProcessingError;
+                _response.error = kBadPacking;
+                _response.body.clear();
+            } else {
+                UnpackAndHandOn();
+                return;
+            }
         }
         if (_done)
             _done(std::move(_response));
@@ -129,6 +205,21 @@ private:
             _response.result = HttpResult::ConnectionError;
             _response.error = error.what();
         }
+    }
+
+    void UnpackAndHandOn() {
+        if (_response.body.size() < kUnpackedAtOnce) {
+            Unpack(_response, _request.largestAnswer);
+            if (_done)
+                _done(std::move(_response));
+            return;
+        }
+        const auto response = std::make_shared<HttpResponse>(std::move(_response));
+        Workers::Current().Run([response, largest = _request.largestAnswer] { Unpack(*response, largest); },
+                               [response, done = std::move(_done)] {
+                                   if (done)
+                                       done(std::move(*response));
+                               });
     }
 
     static size_t Receive(char* bytes, size_t, size_t count, void* target) {

@@ -71,6 +71,29 @@ TEST_F(WebClient, EachKindOfFailureGivesItsStatusAndNoData) {
     EXPECT_EQ(garbage.data, "<html>");
 }
 
+TEST_F(WebClient, APackedAnswerIsUnpackedALongOneOffTheMainThreadAndWithinTheLimit) {
+    // Letters that pack to some hundreds of kilobytes, which are unpacked on a worker.
+    std::string text(1 << 20, 'a');
+    uint32_t seed = 1;
+    for (char& letter : text)
+        letter = char('a' + (seed = seed * 1664525 + 1013904223) % 26);
+    for (const std::string& body : {std::string(R"({"word":"привет"})"), text}) {
+        const LoopbackServer server(Reply{body});
+        const auto response = Get(server.Url());
+        EXPECT_EQ(response.status, Status::Success) << response.error;
+        EXPECT_TRUE(response.data == body) << response.data.size() << " of " << body.size() << " bytes";
+        EXPECT_THAT(server.Requests().at(0).headers["Accept-Encoding"], testing::HasSubstr("deflate"));
+    }
+
+    // Packed to a kilobyte, it would unpack to a megabyte.
+    const LoopbackServer zeros(Reply{std::string(1 << 20, '0')});
+    const auto tooLarge =
+        Await(app, TovuWebClient(20, nullptr, ContentType::ApplicationJson, 64 << 10).RunGetRequest(zeros.Url()));
+    EXPECT_EQ(tooLarge.status, Status::DataProcessingError);
+    EXPECT_EQ(tooLarge.error, "The answer is too large");
+    EXPECT_EQ(tooLarge.data, "");
+}
+
 TEST_F(WebClient, AnAddressThatIsNotHttpFailsAtOnce) {
     for (const char* url :
          {"", "/storage/read", "example.org", "file:///etc/passwd", "ftp://127.0.0.1/", "http://a b/"}) {
