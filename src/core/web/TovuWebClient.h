@@ -89,27 +89,58 @@ constexpr size_t kShortAnswer = 64 << 10;
 /// Whether a parsed answer keeps its body beside what was read from it.
 enum class ParsedBody { Kept, Dropped };
 
+namespace Detail {
+
+template <class TResponseData>
+TovuWebClientResponse<TResponseData> Parsed(const TovuWebClientResponse<>& answer, ParsedBody body) {
+    TovuWebClientResponse<TResponseData> parsed = answer.Parse<TResponseData>();
+    if (body == ParsedBody::Dropped && parsed.IsSuccess())
+        std::string().swap(parsed.data);
+    return parsed;
+}
+
+/// Parses a long answer on a worker: what was read is in `parsed` once `read` completes.
+template <class TResponseData>
+struct ParsingOffMainThread {
+    ParsingOffMainThread(TovuWebClientResponse<> response, ParsedBody body) {
+        parsed->status = TovuWebClientResponseStatus::ClientException;
+        Workers::Current().Run(
+            [response = std::move(response), parsed = parsed, body] {
+                *parsed = Parsed<TResponseData>(response, body);
+            },
+            [read = read] { read.SetResult(); });
+    }
+
+    std::shared_ptr<TovuWebClientResponse<TResponseData>> parsed =
+        std::make_shared<TovuWebClientResponse<TResponseData>>();
+    PromiseCompletionSource<> read;
+};
+
+} // namespace Detail
+
 /// Parse, which reads an answer long enough to hold a frame up on a worker: the promise then completes in a later
 /// frame. A short one is read at once. A body that is read already need not travel on with what was read from it: a
 /// large one is copied each time the answer is handed on.
 template <class TResponseData>
 Promise<TovuWebClientResponse<TResponseData>> ParseOffMainThread(TovuWebClientResponse<> response,
                                                                  ParsedBody body = ParsedBody::Kept) {
-    const auto parse = [body](const TovuWebClientResponse<>& answer) {
-        TovuWebClientResponse<TResponseData> parsed = answer.Parse<TResponseData>();
-        if (body == ParsedBody::Dropped && parsed.IsSuccess())
-            std::string().swap(parsed.data);
-        return parsed;
-    };
     if (response.data.size() < kShortAnswer)
-        co_return parse(response);
-    auto parsed = std::make_shared<TovuWebClientResponse<TResponseData>>();
-    parsed->status = TovuWebClientResponseStatus::ClientException;
-    const PromiseCompletionSource<> read;
-    Workers::Current().Run([response = std::move(response), parsed, parse] { *parsed = parse(response); },
-                           [read] { read.SetResult(); });
-    co_await read.promise;
-    co_return std::move(*parsed);
+        co_return Detail::Parsed<TResponseData>(response, body);
+    const Detail::ParsingOffMainThread<TResponseData> parsing(std::move(response), body);
+    co_await parsing.read.promise;
+    co_return std::move(*parsing.parsed);
+}
+
+/// The same, of the answer to a request once it has come: awaited in one step, the answer is handed on once.
+template <class TResponseData>
+Promise<TovuWebClientResponse<TResponseData>> ParseOffMainThread(Promise<TovuWebClientResponse<>> request,
+                                                                 ParsedBody body = ParsedBody::Kept) {
+    TovuWebClientResponse<> response = co_await request;
+    if (response.data.size() < kShortAnswer)
+        co_return Detail::Parsed<TResponseData>(response, body);
+    const Detail::ParsingOffMainThread<TResponseData> parsing(std::move(response), body);
+    co_await parsing.read.promise;
+    co_return std::move(*parsing.parsed);
 }
 
 /// Sends one request for each call, with no retry. Its promises never fail: every outcome is a status. A request does

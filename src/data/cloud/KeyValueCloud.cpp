@@ -20,6 +20,12 @@ TovuWebClient KeptToTheStores(TovuWebClient client) {
     return client;
 }
 
+Promise<KeyValueCloudApiClient::Response> Refused() {
+    const PromiseCompletionSource<KeyValueCloudApiClient::Response> refused;
+    refused.SetResult(kRefused);
+    return refused.promise;
+}
+
 bool Succeeded(const KeyValueCloudApiClient::Response& response) {
     return response.IsSuccess() && response.parsedData.error.empty();
 }
@@ -50,19 +56,20 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::stri
     const auto url = SecureUrl(Format("/storage/read?appid={0}&userid={1}&ts={2}", Http::Escape(_appId),
                                       Http::Escape(userid), DateTime::Now().ToPacked()));
     if (!url)
-        co_return kRefused;
-    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(
-        co_await KeptToTheStores(_webClient).RunGetRequest(*url), ParsedBody::Dropped);
+        return Refused();
+    // Not awaited here: the copy, of up to some megabytes, is then handed on once less.
+    return ParseOffMainThread<KVCloud::ResponseData>(KeptToTheStores(_webClient).RunGetRequest(*url),
+                                                     ParsedBody::Dropped);
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::string userid, std::string value) const {
     const auto url =
         SecureUrl(Format("/storage/write?appid={0}&ts={1}", Http::Escape(_appId), DateTime::Now().ToPacked()));
     if (!url)
-        co_return kRefused;
-    const std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
-    co_return co_await ParseOffMainThread<KVCloud::ResponseData>(
-        co_await KeptToTheStores(_webClient).RunPostRequest(*url, body), ParsedBody::Dropped);
+        return Refused();
+    std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
+    return ParseOffMainThread<KVCloud::ResponseData>(KeptToTheStores(_webClient).RunPostRequest(*url, std::move(body)),
+                                                     ParsedBody::Dropped);
 }
 
 Promise<SavingStatus> KeyValueCloudProvider::Save(SaveArgs args) {
