@@ -104,11 +104,9 @@ template <class TResponseData>
 struct ParsingOffMainThread {
     ParsingOffMainThread(TovuWebClientResponse<> response, ParsedBody body) {
         parsed->status = TovuWebClientResponseStatus::ClientException;
-        Workers::Current().Run(
-            [response = std::move(response), parsed = parsed, body] {
-                *parsed = Parsed<TResponseData>(response, body);
-            },
-            [read = read] { read.SetResult(); });
+        Workers::Current().Run([response = std::move(response), parsed = parsed,
+                                body] { *parsed = Parsed<TResponseData>(response, body); },
+                               [read = read] { read.SetResult(); });
     }
 
     std::shared_ptr<TovuWebClientResponse<TResponseData>> parsed =
