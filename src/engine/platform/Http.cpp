@@ -139,8 +139,9 @@ public:
         } else {
             _response.result = HttpResult::Success;
         }
+        // An answer to HEAD, or one without a body, says how a body would be packed.
         if (const std::optional<std::string> packing = PackingOf(_response.headers);
-            packing && _response.result == HttpResult::Success) {
+            packing && _response.result == HttpResult::Success && !_response.body.empty()) {
             if (packing->empty()) {
                 _response.result = HttpResult::DataProcessingError;
                 _response.error = kBadPacking;

@@ -85,6 +85,12 @@ TEST_F(WebClient, APackedAnswerIsUnpackedALongOneOffTheMainThreadAndWithinTheLim
         EXPECT_THAT(server.Requests().at(0).headers["Accept-Encoding"], testing::HasSubstr("deflate"));
     }
 
+    // The answer to HEAD tells how the body would be packed, and has none.
+    const LoopbackServer headed(Reply{text});
+    const HttpResponse head = Await(app, SendHttpRequest({.url = headed.Url(), .method = "HEAD"}));
+    EXPECT_EQ(head.result, HttpResult::Success) << head.error;
+    EXPECT_EQ(head.body, "");
+
     // Packed to a kilobyte, it would unpack to a megabyte.
     const LoopbackServer zeros(Reply{std::string(1 << 20, '0')});
     const auto tooLarge =
