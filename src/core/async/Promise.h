@@ -27,6 +27,15 @@ public:
     static Promise Yield()
         requires std::is_void_v<T>;
 
+    /// A promise that has already succeeded with `result`.
+    static Promise Completed(std::conditional_t<std::is_void_v<T>, VoidTaskResult, T> result)
+        requires(!std::is_void_v<T>)
+    {
+        Promise promise(std::make_shared<PromiseAwaiter<T>>());
+        promise.SetResult(std::move(result));
+        return promise;
+    }
+
     const std::shared_ptr<PromiseAwaiter<T>>& GetAwaiter() const { return _awaiter; }
     bool IsCompleted() const { return _awaiter->IsCompleted(); }
     bool IsTerminated() const { return _awaiter->IsTerminated(); }

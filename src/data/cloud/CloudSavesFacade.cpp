@@ -77,9 +77,7 @@ Promise<LoadResponse> CloudSavesFacade::LoadFromCloud() {
     if (authInfo.IsAuthorized())
         // Handed on as it is: awaited here, the copy would be copied once more on the way.
         return _savesHandler.Load(authInfo);
-    const PromiseCompletionSource<LoadResponse> refused;
-    refused.SetResult(LoadingStatus::AuthenticationFailed);
-    return refused.promise;
+    return Promise<LoadResponse>::Completed(LoadingStatus::AuthenticationFailed);
 }
 
 Promise<LoadResponse> CloudSavesFacade::LoadFromCloudAndCompare() {

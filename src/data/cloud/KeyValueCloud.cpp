@@ -20,12 +20,6 @@ TovuWebClient KeptToTheStores(TovuWebClient client) {
     return client;
 }
 
-Promise<KeyValueCloudApiClient::Response> Refused() {
-    const PromiseCompletionSource<KeyValueCloudApiClient::Response> refused;
-    refused.SetResult(kRefused);
-    return refused.promise;
-}
-
 bool Succeeded(const KeyValueCloudApiClient::Response& response) {
     return response.IsSuccess() && response.parsedData.error.empty();
 }
@@ -56,7 +50,7 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::stri
     const auto url = SecureUrl(Format("/storage/read?appid={0}&userid={1}&ts={2}", Http::Escape(_appId),
                                       Http::Escape(userid), DateTime::Now().ToPacked()));
     if (!url)
-        return Refused();
+        return Promise<Response>::Completed(kRefused);
     // Not awaited here: the copy, of up to some megabytes, is then handed on once less.
     return ParseOffMainThread<KVCloud::ResponseData>(KeptToTheStores(_webClient).RunGetRequest(*url),
                                                      ParsedBody::Dropped);
@@ -66,7 +60,7 @@ Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::str
     const auto url =
         SecureUrl(Format("/storage/write?appid={0}&ts={1}", Http::Escape(_appId), DateTime::Now().ToPacked()));
     if (!url)
-        return Refused();
+        return Promise<Response>::Completed(kRefused);
     std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
     return ParseOffMainThread<KVCloud::ResponseData>(KeptToTheStores(_webClient).RunPostRequest(*url, std::move(body)),
                                                      ParsedBody::Dropped);
