@@ -98,6 +98,57 @@ TEST_F(PromiseTest, AValuePromiseKeepsItsLastContinuationAndTerminatesToTheDefau
     EXPECT_EQ(second.GetResult(), 0);
 }
 
+/// Counts the copies made of it.
+struct Counted {
+    Counted() = default;
+    Counted(const Counted& other) : copies(other.copies + 1), text(other.text) {}
+    Counted(Counted&&) = default;
+    Counted& operator=(const Counted& other) { return *this = Counted(other); }
+    Counted& operator=(Counted&&) = default;
+
+    int copies = 0;
+    std::string text;
+};
+
+Promise<Counted> Made(Promise<> ready, std::string text) {
+    co_await ready;
+    Counted made;
+    made.text = std::move(text);
+    co_return made;
+}
+
+Promise<Counted> Forward(Promise<> ready, bool takes) {
+    if (takes)
+        co_return co_await Taken(Made(ready, "taken"));
+    co_return co_await Made(ready, "copied");
+}
+
+Promise<bool> ThrowsWhenTaken(Promise<Counted> promise) {
+    try {
+        co_await Taken(promise);
+    } catch (const InvalidOperationError&) {
+        co_return true;
+    }
+    co_return false;
+}
+
+TEST_F(PromiseTest, ATakenValueIsHandedOnWithoutACopyAndAFailureStillThrows) {
+    for (const bool takes : {false, true}) {
+        const PromiseCompletionSource<> ready;
+        const Promise<Counted> forwarded = Forward(ready.promise, takes);
+        ready.SetResult();
+        ASSERT_TRUE(forwarded.IsCompleted());
+        // Reading the outer promise here copies once more.
+        EXPECT_EQ(forwarded.GetResult().copies, takes ? 1 : 2);
+        EXPECT_EQ(forwarded.GetResult().text, takes ? "taken" : "copied");
+    }
+
+    const PromiseCompletionSource<Counted> failing;
+    const Promise<bool> caught = ThrowsWhenTaken(failing.promise);
+    failing.promise.SetException(std::make_exception_ptr(InvalidOperationError("failed")));
+    EXPECT_TRUE(caught.GetResult());
+}
+
 TEST_F(PromiseTest, ATokenReachesOnlyPendingPromisesAttachedBefore) {
     const PromiseCancellationToken token;
     token.Cancel();

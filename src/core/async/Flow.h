@@ -24,6 +24,12 @@ public:
         decltype(auto) await_resume() const { return awaiter->GetResult(); }
     };
 
+    /// Gives the awaited value itself rather than a copy of it.
+    template <class Awaiter>
+    struct Take : Await<Awaiter> {
+        decltype(auto) await_resume() const { return this->awaiter->TakeResult(); }
+    };
+
     struct Finish {
         Flow& flow;
 
@@ -34,7 +40,10 @@ public:
 
     template <class Awaitable>
     auto await_transform(Awaitable&& awaitable) {
-        if constexpr (requires { awaitable.GetAwaiter(); })
+        if constexpr (requires { awaitable.TakeAwaiter(); })
+            return Take<typename std::remove_cvref_t<decltype(*awaitable.TakeAwaiter())>>{
+                {awaitable.TakeAwaiter(), *this}};
+        else if constexpr (requires { awaitable.GetAwaiter(); })
             return Await{awaitable.GetAwaiter(), *this};
         else if constexpr (requires { GetAwaiter(awaitable); })
             return Await{GetAwaiter(awaitable), *this};

@@ -90,6 +90,22 @@ private:
 template <>
 Promise<> Promise<>::Yield();
 
+/// Awaited, gives the promise's value itself where awaiting the promise gives a copy, and leaves the default value in
+/// the promise: `co_await Taken(LoadAsync())`. Only for a promise that nobody else reads, such as one that a call has
+/// just made for its caller; never for one that is kept to be awaited again, nor one that the callee may keep.
+template <class T>
+class Taken {
+public:
+    explicit Taken(Promise<T> promise)
+        requires(!std::is_void_v<T>)
+        : _promise(std::move(promise)) {}
+
+    const std::shared_ptr<PromiseAwaiter<T>>& TakeAwaiter() const { return _promise.GetAwaiter(); }
+
+private:
+    Promise<T> _promise;
+};
+
 /// A promise that is completed from outside: by a click, an event, a timer. Copies share it.
 template <class T = void>
 class PromiseCompletionSource {

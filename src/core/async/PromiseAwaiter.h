@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Ruridid {
@@ -106,6 +107,12 @@ public:
     T GetResult() const {
         RethrowFailure();
         return _result;
+    }
+
+    /// The value itself, which leaves the default in its place.
+    T TakeResult() {
+        RethrowFailure();
+        return std::exchange(_result, T{});
     }
 
     void StoreResult(T result) { _result = std::move(result); }

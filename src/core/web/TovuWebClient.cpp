@@ -47,6 +47,21 @@ Promise<HttpResponse> SendHttpRequest(HttpRequest request) {
     return answer.promise;
 }
 
+Promise<> LoadNetworkOffMainThread() {
+    if (Http::IsLoaded())
+        return {};
+    const PromiseCompletionSource<> loaded;
+    Workers::Current().Run(
+        [] {
+            try {
+                Http::Load();
+            } catch (...) {
+            }
+        },
+        [loaded] { loaded.SetResult(); });
+    return loaded.promise;
+}
+
 void TovuWebBasicAuth::Apply(HttpRequest& request) const {
     SetBasicAuthorization(request, _user, _pass);
 }
@@ -69,7 +84,7 @@ Promise<Response> TovuWebClient::RunRequest(TovuWebClient client, HttpRequest re
         request.largestAnswer = client._largestAnswer;
         request.redirectHosts = client._redirectHosts;
 
-        HttpResponse answer = co_await SendHttpRequest(std::move(request));
+        HttpResponse answer = co_await Taken(SendHttpRequest(std::move(request)));
         Log::Info("request.result = {0}", EnumName(answer.result));
         Log::Info("request.error = " + answer.error);
         co_return Response{StatusOf(answer.result),

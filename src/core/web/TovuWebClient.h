@@ -24,6 +24,11 @@ void SetAccept(HttpRequest& request, std::string_view value);
 /// Sends a request through the platform. It fails only when the request cannot be sent at all.
 Promise<HttpResponse> SendHttpRequest(HttpRequest request);
 
+/// Completes once the network library is loaded: at once when it is, else once a worker has loaded it, which would
+/// hold a frame up on the main thread. Should the library be missing, it completes all the same, and the request
+/// that follows fails as it would have.
+Promise<> LoadNetworkOffMainThread();
+
 /// Adds credentials to a request.
 class TovuWebAuth {
 public:
@@ -129,11 +134,12 @@ Promise<TovuWebClientResponse<TResponseData>> ParseOffMainThread(TovuWebClientRe
     co_return std::move(*parsing.parsed);
 }
 
-/// The same, of the answer to a request once it has come: awaited in one step, the answer is handed on once.
+/// The same, of the answer to a request once it has come: awaited in one step, the answer is handed on once. The
+/// answer is taken from the request's promise, which is not to be read again.
 template <class TResponseData>
 Promise<TovuWebClientResponse<TResponseData>> ParseOffMainThread(Promise<TovuWebClientResponse<>> request,
                                                                  ParsedBody body = ParsedBody::Kept) {
-    TovuWebClientResponse<> response = co_await request;
+    TovuWebClientResponse<> response = co_await Taken(std::move(request));
     if (response.data.size() < kShortAnswer)
         co_return Detail::Parsed<TResponseData>(response, body);
     const Detail::ParsingOffMainThread<TResponseData> parsing(std::move(response), body);

@@ -82,7 +82,7 @@ Promise<LoadResponse> CloudSavesFacade::LoadFromCloud() {
 
 Promise<LoadResponse> CloudSavesFacade::LoadFromCloudAndCompare() {
     Log::Info("LoadFromCloudAndCompare");
-    LoadResponse response = co_await LoadFromCloud();
+    LoadResponse response = co_await Taken(LoadFromCloud());
     Log::Info("loadResponse.Status = {0}", EnumName(response.status));
     if (response.status != LoadingStatus::Succeeded)
         co_return response;
@@ -91,13 +91,16 @@ Promise<LoadResponse> CloudSavesFacade::LoadFromCloudAndCompare() {
         response.comparisonResult = ComparisonResult::LocalNewer;
         co_return response;
     }
-    response.dump = co_await CloudSavesDataHandler::ReadRemoteSave(response.content);
+    // The worker reads the response's own text, which is then given back to the response.
+    const auto content = std::make_shared<std::string>(std::move(response.content));
+    response.dump = co_await CloudSavesDataHandler::ReadRemoteSave(content);
+    response.content = std::move(*content);
     response.comparisonResult = _dataHandler.CompareSavesByStatus(*response.dump);
     co_return response;
 }
 
 Promise<> CloudSavesFacade::ApplyRemoteSaveAsync(std::shared_ptr<const DumpModel> remoteSave) {
-    _dataHandler.StoreRemoteSave(co_await _dataHandler.PrepareRemoteSave(std::move(remoteSave)));
+    _dataHandler.StoreRemoteSave(co_await Taken(_dataHandler.PrepareRemoteSave(std::move(remoteSave))));
 }
 
 } // namespace Ruridid

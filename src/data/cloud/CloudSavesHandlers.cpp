@@ -19,10 +19,11 @@ void CloudSavesDataHandler::ApplyRemoteSave(std::string_view remoteData) {
     UpdateLocalStatus();
 }
 
-Promise<std::shared_ptr<const DumpModel>> CloudSavesDataHandler::ReadRemoteSave(std::string remoteData) {
+Promise<std::shared_ptr<const DumpModel>>
+CloudSavesDataHandler::ReadRemoteSave(std::shared_ptr<const std::string> remoteData) {
     return RunOffMainThread<std::shared_ptr<const DumpModel>>(
         [remoteData = std::move(remoteData), dumpKey = CryptHelper::StdKey()] {
-            return std::make_shared<const DumpModel>(DumpModel::FromEncryptedString(remoteData, dumpKey));
+            return std::make_shared<const DumpModel>(DumpModel::FromEncryptedString(*remoteData, dumpKey));
         });
 }
 

@@ -55,8 +55,9 @@ public:
 
     // A copy of megabytes takes a frame's time for each pass of the cipher over it, so these make those passes on a
     // worker, and complete in a later frame. They fail as their namesakes throw.
-    /// The remote dump text decrypted and read.
-    static Promise<std::shared_ptr<const DumpModel>> ReadRemoteSave(std::string remoteData);
+    /// The remote dump text decrypted and read. The text is shared with the worker rather than copied to it, and
+    /// must not change until the promise completes.
+    static Promise<std::shared_ptr<const DumpModel>> ReadRemoteSave(std::shared_ptr<const std::string> remoteData);
     /// ApplyRemoteSave in two: the files as this device will store them, then storing them.
     Promise<IStorage::Entries> PrepareRemoteSave(std::shared_ptr<const DumpModel> remote) const;
     void StoreRemoteSave(const IStorage::Entries& entries);

@@ -47,31 +47,43 @@ std::optional<std::string> KeyValueCloudApiClient::SecureUrl(std::string_view pa
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::string userid) const {
-    const auto url = SecureUrl(Format("/storage/read?appid={0}&userid={1}&ts={2}", Http::Escape(_appId),
-                                      Http::Escape(userid), DateTime::Now().ToPacked()));
-    if (!url)
-        return Promise<Response>::Completed(kRefused);
-    // Not awaited here: the copy, of up to some megabytes, is then handed on once less.
-    return ParseOffMainThread<KVCloud::ResponseData>(KeptToTheStores(_webClient).RunGetRequest(*url),
-                                                     ParsedBody::Dropped);
+    return ReadOnceLoaded(*this, std::move(userid));
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::string userid, std::string value) const {
-    const auto url =
-        SecureUrl(Format("/storage/write?appid={0}&ts={1}", Http::Escape(_appId), DateTime::Now().ToPacked()));
+    return WriteOnceLoaded(*this, std::move(userid), std::move(value));
+}
+
+Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::ReadOnceLoaded(KeyValueCloudApiClient client,
+                                                                                 std::string userid) {
+    co_await LoadNetworkOffMainThread();
+    const auto url = client.SecureUrl(Format("/storage/read?appid={0}&userid={1}&ts={2}", Http::Escape(client._appId),
+                                             Http::Escape(userid), DateTime::Now().ToPacked()));
     if (!url)
-        return Promise<Response>::Completed(kRefused);
+        co_return kRefused;
+    co_return co_await Taken(ParseOffMainThread<KVCloud::ResponseData>(
+        KeptToTheStores(client._webClient).RunGetRequest(*url), ParsedBody::Dropped));
+}
+
+Promise<KeyValueCloudApiClient::Response>
+KeyValueCloudApiClient::WriteOnceLoaded(KeyValueCloudApiClient client, std::string userid, std::string value) {
+    co_await LoadNetworkOffMainThread();
+    const auto url = client.SecureUrl(
+        Format("/storage/write?appid={0}&ts={1}", Http::Escape(client._appId), DateTime::Now().ToPacked()));
+    if (!url)
+        co_return kRefused;
     std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});
-    return ParseOffMainThread<KVCloud::ResponseData>(KeptToTheStores(_webClient).RunPostRequest(*url, std::move(body)),
-                                                     ParsedBody::Dropped);
+    co_return co_await Taken(ParseOffMainThread<KVCloud::ResponseData>(
+        KeptToTheStores(client._webClient).RunPostRequest(*url, std::move(body)), ParsedBody::Dropped));
 }
 
 Promise<SavingStatus> KeyValueCloudProvider::Save(SaveArgs args) {
-    co_return Succeeded(co_await _client.Write(args.id, args.content)) ? SavingStatus::Succeeded : SavingStatus::Failed;
+    co_return Succeeded(co_await _client.Write(std::move(args.id), std::move(args.content))) ? SavingStatus::Succeeded
+                                                                                             : SavingStatus::Failed;
 }
 
 Promise<LoadResponse> KeyValueCloudProvider::Load(LoadArgs args) {
-    auto response = co_await _client.Read(args.id);
+    auto response = co_await Taken(_client.Read(args.id));
     co_return Succeeded(response) ? LoadResponse(std::move(response.parsedData.data))
                                   : LoadResponse(LoadingStatus::Failed);
 }

@@ -41,6 +41,10 @@ public:
 private:
     /// The address with the path, or nothing when it may not be used.
     std::optional<std::string> SecureUrl(std::string_view path) const;
+    /// Each request first loads the network library, on a worker the first time; a copy of the client makes it,
+    /// which need not outlive the wait.
+    static Promise<Response> ReadOnceLoaded(KeyValueCloudApiClient client, std::string userid);
+    static Promise<Response> WriteOnceLoaded(KeyValueCloudApiClient client, std::string userid, std::string value);
 
     TovuWebClient _webClient;
     std::string _apiUrl;

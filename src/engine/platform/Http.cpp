@@ -295,6 +295,14 @@ std::string Http::HostOf(std::string_view url) {
     return PartOf(url, CURLUPART_HOST);
 }
 
+bool Http::IsLoaded() {
+    return NetworkLibrary::IsLoaded();
+}
+
+void Http::Load() {
+    NetworkLibrary::Get();
+}
+
 bool Http::IsLoopback(std::string_view host) {
     const bool isNumeric = std::ranges::all_of(host, [](char c) { return std::isdigit(uint8_t(c)) || c == '.'; });
     return host == "localhost" || host == "[::1]" || (isNumeric && host.starts_with("127."));

@@ -63,6 +63,11 @@ std::string HostOf(std::string_view url);
 /// Whether the host is this machine, where a plain connection stays inside it.
 bool IsLoopback(std::string_view host);
 
+/// Loading the network library, which the first call of any of the above does, takes a frame's time or more. Load
+/// does only that, on any thread, and throws as Send would when the library is missing.
+bool IsLoaded();
+void Load();
+
 } // namespace Http
 
 } // namespace Ruridid

@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdint>
 #include <tuple>
 
@@ -76,12 +77,19 @@ NetworkLibrary Bind() {
     return bound;
 }
 
+std::atomic<bool> loaded = false;
+
 } // namespace
 
 const NetworkLibrary& NetworkLibrary::Get() {
     // A failed load leaves this unset, and is tried and reported again at the next call.
     static const NetworkLibrary bound = Bind();
+    loaded.store(true, std::memory_order_release);
     return bound;
+}
+
+bool NetworkLibrary::IsLoaded() {
+    return loaded.load(std::memory_order_acquire);
 }
 
 } // namespace Ruridid

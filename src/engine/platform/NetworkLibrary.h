@@ -9,8 +9,10 @@ namespace Ruridid {
 /// the library brings some thirty others with it, which every start would otherwise spend time and memory loading.
 /// Only the engine's network clients include this.
 struct NetworkLibrary {
-    /// Loads the library on the first call. Throws InvalidOperationError when it is missing or lacks a function.
+    /// Loads the library on the first call, on any thread. Throws InvalidOperationError when it is missing or lacks
+    /// a function.
     static const NetworkLibrary& Get();
+    static bool IsLoaded();
 
     decltype(&::curl_easy_init) easyInit;
     decltype(&::curl_easy_cleanup) easyCleanup;

@@ -68,7 +68,7 @@ Promise<CloudSavesOperationResult> CloudSavesController::SyncWithCloud(bool allo
 }
 
 Promise<CloudSavesOperationResult> CloudSavesController::Sync() {
-    const LoadResponse response = co_await _cloudSavesFacade->LoadFromCloudAndCompare();
+    const LoadResponse response = co_await Taken(_cloudSavesFacade->LoadFromCloudAndCompare());
     if (response.status == LoadingStatus::AuthenticationFailed)
         co_return {Status::FailAuth};
     if (response.status == LoadingStatus::ConnectionFailed)
