@@ -220,6 +220,11 @@ Painter::~Painter() {
 }
 
 Painter::Program Painter::Compile(const Shader& shader, Variant variant) {
+    Trace::Scope scope("frame", "compile a program");
+    if (scope) {
+        scope.Arg("shader", shader.name);
+        scope.Arg("variant", std::array{"plain", "masked", "mask writer"}[int(variant)]);
+    }
     Program program{glCreateProgram()};
     const std::string complaint =
         Attach(program.name, GL_VERTEX_SHADER, {kVertexSource}) +
@@ -252,6 +257,15 @@ Painter::Program Painter::Compile(const Shader& shader, Variant variant) {
             program.properties.push_back({name, type, location});
     }
     return program;
+}
+
+bool Painter::CompileAhead() {
+    const std::tuple<std::string, Variant> flat(kFlat.name, Variant::Plain);
+    if (_programs.contains(flat))
+        return false;
+    _programs.emplace(flat, Compile(kFlat, Variant::Plain));
+    _framesSinceCompile = 0;
+    return false;
 }
 
 Painter::Program& Painter::ProgramFor(const DrawList::Style& style) {

@@ -44,6 +44,10 @@ public:
     /// False when the frame is as it was, and nothing was drawn. A slow motion in the list is moved back to where it
     /// was drawn until it has come a pixel away (PixelSteps).
     bool Paint(DrawList& list, Color background);
+    /// Compiles one of the programs that the first scenes seldom draw with and that later ones soon do, as the veil
+    /// behind a dialog, which would otherwise be compiled in the frame that first draws with it. False once there is
+    /// none left to compile.
+    bool CompileAhead();
     /// Copies the frame to the window's back buffer.
     void Present();
     /// The boxes in which the last frame painted differs from the one before; outside them it is as it was.

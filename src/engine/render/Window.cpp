@@ -42,6 +42,10 @@ namespace {
 
 constexpr Vec2 kDesignSize{1280, 720};
 constexpr Vec2i kSmallestWindow{320, 180};
+/// Programs are compiled ahead from this frame on, in the first frame whose drawing took less than kCalmDrawing: a
+/// program takes the software driver some 9 ms to compile, and a calm frame some 2 ms to draw.
+constexpr int kFramesBeforeCompilingAhead = 30;
+constexpr auto kCalmDrawing = std::chrono::microseconds(2500);
 /// Frames after the last picture was uploaded or given back before the free pages of the heap are given back too.
 constexpr uint64_t kFramesBeforeReturningPages = 30;
 /// Giving the pages back costs up to a few ms, and the pages given back must be taken again, zeroed, when the heap
@@ -582,6 +586,8 @@ struct Window::Parts {
     Ref<Text> statsText;
     double drawMs = 0;
     bool drawnOnce = false;
+    /// Frames drawn while programs are left to be compiled ahead; none once they are.
+    std::optional<int> framesBeforeCompiling = 0;
     /// Set until the first frame has taken the memory readied for it.
     bool firstFrameMemory = false;
 };
@@ -831,6 +837,7 @@ void Window::Draw() {
 }
 
 void Window::PaintAndShow() {
+    const auto start = std::chrono::steady_clock::now();
     const bool changed = Paint();
     if (std::exchange(_parts->firstFrameMemory, false))
         FirstFrameMemory::Done();
@@ -849,6 +856,11 @@ void Window::PaintAndShow() {
         _parts->painter.Present();
         SDL_GL_SwapWindow(_parts->window.get());
     }
+    // Programs that are not needed yet are compiled once the start has settled, in a frame that left most of its time
+    // unused, so that the frame stays well within its share.
+    if (_parts->framesBeforeCompiling && ++*_parts->framesBeforeCompiling >= kFramesBeforeCompilingAhead &&
+        std::chrono::steady_clock::now() - start < kCalmDrawing && !_parts->painter.CompileAhead())
+        _parts->framesBeforeCompiling.reset();
 }
 
 Bitmap Window::Capture(bool complete) {
