@@ -100,7 +100,7 @@ Promise<LoadResponse> CloudSavesFacade::LoadFromCloudAndCompare() {
 }
 
 Promise<> CloudSavesFacade::ApplyRemoteSaveAsync(std::shared_ptr<const DumpModel> remoteSave) {
-    _dataHandler.StoreRemoteSave(co_await Taken(_dataHandler.PrepareRemoteSave(std::move(remoteSave))));
+    co_await _dataHandler.StoreRemoteSave(co_await Taken(_dataHandler.PrepareRemoteSave(std::move(remoteSave))));
 }
 
 } // namespace Ruridid

@@ -34,8 +34,8 @@ Promise<IStorage::Entries> CloudSavesDataHandler::PrepareRemoteSave(std::shared_
         });
 }
 
-void CloudSavesDataHandler::StoreRemoteSave(const IStorage::Entries& entries) {
-    _userFiles->StoreDump(entries);
+Promise<> CloudSavesDataHandler::StoreRemoteSave(IStorage::Entries entries) {
+    co_await _userFiles->StoreDumpInBackground(std::move(entries));
     _userFiles->LoadFiles();
     UpdateLocalStatus();
 }

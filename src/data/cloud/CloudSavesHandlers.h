@@ -60,7 +60,8 @@ public:
     static Promise<std::shared_ptr<const DumpModel>> ReadRemoteSave(std::shared_ptr<const std::string> remoteData);
     /// ApplyRemoteSave in two: the files as this device will store them, then storing them.
     Promise<IStorage::Entries> PrepareRemoteSave(std::shared_ptr<const DumpModel> remote) const;
-    void StoreRemoteSave(const IStorage::Entries& entries);
+    /// Written where it holds no frame up (UserFilesConfig::StoreDumpInBackground); the files are read afresh then.
+    Promise<> StoreRemoteSave(IStorage::Entries entries);
     /// The encrypted dump text of that dump of the local files.
     static Promise<std::string> EncryptLocalSave(DumpModel local);
 

@@ -47,29 +47,29 @@ std::optional<std::string> KeyValueCloudApiClient::SecureUrl(std::string_view pa
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Read(std::string userid) const {
-    return ReadOnceLoaded(*this, std::move(userid));
+    return ReadOnceLoaded(*this, std::move(userid), DateTime::Now().ToPacked());
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::Write(std::string userid, std::string value) const {
-    return WriteOnceLoaded(*this, std::move(userid), std::move(value));
+    return WriteOnceLoaded(*this, std::move(userid), std::move(value), DateTime::Now().ToPacked());
 }
 
 Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::ReadOnceLoaded(KeyValueCloudApiClient client,
-                                                                                 std::string userid) {
+                                                                                 std::string userid, int64_t time) {
     co_await LoadNetworkOffMainThread();
-    const auto url = client.SecureUrl(Format("/storage/read?appid={0}&userid={1}&ts={2}", Http::Escape(client._appId),
-                                             Http::Escape(userid), DateTime::Now().ToPacked()));
+    const auto url = client.SecureUrl(
+        Format("/storage/read?appid={0}&userid={1}&ts={2}", Http::Escape(client._appId), Http::Escape(userid), time));
     if (!url)
         co_return kRefused;
     co_return co_await Taken(ParseOffMainThread<KVCloud::ResponseData>(
         KeptToTheStores(client._webClient).RunGetRequest(*url), ParsedBody::Dropped));
 }
 
-Promise<KeyValueCloudApiClient::Response>
-KeyValueCloudApiClient::WriteOnceLoaded(KeyValueCloudApiClient client, std::string userid, std::string value) {
+Promise<KeyValueCloudApiClient::Response> KeyValueCloudApiClient::WriteOnceLoaded(KeyValueCloudApiClient client,
+                                                                                  std::string userid, std::string value,
+                                                                                  int64_t time) {
     co_await LoadNetworkOffMainThread();
-    const auto url = client.SecureUrl(
-        Format("/storage/write?appid={0}&ts={1}", Http::Escape(client._appId), DateTime::Now().ToPacked()));
+    const auto url = client.SecureUrl(Format("/storage/write?appid={0}&ts={1}", Http::Escape(client._appId), time));
     if (!url)
         co_return kRefused;
     std::string body = Json::Write(KVCloud::WriteRequestData{std::move(userid), std::move(value)});

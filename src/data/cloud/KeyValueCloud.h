@@ -42,9 +42,10 @@ private:
     /// The address with the path, or nothing when it may not be used.
     std::optional<std::string> SecureUrl(std::string_view path) const;
     /// Each request first loads the network library, on a worker the first time; a copy of the client makes it,
-    /// which need not outlive the wait.
-    static Promise<Response> ReadOnceLoaded(KeyValueCloudApiClient client, std::string userid);
-    static Promise<Response> WriteOnceLoaded(KeyValueCloudApiClient client, std::string userid, std::string value);
+    /// which need not outlive the wait. The request is stamped with the time at which it was asked for.
+    static Promise<Response> ReadOnceLoaded(KeyValueCloudApiClient client, std::string userid, int64_t time);
+    static Promise<Response> WriteOnceLoaded(KeyValueCloudApiClient client, std::string userid, std::string value,
+                                             int64_t time);
 
     TovuWebClient _webClient;
     std::string _apiUrl;

@@ -29,6 +29,16 @@ std::string FileStorage::Read(const std::string& file) const {
     return Exists(file) ? Files::Read(PathOf(file)) : "";
 }
 
+void IStorage::WriteAllInBackground(Entries entries, std::function<void(std::exception_ptr)> done) {
+    std::exception_ptr failure;
+    try {
+        WriteAll(entries);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    done(failure);
+}
+
 void FileStorage::WriteAll(const Entries& entries) {
     std::vector<std::pair<std::filesystem::path, std::string_view>> files;
     for (const auto& [file, value] : entries)
@@ -50,6 +60,10 @@ void PrefsStorage::Write(const std::string& file, const std::string& value) {
 
 std::string PrefsStorage::Read(const std::string& file) const {
     return StoredSettings::Current().GetString(file);
+}
+
+void PrefsStorage::WriteAllInBackground(Entries entries, std::function<void(std::exception_ptr)> done) {
+    StoredSettings::Current().StoreInBackground(std::move(entries), std::move(done));
 }
 
 void PrefsStorage::WriteAll(const Entries& entries) {

@@ -2,6 +2,8 @@
 
 #include "data/storage/FolderSources.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ public:
     virtual std::string Read(const std::string& file) const = 0;
     /// Writes every entry or, when there is no room for all, none.
     virtual void WriteAll(const Entries& entries) = 0;
+    /// WriteAll, made where it holds no frame up where the store allows it: `done` gets what the write threw, if
+    /// anything, on the main thread, in a later frame then. The store must outlive the write. Here it is made at once.
+    virtual void WriteAllInBackground(Entries entries, std::function<void(std::exception_ptr)> done);
 };
 
 /// Keeps each text in a file of that name. A name that could lead out of the folder throws ArgumentError.
@@ -49,6 +54,8 @@ public:
     void Write(const std::string& file, const std::string& value) override;
     std::string Read(const std::string& file) const override;
     void WriteAll(const Entries& entries) override;
+    /// Written from a connection of its own on a worker (StoredSettings::StoreInBackground).
+    void WriteAllInBackground(Entries entries, std::function<void(std::exception_ptr)> done) override;
 };
 
 /// Keeps nothing.

@@ -28,6 +28,10 @@ UnsavedModels::UnsavedModels() {
 }
 
 void UnsavedModels::Write(const std::string& file, std::string text) {
+    if (_holds > 0) {
+        _texts[file] = std::move(text);
+        return;
+    }
     if (_texts.empty()) {
         try {
             TovuStorage::DefaultStorage().Write(file, text);
@@ -45,6 +49,8 @@ void UnsavedModels::Write(const std::string& file, std::string text) {
 bool UnsavedModels::TryAgain() {
     if (_texts.empty())
         return true;
+    if (_holds > 0)
+        return false;
     try {
         WriteKept();
         return true;
@@ -52,6 +58,11 @@ bool UnsavedModels::TryAgain() {
         Log::Warning("{0} texts still cannot be saved: {1}", _texts.size(), error.what());
         return false;
     }
+}
+
+void UnsavedModels::Release() {
+    if (--_holds == 0)
+        TryAgain();
 }
 
 void UnsavedModels::WriteKept() {

@@ -43,9 +43,14 @@ public:
     void Write(const std::string& file, std::string text);
     /// The storage has been told otherwise about that name, and the text kept for it would be stale.
     void Forget(const std::string& file) { _texts.erase(file); }
-    /// Stores what is kept; false while the storage still refuses.
+    /// Stores what is kept; false while the storage still refuses, or while held.
     bool TryAgain();
     bool IsEmpty() const { return _texts.empty(); }
+    /// While held, every text is kept rather than stored, as when the storage refuses: while a write of other texts
+    /// under the same names is under way elsewhere, which would overtake a text stored now, or be overtaken by it.
+    void Hold() { ++_holds; }
+    /// Ends a Hold; after the last, what was kept is stored, or kept for the next try if the storage refuses.
+    void Release();
 
     /// Raised once in a run, at the first save that fails, so that somebody can tell the parent.
     Event<> firstFailure;
@@ -55,6 +60,7 @@ private:
     void Failed();
 
     std::map<std::string, std::string> _texts;
+    int _holds = 0;
     bool _hasFailed = false;
 };
 

@@ -55,14 +55,47 @@ IStorage::Entries UserFilesConfig::PrepareDump(const DumpModel& dump, std::strin
     return entries;
 }
 
-void UserFilesConfig::StoreDump(const IStorage::Entries& entries) const {
-    TovuStorage::DefaultStorage().WriteAll(entries);
-    for (const auto& [file, value] : entries) {
+namespace {
+
+/// What was kept of the files that a dump has just taken the place of is stale.
+void ForgetTakenOver(const std::vector<std::pair<std::string, bool>>& files) {
+    for (const auto& [file, isEmpty] : files) {
         UnsavedModels::Current().Forget(file);
         // An emptied model is no longer the child's progress; one with a text renews its copy when it is loaded.
-        if (value.empty())
+        if (isEmpty)
             LastGoodCopies::Current().Forget(file);
     }
+}
+
+std::vector<std::pair<std::string, bool>> NamesOf(const IStorage::Entries& entries) {
+    std::vector<std::pair<std::string, bool>> names;
+    for (const auto& [file, value] : entries)
+        names.emplace_back(file, value.empty());
+    return names;
+}
+
+} // namespace
+
+void UserFilesConfig::StoreDump(const IStorage::Entries& entries) const {
+    TovuStorage::DefaultStorage().WriteAll(entries);
+    ForgetTakenOver(NamesOf(entries));
+}
+
+Promise<> UserFilesConfig::StoreDumpInBackground(IStorage::Entries entries) const {
+    const PromiseCompletionSource<> stored;
+    std::vector<std::pair<std::string, bool>> names = NamesOf(entries);
+    UnsavedModels::Current().Hold();
+    TovuStorage::DefaultStorage().WriteAllInBackground(std::move(entries),
+                                                       [stored, names = std::move(names)](std::exception_ptr failure) {
+                                                           if (!failure)
+                                                               ForgetTakenOver(names);
+                                                           UnsavedModels::Current().Release();
+                                                           if (failure)
+                                                               stored.promise.SetException(failure);
+                                                           else
+                                                               stored.SetResult();
+                                                       });
+    return stored.promise;
 }
 
 std::string UserFilesConfig::CreateDumpFileName() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/Promise.h"
 #include "data/storage/TovuStorage.h"
 #include "data/storage/TovuUserModel.h"
 
@@ -37,6 +38,10 @@ public:
     static IStorage::Entries PrepareDump(const DumpModel& dump, std::string_view deviceKey, const JsonChecks& checks);
     /// The second half: stores what PrepareDump made.
     void StoreDump(const IStorage::Entries& entries) const;
+    /// The same, written where it holds no frame up: the dump of a large copy takes a frame's time or more to write.
+    /// The models' saves meanwhile wait for it, and then those of the dump's files are dropped, as the dump takes
+    /// their place. Fails with what the write throws.
+    Promise<> StoreDumpInBackground(IStorage::Entries entries) const;
 
     static std::string CreateDumpFileName();
     DumpFileAttachment CreateDumpAttachment() const;

@@ -1,5 +1,6 @@
 #include "engine/platform/StoredSettings.h"
 
+#include "engine/assets/Workers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/Cipher.h"
@@ -86,9 +87,13 @@ private:
 
 class StoredSettings::Database {
 public:
-    /// `alone` keeps the log's index in this process's memory, for a disk too full for the shared index; the file
-    /// is then this copy's until it closes.
-    Database(const std::filesystem::path& file, bool alone) : _name(file.empty() ? ":memory:" : file.string()) {
+    /// How a connection uses the file. `alone` keeps the log's index in this process's memory, for a disk too full
+    /// for the shared index; the file is then this copy's until it closes. A `helper` writes for the store's own
+    /// connection from another thread, which starts the log and flushes it.
+    enum class Use { Shared, Alone, Helper };
+
+    Database(const std::filesystem::path& file, Use use)
+        : _name(file.empty() ? ":memory:" : file.string()), _isAlone(use == Use::Alone) {
         if (!file.empty())
             Files::Touch(file);
         sqlite3* connection = nullptr;
@@ -99,18 +104,27 @@ public:
         if (sqlite3_db_readonly(connection, "main") == 1)
             throw IoError(Format("Cannot write the stored settings {0}", _name));
         sqlite3_busy_timeout(connection, kWaitForOtherCopyMs);
-        if (alone)
+        if (_isAlone)
             Run("PRAGMA locking_mode = EXCLUSIVE");
         // A write goes to the end of the log, which is copied back into the file now and then; the log never waits
         // for the disk on a commit, the flusher does.
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
         Run("PRAGMA secure_delete = ON");
-        if (!file.empty())
+        if (!file.empty() && use != Use::Helper)
             _flusher = std::make_unique<LogFlusher>(file.string() + "-wal");
         sqlite3_wal_hook(connection, &Database::Committed, this);
         Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        StartLog();
+        if (use != Use::Helper)
+            StartLog();
+    }
+
+    bool IsInMemory() const { return _name == ":memory:"; }
+    bool IsAlone() const { return _isAlone; }
+    /// Has what another connection committed to the log flushed to the disk as this one's commits are.
+    void Flush() const {
+        if (_flusher)
+            _flusher->Request();
     }
 
     /// Empties the log into the file, so that no earlier version of a deleted value stays readable in it. Another
@@ -182,6 +196,7 @@ private:
     }
 
     std::string _name;
+    bool _isAlone;
     std::unique_ptr<sqlite3, Calls<sqlite3_close>> _connection;
     std::map<const char*, Statement> _statements;
     /// Gone before the connection, which empties the log as it closes.
@@ -228,14 +243,14 @@ StoredSettings::StoredSettings(const std::filesystem::path& file) : _file(file) 
 
 std::unique_ptr<StoredSettings::Database> StoredSettings::Open(const std::filesystem::path& file) {
     try {
-        return std::make_unique<Database>(file, false);
+        return std::make_unique<Database>(file, Database::Use::Shared);
     } catch (const DamagedDatabaseError&) {
         throw;
     } catch (const IoError& error) {
         if (file.empty())
             throw;
         // Most likely the disk is full: the stored values can still be read without the shared index.
-        auto database = std::make_unique<Database>(file, true);
+        auto database = std::make_unique<Database>(file, Database::Use::Alone);
         Log::Warning("{0}. Other copies of the app cannot use the stored settings until this one ends", error.what());
         return database;
     }
@@ -281,7 +296,7 @@ void StoredSettings::Reopen(const std::map<std::string, std::string>& texts) {
 }
 
 void StoredSettings::KeepInMemory(const std::map<std::string, std::string>& texts, const std::exception& reason) {
-    _database = std::make_unique<Database>("", false);
+    _database = std::make_unique<Database>("", Database::Use::Shared);
     _isKeptOnDisk = false;
     for (const auto& [key, value] : texts)
         _database->Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
@@ -325,6 +340,56 @@ void StoredSettings::InTransaction(const std::function<void()>& changes) {
             throw;
         }
     });
+}
+
+void StoredSettings::StoreInBackground(std::vector<std::pair<std::string, std::string>> texts,
+                                       std::function<void(std::exception_ptr)> done) {
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    // Writes them here, as InTransaction does, and gives what that threw.
+    const auto storeHere = [this](const Texts& texts) -> std::exception_ptr {
+        try {
+            InTransaction([&] {
+                for (const auto& [key, value] : texts)
+                    SetString(key, value);
+            });
+            return nullptr;
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    if (_database->IsInMemory() || _database->IsAlone() || _database->IsInTransaction())
+        return done(storeHere(texts));
+
+    struct Job {
+        Texts texts;
+        std::exception_ptr failure;
+    };
+    const auto job = std::make_shared<Job>(std::move(texts));
+    Workers::Current().Run(
+        [job, file = _file] {
+            const Trace::Scope scope("storage", "store texts");
+            try {
+                Database helper(file, Database::Use::Helper);
+                helper.Run("BEGIN IMMEDIATE");
+                try {
+                    for (const auto& [key, value] : job->texts)
+                        helper.Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+                    helper.Run("COMMIT");
+                } catch (...) {
+                    helper.RollBack();
+                    throw;
+                }
+            } catch (...) {
+                job->failure = std::current_exception();
+            }
+        },
+        [this, job, done = std::move(done), storeHere] {
+            if (!job->failure) {
+                _database->Flush();
+                return done(nullptr);
+            }
+            done(storeHere(job->texts));
+        });
 }
 
 std::string StoredSettings::GetOrAdd(std::string_view key, std::string_view value) {

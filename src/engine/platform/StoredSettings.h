@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Ruridid {
 
@@ -40,6 +42,14 @@ public:
 
     /// Stores all the writes of `changes` or, when it throws, none. No other copy of the app writes meanwhile.
     void InTransaction(const std::function<void()>& changes);
+    /// Stores the texts as InTransaction would with a SetString for each, from a connection of its own on a worker: a
+    /// write of megabytes takes a frame's time or more. Until then reads give the texts as they were, and a write
+    /// here waits for it. `done` is called on the main thread in a later frame, with what the write threw if it
+    /// failed; a write that the worker cannot make is made here first, as InTransaction would make it, and `done`
+    /// gets what that throws. A store in memory, or one that this copy holds alone, writes at once, and calls `done`
+    /// at once.
+    void StoreInBackground(std::vector<std::pair<std::string, std::string>> texts,
+                           std::function<void(std::exception_ptr)> done);
     /// The text under the key; when there is none yet, it stores and gives `value`.
     std::string GetOrAdd(std::string_view key, std::string_view value);
 

@@ -10,12 +10,14 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/platform/WallClock.h"
+#include "support/Await.h"
 #include "support/TemporaryFolder.h"
 
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace Ruridid {
 namespace {
@@ -380,6 +382,32 @@ TEST(Dumps, MoveTheDataToADeviceWithAnotherKeyButNeverTheSignIn) {
     app.UserFiles().ClearProgress();
     EXPECT_FALSE(Storage().Exists("UserSkins"));
     EXPECT_TRUE(Storage().Exists("UserProfile"));
+}
+
+TEST(Dumps, OneStoredInTheBackgroundTakesThePlaceOfTheSavesOfItsFilesMeanwhileAndKeepsTheOthers) {
+    const TemporaryFolder folder;
+    UserDataRun app(folder.path);
+    // The store that writes in the background; the others write at once.
+    TovuStorage::OverrideStorage(*TovuStorage::CreateStorageFactory(StorageType::StoredSettings));
+    app.Progress().AddBonusStars(12);
+    const std::string dump = DumpOf({{"UserProgress", Json::Write(app.Progress().GetUserData())}});
+    app.Progress().AddBonusStars(1);
+    const std::string before = Storage().Read("UserProgress");
+    const Promise<> stored = app.UserFiles().StoreDumpInBackground(UserFilesConfig::PrepareDump(
+        DumpModel::FromEncryptedString(dump), CryptHelper::Key(), app.UserFiles().GetJsonChecks()));
+    // Saved once the dump is written and before that is reported: the progress gives way to the dump's, and the
+    // other file is kept.
+    for (int waits = 0; Storage().Read("UserProgress") == before && waits < 5000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    app.Progress().AddBonusStars(1);
+    Configs::Load<UserDebugConfig>("config/user-debug").SwitchDebug();
+    Await(app, stored);
+    EXPECT_TRUE(UnsavedModels::Current().IsEmpty());
+    app.UserFiles().LoadFiles();
+    EXPECT_EQ(app.Stars(), 12);
+    UserDebugConfig debug;
+    debug.Load();
+    EXPECT_TRUE(debug.GetUserData().IsDebug());
 }
 
 TEST(Dumps, OneBadEntryRefusesTheWholeDump) {

@@ -89,6 +89,36 @@ TEST(StoredSettings, ADeletedTextLeavesNoTraceInTheFolder) {
         EXPECT_THAT(Files::Read(file), testing::Not(HasSubstr("token-"))) << file;
 }
 
+TEST(StoredSettings, StoresInTheBackgroundFromAConnectionOfItsOwnOrAtOnceWhereItCannot) {
+    const TemporaryFolder folder;
+    const TestApp app(RegisterEngine, {.dataFolder = folder.path});
+    StoredSettings& settings = StoredSettings::Current();
+    settings.SetString("a", "old");
+    std::vector<std::exception_ptr> outcomes;
+    const auto note = [&](std::exception_ptr failure) { outcomes.push_back(failure); };
+    const std::string large(3 << 20, 'x');
+    settings.StoreInBackground({{"a", "new"}, {"large", large}}, note);
+    EXPECT_TRUE(outcomes.empty());
+    Workers::Current().Finish();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0]);
+    EXPECT_EQ(settings.GetString("a"), "new");
+    EXPECT_EQ(settings.GetString("large"), large);
+
+    // Within a transaction it is part of that transaction; in memory there is no other connection.
+    StoredSettings memory{fs::path()};
+    memory.StoreInBackground({{"b", "1"}}, note);
+    EXPECT_EQ(memory.GetString("b"), "1");
+    EXPECT_THROW(settings.InTransaction([&] {
+        settings.StoreInBackground({{"c", "1"}}, note);
+        throw ArgumentError("stop");
+    }),
+                 ArgumentError);
+    EXPECT_FALSE(settings.HasKey("c"));
+    EXPECT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(StoredSettings(folder.path / "stored-settings.db").GetString("a"), "new");
+}
+
 TEST(StoredSettings, AFailedTransactionStoresNothing) {
     StoredSettings settings{fs::path()};
     settings.SetString("a", "old");
