@@ -35,4 +35,11 @@ Promise<T> RunOffMainThread(std::function<T()> work) {
     return completion.promise;
 }
 
+/// Lets a value go on a worker, as giving megabytes back to the system takes some milliseconds: a text, or the last
+/// owner of a large model.
+template <class T>
+void ReleaseOffMainThread(T value) {
+    Workers::Current().Run([held = std::make_shared<T>(std::move(value))]() mutable { held.reset(); });
+}
+
 } // namespace Ruridid

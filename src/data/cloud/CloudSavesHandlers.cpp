@@ -29,8 +29,11 @@ CloudSavesDataHandler::ReadRemoteSave(std::shared_ptr<const std::string> remoteD
 
 Promise<IStorage::Entries> CloudSavesDataHandler::PrepareRemoteSave(std::shared_ptr<const DumpModel> remote) const {
     return RunOffMainThread<IStorage::Entries>(
-        [remote = std::move(remote), deviceKey = CryptHelper::Key(), checks = _userFiles->GetJsonChecks()] {
-            return UserFilesConfig::PrepareDump(*remote, deviceKey, checks);
+        [remote = std::move(remote), deviceKey = CryptHelper::Key(), checks = _userFiles->GetJsonChecks()]() mutable {
+            IStorage::Entries entries = UserFilesConfig::PrepareDump(*remote, deviceKey, checks);
+            // Let go here: the dump may be the last of a copy of megabytes.
+            remote.reset();
+            return entries;
         });
 }
 

@@ -379,6 +379,8 @@ void StoredSettings::StoreInBackground(std::vector<std::pair<std::string, std::s
                     helper.RollBack();
                     throw;
                 }
+                // Given back here rather than on the main thread, where giving back megabytes takes a few ms.
+                Texts().swap(job->texts);
             } catch (...) {
                 job->failure = std::current_exception();
             }

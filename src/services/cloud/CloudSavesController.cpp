@@ -1,5 +1,6 @@
 #include "services/cloud/CloudSavesController.h"
 
+#include "core/async/OffMainThread.h"
 #include "data/catalogue/GamesData.h"
 #include "data/catalogue/RewardsOrder.h"
 #include "data/cloud/CloudSavesFacade.h"
@@ -68,7 +69,9 @@ Promise<CloudSavesOperationResult> CloudSavesController::SyncWithCloud(bool allo
 }
 
 Promise<CloudSavesOperationResult> CloudSavesController::Sync() {
-    const LoadResponse response = co_await Taken(_cloudSavesFacade->LoadFromCloudAndCompare());
+    LoadResponse response = co_await Taken(_cloudSavesFacade->LoadFromCloudAndCompare());
+    // The copy's text is read already, and may be of megabytes.
+    ReleaseOffMainThread(std::move(response.content));
     if (response.status == LoadingStatus::AuthenticationFailed)
         co_return {Status::FailAuth};
     if (response.status == LoadingStatus::ConnectionFailed)
@@ -79,7 +82,7 @@ Promise<CloudSavesOperationResult> CloudSavesController::Sync() {
     switch (response.comparisonResult) {
         case ComparisonResult::NoChanges: _cloudSavesFacade->UpdateLocalStatus(); co_return {Status::Success};
         case ComparisonResult::LocalNewer: co_return co_await Upload();
-        case ComparisonResult::RemoteNewer: co_return co_await Resolve(response.dump);
+        case ComparisonResult::RemoteNewer: co_return co_await Resolve(std::move(response.dump));
         default: co_return {Status::Fail};
     }
 }
