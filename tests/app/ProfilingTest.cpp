@@ -82,8 +82,10 @@ TEST(TraceTest, ARunWritesFramesLoadsDecodesAndJobsNestedOnEachThread) {
         if (event.ph == "M")
             threads[event.tid] = event.name;
     }
-    for (const char* span : {"frame/logic", "frame/draw", "scenes/load project", "scenes/load scene", "scenes/enter",
-                             "pictures/decode", "pictures/upload", "workers/job", "workers/report", "start/launch"})
+    for (const char* span : {"frame/logic", "frame/draw", "frame/gather the scene", "frame/compare with the last frame",
+                             "frame/plan the kept layers", "frame/draw the boxes", "frame/finish",
+                             "scenes/load project", "scenes/load scene", "scenes/enter", "pictures/decode",
+                             "pictures/upload", "workers/job", "workers/report", "start/launch"})
         EXPECT_THAT(names["X"], testing::Contains(span));
     EXPECT_THAT(names["i"], testing::Contains("start/first frame drawn"));
     EXPECT_THAT(names["M"], testing::ElementsAre("__metadata/thread_name"));

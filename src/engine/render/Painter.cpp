@@ -465,17 +465,23 @@ bool Painter::Paint(DrawList& list, Color background) {
     for (const float value : {background.r, background.g, background.b})
         whole = whole * 1099511628211u ^ std::bit_cast<uint32_t>(value);
     const auto lookOf = [this](const DrawList::Batch& batch) { return LookOf(batch); };
-    _steps.Hold(list, whole, lookOf);
-    _changes.Compare(list, whole, lookOf);
+    {
+        const Trace::Scope scope("frame", "compare with the last frame");
+        _steps.Hold(list, whole, lookOf);
+        _changes.Compare(list, whole, lookOf);
+    }
     if (_changes.Boxes().empty()) {
         _still.Follow(_changes);
         return false;
     }
 
     glViewport(0, 0, _size.x, _size.y);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
-                 GL_STREAM_DRAW);
+    {
+        const Trace::Scope scope("frame", "hand over the vertices");
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
+                     GL_STREAM_DRAW);
+    }
     // The picture of the kept layers is made only as a layer is first kept in it, some frames after the first: the
     // driver clears each picture that it makes, and the first frame need not wait for a screenful that it leaves
     // unused. Made for another size, it holds nothing that this one can use.
@@ -487,17 +493,24 @@ bool Painter::Paint(DrawList& list, Color background) {
     }
     const size_t count = list.Batches().size();
     glEnable(GL_SCISSOR_TEST);
-    const auto& plan = _still.Plan(_changes, list.Batches(), _size);
+    const auto& plan = [&]() -> const auto& {
+        const Trace::Scope scope("frame", "plan the kept layers");
+        return _still.Plan(_changes, list.Batches(), _size);
+    }();
     _maskWritten = WriteMasksOnce(list, plan);
-    // All that is kept first: the driver finishes drawing into a picture before it is first read.
-    for (std::optional<PixelBox> kept; const StillLayers::Region& region : plan)
-        if (region.keep && std::exchange(kept, region.tiles) != region.tiles)
-            PaintBox(list, background, region.tiles, 0, region.from, true);
+    {
+        const Trace::Scope scope("frame", "keep layers");
+        // All that is kept first: the driver finishes drawing into a picture before it is first read.
+        for (std::optional<PixelBox> kept; const StillLayers::Region& region : plan)
+            if (region.keep && std::exchange(kept, region.tiles) != region.tiles)
+                PaintBox(list, background, region.tiles, 0, region.from, true);
+    }
     // Between two pictures of one format, a copy moves the rows as they are, where drawing one into the other costs
     // as much as drawing a picture; the window's own buffer is of another kind. The boxes do not meet, so every copy
     // can come before the drawing.
     const bool copied = _output != Output::KeptWindow;
     if (copied) {
+        const Trace::Scope scope("frame", "copy the kept layers");
         glDisable(GL_SCISSOR_TEST);
         BindScreen();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillPicture.framebuffer);
@@ -512,6 +525,7 @@ bool Painter::Paint(DrawList& list, Color background) {
     // of them draws up to there, and the rest goes on over the box in one pass. Each pixel is drawn as it would be
     // region by region, but a layer that spans many regions, as a page or a veil over the screen does, is one call
     // rather than one for each.
+    const Trace::Scope scope("frame", "draw the boxes");
     _shared.Plan(plan, _changes.BatchBoxes());
     for (size_t r = 0; r < plan.size(); ++r) {
         const StillLayers::Region& region = plan[r];

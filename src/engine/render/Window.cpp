@@ -804,7 +804,10 @@ bool Window::Paint() {
         ReturnFreedPages();
     }
     _parts->list.Reset(View::Current());
-    _parts->pass.Fill(_parts->list);
+    {
+        const Trace::Scope scope("frame", "gather the scene");
+        _parts->pass.Fill(_parts->list);
+    }
     // What the frame draws of a page that has begun to open is asked for by the painter, which knows at what size it is
     // drawn; the rest of the page here.
     if (_parts->decodeAhead && !_parts->pass.Woken().empty()) {
@@ -826,14 +829,21 @@ bool Window::Paint() {
 }
 
 void Window::Draw() {
-    const Trace::Scope scope("frame", "draw");
-    if (!App::Current().Options().stats) {
+    Trace::Scope scope("frame", "draw");
+    if (App::Current().Options().stats) {
+        const auto start = std::chrono::steady_clock::now();
         PaintAndShow();
-        return;
+        _parts->drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        PaintAndShow();
     }
-    const auto start = std::chrono::steady_clock::now();
-    PaintAndShow();
-    _parts->drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (scope) {
+        const Painter::Counts& painted = _parts->painter.FrameCounts();
+        scope.Arg("draw calls", painted.drawCalls);
+        scope.Arg("passes", painted.passes);
+        scope.Arg("Mpx", double(painted.pixels) / 1e6);
+        scope.Arg("batches", double(_parts->list.Batches().size()));
+    }
 }
 
 void Window::PaintAndShow() {
@@ -844,15 +854,18 @@ void Window::PaintAndShow() {
     if (!std::exchange(_parts->drawnOnce, true))
         Trace::Instant("start", "first frame drawn");
     if (_parts->offscreen) {
+        const Trace::Scope scope("frame", "finish");
         if (changed)
             glFinish();
     } else if (_parts->shown) {
         if (const bool whole = std::exchange(_parts->unshown, false); changed || whole) {
+            const Trace::Scope scope("frame", "show");
             const Vec2i size = App::Current().ScreenSize();
             const PixelBox all{{0, 0}, size};
             _parts->unshown = !_parts->shown->Show(whole ? std::span(&all, 1) : _parts->painter.Drawn(), size);
         }
     } else if (changed || std::exchange(_parts->unshown, false)) {
+        const Trace::Scope scope("frame", "show");
         _parts->painter.Present();
         SDL_GL_SwapWindow(_parts->window.get());
     }

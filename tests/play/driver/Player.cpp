@@ -152,6 +152,9 @@ void Player::Step(int frames) {
         const double drawMs = drawn ? Milliseconds([&] { GetWindow().Draw(); }) : 0;
         if (_options.timing)
             _meter.AddFrame(logicMs, drawMs, switching);
+        // The meter leaves a switch's frames out of the frames' figures; the time line tells them apart too.
+        if (*frame && switching)
+            frame->Arg("switching", "yes");
         frame.reset();
         // A switch's frames take as long as in the app's window, where its fixed waits give the decoders their time.
         if (switching && !_options.app.realTime)
