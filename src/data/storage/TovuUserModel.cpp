@@ -2,6 +2,7 @@
 
 #include "data/storage/LastGoodCopies.h"
 #include "data/storage/TovuStorage.h"
+#include "engine/assets/Workers.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/App.h"
@@ -25,6 +26,11 @@ UnsavedModels& UnsavedModels::Current() {
 
 UnsavedModels::UnsavedModels() {
     World::Current().sceneLoaded += Bind(this, [this] { TryAgain(); });
+    // What is held would go with the app: the write that holds it ends and reports first, and then it is stored.
+    App::Current().quitting += Bind(this, [this] {
+        if (_holds > 0)
+            Workers::Current().Finish();
+    });
 }
 
 void UnsavedModels::Write(const std::string& file, std::string text) {

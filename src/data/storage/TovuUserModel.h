@@ -48,6 +48,7 @@ public:
     bool IsEmpty() const { return _texts.empty(); }
     /// While held, every text is kept rather than stored, as when the storage refuses: while a write of other texts
     /// under the same names is under way elsewhere, which would overtake a text stored now, or be overtaken by it.
+    /// Such a write is a worker's job whose report ends the hold; an app that quits meanwhile waits for it.
     void Hold() { ++_holds; }
     /// Ends a Hold; after the last, what was kept is stored, or kept for the next try if the storage refuses.
     void Release();

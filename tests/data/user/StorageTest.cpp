@@ -410,6 +410,28 @@ TEST(Dumps, OneStoredInTheBackgroundTakesThePlaceOfTheSavesOfItsFilesMeanwhileAn
     EXPECT_TRUE(debug.GetUserData().IsDebug());
 }
 
+TEST(Dumps, WhatIsSavedWhileOneIsStoredInTheBackgroundOutlivesAnAppThatEndsMeanwhile) {
+    const TemporaryFolder folder;
+    {
+        UserDataRun app(folder.path);
+        TovuStorage::OverrideStorage(*TovuStorage::CreateStorageFactory(StorageType::StoredSettings));
+        app.Progress().AddBonusStars(12);
+        const std::string dump = DumpOf({{"UserProgress", Json::Write(app.Progress().GetUserData())}});
+        app.Progress().AddBonusStars(1);
+        const Promise<> stored = app.UserFiles().StoreDumpInBackground(UserFilesConfig::PrepareDump(
+            DumpModel::FromEncryptedString(dump), CryptHelper::Key(), app.UserFiles().GetJsonChecks()));
+        Configs::Load<UserDebugConfig>("config/user-debug").SwitchDebug();
+        ASSERT_FALSE(UnsavedModels::Current().IsEmpty());
+    }
+    UserDataRun app(folder.path);
+    TovuStorage::OverrideStorage(*TovuStorage::CreateStorageFactory(StorageType::StoredSettings));
+    app.UserFiles().LoadFiles();
+    EXPECT_EQ(app.Stars(), 12);
+    UserDebugConfig debug;
+    debug.Load();
+    EXPECT_TRUE(debug.GetUserData().IsDebug());
+}
+
 TEST(Dumps, OneBadEntryRefusesTheWholeDump) {
     UserDataRun app;
     app.Install();
