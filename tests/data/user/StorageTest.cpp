@@ -384,42 +384,53 @@ TEST(Dumps, MoveTheDataToADeviceWithAnotherKeyButNeverTheSignIn) {
     EXPECT_TRUE(Storage().Exists("UserProfile"));
 }
 
-TEST(Dumps, OneStoredInTheBackgroundTakesThePlaceOfTheSavesOfItsFilesMeanwhileAndKeepsTheOthers) {
-    const TemporaryFolder folder;
-    UserDataRun app(folder.path);
-    // The store that writes in the background; the others write at once.
+/// A copy of 12 stars written in the background over a progress of 13 stars, from the store that does so; the others
+/// write at once.
+struct BackgroundDump {
+    /// The progress as stored before the write.
+    std::string before;
+    Promise<> stored;
+};
+
+BackgroundDump StoreTwelveStarsInTheBackground(UserDataRun& app) {
     TovuStorage::OverrideStorage(*TovuStorage::CreateStorageFactory(StorageType::StoredSettings));
     app.Progress().AddBonusStars(12);
     const std::string dump = DumpOf({{"UserProgress", Json::Write(app.Progress().GetUserData())}});
     app.Progress().AddBonusStars(1);
-    const std::string before = Storage().Read("UserProgress");
-    const Promise<> stored = app.UserFiles().StoreDumpInBackground(UserFilesConfig::PrepareDump(
-        DumpModel::FromEncryptedString(dump), CryptHelper::Key(), app.UserFiles().GetJsonChecks()));
+    std::string before = Storage().Read("UserProgress");
+    return {std::move(before),
+            app.UserFiles().StoreDumpInBackground(UserFilesConfig::PrepareDump(
+                DumpModel::FromEncryptedString(dump), CryptHelper::Key(), app.UserFiles().GetJsonChecks()))};
+}
+
+bool IsDebugStored() {
+    UserDebugConfig debug;
+    debug.Load();
+    return debug.GetUserData().IsDebug();
+}
+
+TEST(Dumps, OneStoredInTheBackgroundTakesThePlaceOfTheSavesOfItsFilesMeanwhileAndKeepsTheOthers) {
+    const TemporaryFolder folder;
+    UserDataRun app(folder.path);
+    const BackgroundDump dump = StoreTwelveStarsInTheBackground(app);
     // Saved once the dump is written and before that is reported: the progress gives way to the dump's, and the
     // other file is kept.
-    for (int waits = 0; Storage().Read("UserProgress") == before && waits < 5000; ++waits)
+    for (int waits = 0; Storage().Read("UserProgress") == dump.before && waits < 5000; ++waits)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     app.Progress().AddBonusStars(1);
     Configs::Load<UserDebugConfig>("config/user-debug").SwitchDebug();
-    Await(app, stored);
+    Await(app, dump.stored);
     EXPECT_TRUE(UnsavedModels::Current().IsEmpty());
     app.UserFiles().LoadFiles();
     EXPECT_EQ(app.Stars(), 12);
-    UserDebugConfig debug;
-    debug.Load();
-    EXPECT_TRUE(debug.GetUserData().IsDebug());
+    EXPECT_TRUE(IsDebugStored());
 }
 
 TEST(Dumps, WhatIsSavedWhileOneIsStoredInTheBackgroundOutlivesAnAppThatEndsMeanwhile) {
     const TemporaryFolder folder;
     {
         UserDataRun app(folder.path);
-        TovuStorage::OverrideStorage(*TovuStorage::CreateStorageFactory(StorageType::StoredSettings));
-        app.Progress().AddBonusStars(12);
-        const std::string dump = DumpOf({{"UserProgress", Json::Write(app.Progress().GetUserData())}});
-        app.Progress().AddBonusStars(1);
-        const Promise<> stored = app.UserFiles().StoreDumpInBackground(UserFilesConfig::PrepareDump(
-            DumpModel::FromEncryptedString(dump), CryptHelper::Key(), app.UserFiles().GetJsonChecks()));
+        StoreTwelveStarsInTheBackground(app);
         Configs::Load<UserDebugConfig>("config/user-debug").SwitchDebug();
         ASSERT_FALSE(UnsavedModels::Current().IsEmpty());
     }
@@ -427,9 +438,7 @@ TEST(Dumps, WhatIsSavedWhileOneIsStoredInTheBackgroundOutlivesAnAppThatEndsMeanw
     TovuStorage::OverrideStorage(*TovuStorage::CreateStorageFactory(StorageType::StoredSettings));
     app.UserFiles().LoadFiles();
     EXPECT_EQ(app.Stars(), 12);
-    UserDebugConfig debug;
-    debug.Load();
-    EXPECT_TRUE(debug.GetUserData().IsDebug());
+    EXPECT_TRUE(IsDebugStored());
 }
 
 TEST(Dumps, OneBadEntryRefusesTheWholeDump) {
